@@ -118,24 +118,24 @@ void QMultiCopy::increaseAddresses(QGraphicsItem *source, const QList<QGraphicsI
     auto *item = source && source->type() == ItemGroupType ? dynamic_cast<QVisableItem *>(source) : nullptr;
     if (!item || copies.isEmpty())
         return;
+    // The addresses an item's family names as its own (what it reads and writes); the
+    // permission addresses of its security stay shared by the copies.
+    const QList<PlcAddr> addrs = item->getAddrs();
+    if (addrs.isEmpty())
+        return;
     const SysParameter *param = g_projectRecords ? g_projectRecords->sysParam() : nullptr;
     const QVector<LinkInfo> links = param ? param->links : QVector<LinkInfo>();
     QVector<QVector<PlcAddr>> sequences;
-    for (const AddrUse &use : item->addrList()) {
-        if (use.addr)
-            sequences.append(sequentialPlcAddrs(links, *use.addr, step, int(copies.size())));
-    }
-    if (sequences.isEmpty())
-        return;
+    for (const PlcAddr &addr : addrs)
+        sequences.append(sequentialPlcAddrs(links, addr, step, int(copies.size())));
     for (int i = 0; i < copies.size(); ++i) {
         auto *copy = copies.at(i)->type() == ItemGroupType ? dynamic_cast<QVisableItem *>(copies.at(i)) : nullptr;
         if (!copy)
             continue;
-        const QVector<AddrUse> uses = copy->addrList();
-        for (int j = 0; j < sequences.size() && j < uses.size(); ++j) {
-            if (uses.at(j).addr && i < sequences.at(j).size())
-                *uses.at(j).addr = sequences.at(j).at(i);
-        }
+        QList<PlcAddr> following;
+        for (const QVector<PlcAddr> &sequence : std::as_const(sequences))
+            following.append(sequence.at(i));
+        copy->setAddrs(following);
     }
 }
 

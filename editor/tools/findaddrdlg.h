@@ -9,8 +9,8 @@ class Ui_FindAddrDlg;
 
 // Collects one project-wide search: find an address (type 0), find a text (1) or replace a
 // text (2). It only holds the request; the main window's find command runs it. The request
-// members are written when OK is pressed, and a replacement needs something to look for, so
-// OK stays disabled while the replace type has an empty find text.
+// members are written only when OK is pressed, whatever the fields hold (an empty find text
+// too); Cancel leaves them as they were.
 class FindAddrDlg : public QDialog
 {
     Q_OBJECT

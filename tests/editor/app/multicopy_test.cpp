@@ -12,6 +12,7 @@
 #include "qrectitem.h"
 #include "qvisableitem.h"
 #include "itemtypeid.h"
+#include "switchitem.h"
 #include "sysparameter.h"
 #include "tvndrawscene.h"
 #include "ui_mainwindow.h"
@@ -45,9 +46,10 @@ PlcAddr internalBit(int number)
     return a;
 }
 
-// A PLC item drawn as a rectangle whose touch permission is tied to a bit and which tells the
-// unlocking to a second bit: two addresses. The widget base copies nothing itself; its
-// families copy their parts and their permission, as this one does.
+// A PLC item drawn as a rectangle that reads one bit and writes a word, as its family names
+// them through getAddrs and setAddrs, and whose touch permission is tied to a bit and which
+// tells the unlocking to a second bit. The widget base copies nothing itself; its families
+// copy their parts, their addresses and their permission, as this one does.
 class PlcItem : public QVisableItem
 {
 public:
@@ -58,15 +60,46 @@ public:
             if (child->type() == RectItemType)
                 copy->addToGroup(new QRectItem(child->sceneBoundingRect(), nullptr));
         }
+        copy->m_read = m_read;
+        copy->m_write = m_write;
         copy->setSecurity(m_security);
         return copy;
     }
+    QList<PlcAddr> getAddrs() override { return {m_read, m_write}; }
+    void setAddrs(const QList<PlcAddr> &addrs) override
+    {
+        if (addrs.size() == 2) {
+            m_read = addrs.at(0);
+            m_write = addrs.at(1);
+        }
+    }
+    QVector<AddrUse> addrList() override
+    {
+        QVector<AddrUse> uses = QVisableItem::addrList();
+        uses.append(AddrUse{&m_read});
+        uses.append(AddrUse{&m_write});
+        return uses;
+    }
+
+    PlcAddr m_read;
+    PlcAddr m_write;
 };
 
-QVisableItem *plcItem(const QRectF &r, int touch, int notify)
+PlcAddr internalWord(int number)
+{
+    PlcAddr a;
+    a.setDefault(true);
+    a.sNumber = QString::number(number);
+    a.sText = QStringLiteral("LW%1").arg(number);
+    return a;
+}
+
+QVisableItem *plcItem(const QRectF &r, int read, int write, int touch = 300, int notify = 310)
 {
     auto *item = new PlcItem;
     item->addToGroup(new QRectItem(r, nullptr));
+    item->m_read = internalBit(read);
+    item->m_write = internalWord(write);
     ItemSecurity s;
     s.touchEnabled = true;
     s.touchMode = ByBit;
@@ -227,17 +260,19 @@ TEST_F(MultiCopyTest, GridWalkAndTheScreensLimits)
     }
 }
 
-// Copy i gets the i-th address after each of the source's, step apart; step 0 repeats them.
+// Copy i gets the i-th address after each of the source's own addresses (getAddrs), step
+// apart; step 0 repeats them. The addresses of the item's security are no addresses of its
+// own: every copy keeps the source's.
 TEST_F(MultiCopyTest, CopiesTakeTheFollowingAddresses)
 {
     struct Case
     {
         int step;
         bool down;
-        QVector<int> touch; // of the copies in order
+        QVector<int> read; // of the copies in order
     };
     for (const Case &c : {Case{1, false, {11, 12, 13}}, Case{5, true, {15, 20, 25}}, Case{0, false, {10, 10, 10}}}) {
-        QVisableItem *source = plcItem(QRectF(0, 0, 100, 40), 10, 50);
+        auto *source = static_cast<PlcItem *>(plcItem(QRectF(0, 0, 100, 40), 10, 50));
         put(source);
         runCommand([&](QMultiCopy &d) {
             setSpin(d, "Column", 2);
@@ -259,17 +294,21 @@ TEST_F(MultiCopyTest, CopiesTakeTheFollowingAddresses)
                           : std::make_pair(pa.y(), pa.x()) < std::make_pair(pb.y(), pb.x());
         });
         for (int i = 0; i < 3; ++i) {
-            auto *copy = dynamic_cast<QVisableItem *>(top.at(i));
+            auto *copy = dynamic_cast<PlcItem *>(top.at(i));
             ASSERT_NE(copy, nullptr);
-            EXPECT_EQ(copy->m_security.touchAddr.sText, QStringLiteral("LB%1").arg(c.touch.at(i))) << c.step << " " << i;
-            EXPECT_EQ(copy->m_security.notifyAddr.sText, QStringLiteral("LB%1").arg(c.touch.at(i) + 40)) << c.step;
+            EXPECT_EQ(copy->m_read.sText, QStringLiteral("LB%1").arg(c.read.at(i))) << c.step << " " << i;
+            EXPECT_EQ(copy->m_write.sText, QStringLiteral("LW%1").arg(c.read.at(i) + 40)) << c.step << " " << i;
+            EXPECT_EQ(copy->m_write.nAddrType, 1);
+            EXPECT_EQ(copy->m_security.touchAddr.sText, QStringLiteral("LB300")) << c.step << " " << i;
+            EXPECT_EQ(copy->m_security.notifyAddr.sText, QStringLiteral("LB310")) << c.step << " " << i;
         }
-        EXPECT_EQ(source->m_security.touchAddr.sText, QStringLiteral("LB10"));
+        EXPECT_EQ(source->m_read.sText, QStringLiteral("LB10"));
+        EXPECT_EQ(source->m_write.sText, QStringLiteral("LW50"));
         clearScreen();
     }
 
     // Without the box the copies keep the source's addresses.
-    QVisableItem *source = plcItem(QRectF(0, 0, 100, 40), 10, 50);
+    auto *source = static_cast<PlcItem *>(plcItem(QRectF(0, 0, 100, 40), 10, 50));
     put(source);
     runCommand([&](QMultiCopy &d) {
         setSpin(d, "Column", 2);
@@ -279,7 +318,49 @@ TEST_F(MultiCopyTest, CopiesTakeTheFollowingAddresses)
     QList<QGraphicsItem *> top = scene->TopItems();
     top.removeOne(source);
     ASSERT_EQ(top.size(), 1);
-    EXPECT_EQ(dynamic_cast<QVisableItem *>(top.first())->m_security.touchAddr.sText, QStringLiteral("LB10"));
+    EXPECT_EQ(dynamic_cast<PlcItem *>(top.first())->m_read.sText, QStringLiteral("LB10"));
+    EXPECT_EQ(dynamic_cast<PlcItem *>(top.first())->m_write.sText, QStringLiteral("LW50"));
+}
+
+// A bit switch as its family makes it: its operation address steps on, its lamp that follows the
+// operation with it, and the bit that grants its touch stays the source's.
+TEST_F(MultiCopyTest, BitSwitchCopiesStepTheirOperationAndKeepTheirPermission)
+{
+    auto *source = new SwitchItem;
+    source->initDefault();
+    source->m_nSwitchType = SwitchItem::BitSwitch;
+    source->m_bitOperation.address = internalBit(20);
+    source->m_monitor.nKind = 1;
+    source->m_monitor.bFollowOperation = true;
+    source->m_monitor.address = internalBit(20);
+    ItemSecurity s;
+    s.touchEnabled = true;
+    s.touchMode = ByBit;
+    s.touchAddr = internalBit(300);
+    source->setSecurity(s);
+    put(source);
+    runCommand([&](QMultiCopy &d) {
+        setSpin(d, "Column", 3);
+        setSpin(d, "Row", 1);
+        QTest::mouseClick(d.findChild<QCheckBox *>(QStringLiteral("if_Increse_Address")), Qt::LeftButton);
+        setSpin(d, "Increse_Interval", 2);
+    });
+    QList<QGraphicsItem *> top = scene->TopItems();
+    top.removeOne(source);
+    ASSERT_EQ(top.size(), 2);
+    std::sort(top.begin(), top.end(), [](QGraphicsItem *a, QGraphicsItem *b) {
+        return a->sceneBoundingRect().left() < b->sceneBoundingRect().left();
+    });
+    for (int i = 0; i < 2; ++i) {
+        auto *copy = dynamic_cast<SwitchItem *>(top.at(i));
+        ASSERT_NE(copy, nullptr);
+        const QString next = QStringLiteral("LB%1").arg(22 + 2 * i);
+        EXPECT_EQ(copy->m_bitOperation.address.sText, next) << i;
+        EXPECT_EQ(copy->m_bitOperation.address.sNumber, QString::number(22 + 2 * i)) << i;
+        EXPECT_EQ(copy->m_monitor.address.sText, next) << i;
+        EXPECT_EQ(copy->m_security.touchAddr.sText, QStringLiteral("LB300")) << i;
+    }
+    EXPECT_EQ(source->m_bitOperation.address.sText, QStringLiteral("LB20"));
 }
 
 TEST_F(MultiCopyTest, NoneOrTwoSelectedChangesNothing)
@@ -300,6 +381,22 @@ TEST_F(MultiCopyTest, NoneOrTwoSelectedChangesNothing)
     w->MultiCopyDlg();
     EXPECT_EQ(int(scene->TopItems().size()), 2);
     EXPECT_EQ(w->m_pUndoStack->count(), before);
+}
+
+// One by one makes no copy, yet the command is still one undo step, which changes nothing.
+TEST_F(MultiCopyTest, AGridOfOneIsAnUndoStepWithoutCopies)
+{
+    QGraphicsItem *source = put(new QRectItem(QRectF(0, 0, 50, 20), nullptr));
+    const int before = w->m_pUndoStack->count();
+    runCommand([](QMultiCopy &d) {
+        setSpin(d, "Column", 1);
+        setSpin(d, "Row", 1);
+    });
+    EXPECT_EQ(w->m_pUndoStack->count(), before + 1);
+    EXPECT_EQ(copiesOnScreen(source), 0);
+    w->m_pUndoStack->undo();
+    EXPECT_EQ(copiesOnScreen(source), 0);
+    EXPECT_TRUE(scene->TopItems().contains(source));
 }
 
 TEST_F(MultiCopyTest, FormStartsAsTheCommandExpects)

@@ -102,6 +102,53 @@ TEST_F(AddressUseTest, FiltersNarrowTheListThatAnExportWrites)
     EXPECT_EQ(records[5][2], QStringLiteral("LW100"));
 }
 
+// Registers whose names differ only in case are two entries of the register combo, and
+// either shows the uses of both.
+TEST_F(AddressUseTest, RegisterFilterIgnoresCaseButListsEverySpelling)
+{
+    // Spelled as a PLC whose register names differ only in case would spell them.
+    PlcAddr &odd = pump->m_security.touchAddr;
+    odd.sRegister = QStringLiteral("lb");
+    odd.sNumber = QStringLiteral("3");
+    odd.sText = QStringLiteral("lb3");
+    DisplayAddressUse dialog(window.get());
+    dialog.ui->m_radio3->click();
+    QStringList registers;
+    for (int i = 0; i < dialog.ui->keyCombox->count(); ++i)
+        registers << dialog.ui->keyCombox->itemText(i);
+    EXPECT_EQ(registers, QStringList({"lb", "LW", "LB"}));
+    EXPECT_EQ(column(dialog, 2), QStringList({"lb3", "LB12"}));
+    dialog.ui->keyCombox->setCurrentIndex(2);
+    EXPECT_EQ(column(dialog, 2), QStringList({"lb3", "LB12"}));
+}
+
+// The view of one screen has fewer rows than the list has uses: an import there is refused
+// whole; a double click on the settings' row goes nowhere.
+TEST_F(AddressUseTest, ImportInTheViewOfOneScreenIsRefusedAndTheSettingsRowLeadsNowhere)
+{
+    DisplayAddressUse dialog(window.get());
+    ASSERT_TRUE(dialog.exportTo(csv));
+    QVector<QStringList> records = readCsv();
+    records[3][2] = QStringLiteral("LB13");
+    writeCsv(records);
+    dialog.ui->m_radio2->click();
+    dialog.ui->m_sheetcmb->setCurrentIndex(1);
+    ASSERT_EQ(dialog.ui->m_table->rowCount(), 2);
+    EXPECT_FALSE(dialog.importFrom(csv));
+    EXPECT_EQ(boxes.last(), u("导入数据|导入数据错误,请确认导入数据是否正确！"));
+    EXPECT_EQ(valve->m_security.touchAddr.sText, QStringLiteral("LB12"));
+
+    dialog.ui->m_radio1->click();
+    window->m_nCurScene = 1;
+    valve->setSelected(true);
+    dialog.on_m_table_cellDoubleClicked(4, 1);
+    EXPECT_EQ(window->m_nCurScene, 1);
+    EXPECT_TRUE(valve->isSelected()) << "nothing is done for the settings";
+    // The whole list again: the import is taken.
+    ASSERT_TRUE(dialog.importFrom(csv));
+    EXPECT_EQ(valve->m_security.touchAddr.sText, QStringLiteral("LB13"));
+}
+
 TEST_F(AddressUseTest, ExportAndImportRoundTripNamesWithCommasQuotesAndChineseText)
 {
     DisplayAddressUse dialog(window.get());

@@ -319,6 +319,44 @@ TEST_F(ProjectFindTest, DialogHoldsTheRequestAndChecksNothing)
     EXPECT_TRUE(dialog.ui->m_ok->isEnabled()) << "an empty text may be looked for";
 }
 
+// In either language: its title and the find button's name by type, the rows each type shows,
+// a size that cannot change, and a cancel that writes no request member.
+TEST_F(ProjectFindTest, DialogTextsAndRowsByTypeInBothLanguages)
+{
+    struct Case
+    {
+        int english;
+        const char *title, *find, *replace;
+    };
+    for (const Case &c : {Case{0, "查找", "查找", "替换"}, Case{1, "Find", "Find", "Replace"}}) {
+        g_bEnglish = c.english;
+        FindAddrDlg dialog;
+        EXPECT_EQ(dialog.windowTitle(), u(c.title));
+        EXPECT_EQ(dialog.minimumSize(), QSize(442, 205));
+        EXPECT_EQ(dialog.maximumSize(), QSize(442, 205));
+        QRadioButton *types[] = {dialog.ui->radioButton_1, dialog.ui->radioButton_2, dialog.ui->radioButton_3,
+                                 dialog.ui->radioButton_1};
+        for (QRadioButton *type : types) {
+            type->click();
+            const bool replacing = type == dialog.ui->radioButton_3;
+            EXPECT_EQ(dialog.ui->m_ok->text(), u(replacing ? c.replace : c.find));
+            EXPECT_EQ(dialog.ui->replacelabel->isHidden(), !replacing);
+            EXPECT_EQ(dialog.ui->replaceEdit->isHidden(), !replacing);
+            EXPECT_EQ(dialog.ui->m_nocasecheck->isHidden(), replacing);
+            EXPECT_EQ(dialog.ui->checkBox_same->isHidden(), replacing);
+        }
+        dialog.ui->radioButton_3->click();
+        dialog.ui->m_addrinputedit->setText(QStringLiteral("LW1"));
+        dialog.ui->replaceEdit->setText(QStringLiteral("LW2"));
+        dialog.ui->m_cancel->click();
+        EXPECT_EQ(dialog.result(), int(QDialog::Rejected));
+        EXPECT_EQ(dialog.m_nFindType, 0);
+        EXPECT_TRUE(dialog.m_findText.isEmpty());
+        EXPECT_TRUE(dialog.m_replaceText.isEmpty());
+    }
+    g_bEnglish = 0;
+}
+
 TEST_F(ProjectFindTest, CommandRunsTheDialogAndACancelChangesNothing)
 {
     window->MessageOut(QStringLiteral("earlier"), MSG_INFO);
