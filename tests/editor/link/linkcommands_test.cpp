@@ -174,6 +174,148 @@ TEST_P(LinkCommandsTest, TheFirstDeviceOfALinkGivesItsLineSettings)
     EXPECT_EQ(childTexts(linkEntry(1)), QStringList{"Quillon"});
 }
 
+// The device dialog offers the network drivers for the links named as the Ethernet kinds and
+// the serial ones for every other name; a link with devices proposes the next name and station
+// from its own first device, whichever place the link has, and a link of another name than the
+// two serial ones from an empty record.
+TEST_P(LinkCommandsTest, TheDeviceDialogsKindAndProposalFollowTheLinkEntry)
+{
+    LinkInfo &zero = window->m_pSysParameter->links[0];
+    zero.name = QStringLiteral("Zero");
+    zero.protocols.clear();
+    delete linkEntry(0)->takeChild(0);
+    linkEntry(0)->setText(0, zero.name);
+    LinkInfo &com1 = window->m_pSysParameter->links[1];
+    com1.name = QStringLiteral("COM1");
+    com1.protocols = {device(QStringLiteral("Q1"), 7), device(QStringLiteral("Q2"), 9)};
+    linkEntry(1)->setText(0, com1.name);
+    for (const ProtocolInfo &p : std::as_const(com1.protocols))
+        (new QTreeWidgetItem(linkEntry(1)))->setText(0, p.deviceName);
+    LinkInfo line(2, QStringLiteral("Line"));
+    line.protocols = {device(QStringLiteral("D"), 4)};
+    for (const QString &name : {QString::fromUtf8("以太网"), QString::fromUtf8("网络"), QStringLiteral("COM3")}) {
+        window->m_pSysParameter->links.append(LinkInfo(window->m_pSysParameter->links.size(), name));
+        addLinkEntry(window->m_pSysParameter->links.last());
+    }
+    window->m_pSysParameter->links.append(line);
+    addLinkEntry(line);
+
+    // The network driver is listed only where the dialog offers network drivers.
+    SerialDriverInfo network = lineDriver(QStringLiteral("Netline"), 9600, 1, 8, 1, 0);
+    network.LinkKind = 2;
+    window->m_serialDriverCatalog[0].Drivers.append(network);
+
+    struct Seen { QStringList drivers; bool fixed = false; QString name; int station = -1; };
+    Seen seen;
+    play = [&seen](QDialog *dialog) {
+        auto *d = qobject_cast<ProtocolDlg *>(dialog);
+        ASSERT_NE(d, nullptr);
+        for (int i = 0; i < d->ui->combo_protocol->count(); ++i)
+            seen.drivers << d->ui->combo_protocol->itemText(i);
+        seen.fixed = !d->ui->combo_manu->isEnabled();
+        seen.name = d->ui->edit_name->text();
+        seen.station = d->ui->spin_stationIndex->value();
+    };
+    const QStringList serial{QStringLiteral("Quillon"), QStringLiteral("Pellinore")};
+    const QStringList net{QStringLiteral("Netline")};
+    struct Case { int link; QStringList drivers; bool fixed; QString name; int station; };
+    const Case cases[] = {
+        {1, serial, true, QStringLiteral("Q13"), 10},
+        {2, net, false, QStringLiteral("Netline"), -1},
+        {3, net, false, QStringLiteral("Netline"), -1},
+        {4, serial, false, QStringLiteral("Quillon"), -1},
+        {5, serial, true, QStringLiteral("2"), 1},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(linkEntry(c.link)->text(0).toStdString());
+        seen = Seen();
+        const int before = dialogsRun;
+        setCurrent(linkEntry(c.link));
+        window->addProtocol();
+        ASSERT_EQ(dialogsRun, before + 1);
+        EXPECT_EQ(seen.drivers, c.drivers);
+        EXPECT_EQ(seen.fixed, c.fixed);
+        EXPECT_EQ(seen.name, c.name);
+        if (c.station >= 0) {
+            EXPECT_EQ(seen.station, c.station);
+        }
+    }
+    EXPECT_EQ(window->m_pSysParameter->links[1].protocols.size(), 2);
+}
+
+// A connection kind's text opens the link at its fixed place, whatever that link is named; a
+// name that no link has and a place that holds no link open nothing. A cancelled dialog
+// changes nothing; from the link entry's menu the project is marked all the same.
+TEST_P(LinkCommandsTest, ConnectionKindsOpenTheLinkAtTheirPlace)
+{
+    for (const QString &name : {QStringLiteral("Third"), QStringLiteral("Fourth")}) {
+        LinkInfo link(window->m_pSysParameter->links.size(), name);
+        link.portIndex = window->m_pSysParameter->links.size();
+        window->m_pSysParameter->links.append(link);
+        addLinkEntry(link);
+    }
+    QString shown;
+    play = [&](QDialog *dialog) {
+        auto *d = qobject_cast<NewPLCCtrl *>(dialog);
+        ASSERT_NE(d, nullptr);
+        shown = d->ui->edit_name->text();
+    };
+    // The text opened, and the name of the link its dialog shows (none: no dialog).
+    struct Case { QString text; QString shown; };
+    const Case cases[] = {
+        {QString::fromUtf8("以太网"), QStringLiteral("Fourth")},
+        {QString::fromUtf8("网络"), QStringLiteral("Fourth")},
+        {QString::fromUtf8("CAN总线"), QString()},
+        {QStringLiteral("COM2"), QStringLiteral("COM2")},
+        {QStringLiteral("Nowhere"), QString()},
+    };
+    const QVector<LinkInfo> before = window->m_pSysParameter->links;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.text.toStdString());
+        shown.clear();
+        const int runs = dialogsRun;
+        window->m_bSaved = true;
+        window->openLink(c.text);
+        EXPECT_EQ(dialogsRun, runs + (c.shown.isEmpty() ? 0 : 1));
+        EXPECT_EQ(shown, c.shown);
+        EXPECT_TRUE(window->m_bSaved);
+        EXPECT_TRUE(window->m_pSysParameter->links == before);
+    }
+    LinkInfo fifth(4, QStringLiteral("Fifth"));
+    fifth.portIndex = 4;
+    window->m_pSysParameter->links.append(fifth);
+    window->openLink(QString::fromUtf8("CAN总线"));
+    EXPECT_EQ(shown, QStringLiteral("Fifth"));
+
+    setCurrent(linkEntry(1));
+    shown.clear();
+    window->m_bSaved = true;
+    window->tree_Linkproperty();
+    EXPECT_EQ(shown, QStringLiteral("COM2"));
+    EXPECT_FALSE(window->m_bSaved);
+    EXPECT_EQ(linkEntry(1)->text(0), QStringLiteral("COM2"));
+}
+
+// A device that no link holds opens no dialog and only marks the project; an entry under a
+// parent without a text does nothing at all.
+TEST_P(LinkCommandsTest, ADeviceNoLinkHoldsOpensNothing)
+{
+    window->m_bSaved = true;
+    window->openProtocol(QStringLiteral("Nowhere"), QStringLiteral("PLC1"));
+    window->openProtocol(QStringLiteral("COM1"), QStringLiteral("Nobody"));
+    EXPECT_EQ(dialogsRun, 0);
+    EXPECT_FALSE(window->m_bSaved);
+
+    window->m_bSaved = true;
+    auto *unnamed = new QTreeWidgetItem(window->linksBranch);
+    auto *under = new QTreeWidgetItem(unnamed);
+    under->setText(0, QStringLiteral("PLC1"));
+    setCurrent(under);
+    window->openCurProtocol();
+    EXPECT_EQ(dialogsRun, 0);
+    EXPECT_TRUE(window->m_bSaved);
+}
+
 TEST_P(LinkCommandsTest, ACancelledDeviceDialogChangesNothingButMarksModified)
 {
     setCurrent(linkEntry(0));

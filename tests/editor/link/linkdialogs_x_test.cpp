@@ -10,9 +10,11 @@
 #include "language.h"
 #include "linkinfo.h"
 #include "midifylogo.h"
+#include "mytreewidget.h"
 #include "mainwindow.h"
 #include "newplcctrl.h"
 #include "projectinfo.h"
+#include "protocolinfo.h"
 #include "qnewlinkwizard.h"
 #include "qnewprodlgex.h"
 #include "qnewprojectwizard.h"
@@ -42,6 +44,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QTreeWidget>
+#include <QTreeWidgetItem>
 
 #include <memory>
 
@@ -291,6 +295,72 @@ LINK_DIALOGS_ON_X_TEST(TheTextListsFocusFollowsTheFormsOrder)
     ASSERT_TRUE(key(QStringLiteral("shift+Tab")));
     ASSERT_TRUE(keysDelivered());
     EXPECT_EQ(QApplication::focusWidget(), dialog.ui->tableWidget);
+}
+
+// Deleting a device from the tree, with the boxes answered by real keys in both languages:
+// Return on the question deletes the device (Yes) and marks the project; Escape is No and
+// leaves the device and the project's saved state alone; the refusal has the one button OK.
+LINK_DIALOGS_ON_X_TEST(TheDeviceDeletionsBoxesTakeReturnAsYesAndEscapeAsNo)
+{
+    // The window's language change from its construction is delivered first, as a running
+    // program has long done: delivered later it would reach the box as its child and put
+    // back its buttons' standard captions.
+    QCoreApplication::sendPostedEvents();
+    for (const int english : {0, 1}) {
+        SCOPED_TRACE(english ? "English" : "Chinese");
+        g_bEnglish = english;
+        LinkInfo &com2 = window->m_pSysParameter->links[1];
+        com2.protocols.clear();
+        for (const QString &name : {QStringLiteral("A"), QStringLiteral("B")}) {
+            ProtocolInfo device;
+            device.deviceName = name;
+            com2.protocols.append(device);
+        }
+        auto *entry = new QTreeWidgetItem(window->linksBranch, QStringList(com2.name));
+        for (const ProtocolInfo &p : std::as_const(com2.protocols))
+            new QTreeWidgetItem(entry, QStringList(p.deviceName));
+        const auto children = [entry] {
+            QStringList texts;
+            for (int i = 0; i < entry->childCount(); ++i)
+                texts << entry->child(i)->text(0);
+            return texts;
+        };
+        struct Box { QString title, text, buttons; };
+        struct Case { const char *key; Box box; QStringList left; bool saved; };
+        const Box ask{english ? QStringLiteral("Warning") : QString::fromUtf8("提示"),
+                      english ? QStringLiteral("Whether or not sure delete the Protocol") : QString::fromUtf8("是否确定删除协议"),
+                      english ? QStringLiteral("Yes|No") : QString::fromUtf8("是|否")};
+        const Box only{QStringLiteral("Pelrin HMI"),
+                       english ? QStringLiteral("The only protocol cannot be deleted") : QString::fromUtf8("唯一一条协议不能删除"),
+                       english ? QStringLiteral("OK") : QString::fromUtf8("确定")};
+        const Case cases[] = {
+            {"Escape", ask, {"A", "B"}, true},
+            {"Return", ask, {"B"}, false},
+            {"Return", only, {"B"}, true},
+        };
+        for (const Case &c : cases) {
+            SCOPED_TRACE(c.key);
+            window->m_bSaved = true;
+            window->m_projectTree->setCurrentItem(entry->child(0));
+            Box seen;
+            QTimer watch;
+            RealInput::answerNextBox(watch, [&seen](QMessageBox *box) {
+                seen = {box->windowTitle(), box->text(), RealInput::buttonTexts(box)};
+            }, c.key);
+            window->delProtocol();
+            watch.stop();
+            EXPECT_EQ(seen.title, c.box.title);
+            EXPECT_EQ(seen.text, c.box.text);
+            EXPECT_EQ(seen.buttons, c.box.buttons) << seen.buttons.toStdString();
+            EXPECT_EQ(children(), c.left);
+            QStringList names;
+            for (const ProtocolInfo &p : std::as_const(com2.protocols))
+                names << p.deviceName;
+            EXPECT_EQ(names, c.left);
+            EXPECT_EQ(window->m_bSaved, c.saved);
+        }
+        delete entry;
+    }
 }
 
 } // namespace

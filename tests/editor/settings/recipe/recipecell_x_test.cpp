@@ -4,11 +4,16 @@
 // typed after it is not there.
 #include "../../../support/keysdelivered.h"
 #include "../../../support/ownxserver.h"
+#include "../../../support/realinput.h"
 #include "recipefixture.h"
 
 #include <QApplication>
 #include <QTabBar>
 #include <QTest>
+#include <QTimer>
+#include <QTreeWidgetItem>
+
+#include <functional>
 
 namespace {
 
@@ -101,6 +106,64 @@ OWN_X_SERVER_TEST(kOnXFlag, RecipeTableRealInput, TypingOnTheDataPageEditsTheCur
     EXPECT_EQ(table()->item(0, 0)->text(), QStringLiteral("15"));
     EXPECT_EQ(headers(), names);
     EXPECT_TRUE(dialog->isVisible());
+}
+
+TEST(GroupLimitsOnX, TheLimitWarningsOnARealWindowSystem)
+{
+    runOnOwnXServer(QStringLiteral("1600x1000"), true, kOnXFlag, QStringLiteral("GroupLimitsRealInput.*"));
+}
+
+using GroupLimitsRealInput = RecipeFixture;
+
+// With a recipe group and a data-log group in the project, each create command shows only its
+// warning, in the interface language, titled "Pelrin HMI" with the one button OK that Return
+// presses; the lists, the tree and the saved state stay as they were.
+OWN_X_SERVER_TEST(kOnXFlag, GroupLimitsRealInput, ASecondGroupOfAKindGetsTheWarningAlone)
+{
+    for (const int english : {0, 1}) {
+        SCOPED_TRACE(english ? "English" : "Chinese");
+        openWindow(english);
+        window->dialog_runner = nullptr;
+        // The window's language change from its construction is delivered first, as a running
+        // program has long done.
+        QCoreApplication::sendPostedEvents();
+        RecipeInfo recipe;
+        recipe.sRecipeName = QStringLiteral("Paint");
+        window->m_pProjectSysData->recipes.append(recipe);
+        DataLogGroup log;
+        log.sHisdatalogName = QStringLiteral("Line");
+        window->m_pProjectSysData->dataLogs.append(log);
+        struct Case { std::function<void()> command; QString text; };
+        const Case cases[] = {
+            {[this] { window->handleCreateRecipe(); },
+             english ? QStringLiteral("Has reached its maximum number formula, please delete after another")
+                     : QString::fromUtf8("已经达到最大配方数量，请删除后再新建。")},
+            {[this] { window->handleCreateHisdatalog(); },
+             english ? QStringLiteral("Date collection has full,please delete and build")
+                     : QString::fromUtf8("已经达到最大数据采集数量，请删除后再新建。")},
+        };
+        for (const Case &c : cases) {
+            SCOPED_TRACE(c.text.toStdString());
+            window->m_bSaved = true;
+            QString title, text, buttons;
+            QTimer watch;
+            RealInput::answerNextBox(watch, [&](QMessageBox *box) {
+                title = box->windowTitle();
+                text = box->text();
+                buttons = RealInput::buttonTexts(box);
+            });
+            c.command();
+            watch.stop();
+            EXPECT_EQ(title, QStringLiteral("Pelrin HMI"));
+            EXPECT_EQ(text, c.text);
+            EXPECT_EQ(buttons, english ? QStringLiteral("OK") : QString::fromUtf8("确定"));
+            EXPECT_EQ(window->m_pProjectSysData->recipes.size(), 1);
+            EXPECT_EQ(window->m_pProjectSysData->dataLogs.size(), 1);
+            EXPECT_EQ(window->recipeBranch->childCount(), 0);
+            EXPECT_EQ(window->dataCollectBranch->childCount(), 0);
+            EXPECT_TRUE(window->m_bSaved);
+        }
+    }
 }
 
 } // namespace
