@@ -16,7 +16,6 @@
 #include "projectrecords.h"
 #include "settingsaddress.h"
 #include "sysparameter.h"
-#include "tablefieldreturn.h"
 #include "tvn_mullanguagedlg.h"
 #include "tvndrawscene.h"
 
@@ -135,7 +134,6 @@ BitAlarmDialog::BitAlarmDialog(QWidget *parent, BitAlarmZone *zone)
     connect(ui->nReadLen, qOverload<int>(&QComboBox::currentIndexChanged), this,
             &BitAlarmDialog::handleReadLenChanged);
     connect(ui->sMessage, &QLineEdit::textEdited, this, &BitAlarmDialog::handleMessageChanged);
-    new TableFieldReturn(table, {ui->sMessage});
     table->setCurrentCell(0, 0);
     table->setColumnWidth(0, 240);
 }

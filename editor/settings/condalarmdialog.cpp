@@ -16,7 +16,6 @@
 #include "projectrecords.h"
 #include "settingsaddress.h"
 #include "sysparameter.h"
-#include "tablefieldreturn.h"
 
 namespace {
 
@@ -130,7 +129,6 @@ CondAlarmDialog::CondAlarmDialog(QWidget *parent, CondAlarmZone *zone)
     connect(ui->nDataType, qOverload<int>(&QComboBox::currentIndexChanged), this,
             &CondAlarmDialog::updateTableAddress);
     connect(ui->sLimit, &QLineEdit::textEdited, this, &CondAlarmDialog::handleLimitChanged);
-    new TableFieldReturn(table, {ui->sMessage, ui->sLimit});
     table->setCurrentCell(0, 0);
     enableDetails();
 }

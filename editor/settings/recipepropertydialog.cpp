@@ -19,7 +19,6 @@
 #include "recipecsv.h"
 #include "recipevalues.h"
 #include "settingsaddress.h"
-#include "tablefieldreturn.h"
 #include "sysparameter.h"
 #include "wholefile.h"
 
@@ -140,13 +139,13 @@ RecipePropertyDialog::RecipePropertyDialog(QWidget *parent, RecipeInfo *recipe, 
     connect(ui->CopyButton, &QPushButton::clicked, this, &RecipePropertyDialog::handleCopyRecipe);
     connect(ui->tabWidget, &QTabWidget::currentChanged, this, &RecipePropertyDialog::handleTabChanged);
     connect(ui->RecipeDataTable, &QTableWidget::cellPressed, this, &RecipePropertyDialog::cell_active_changed);
+    // A double click ends with the table taking the focus back from the value field its first
+    // press gave it to, and the digits typed next would be lost on a table that takes no edits:
+    // the double-clicked cell hands the focus to the value field again.
+    connect(ui->RecipeDataTable, &QTableWidget::cellDoubleClicked, this, &RecipePropertyDialog::cell_active_changed);
     connect(ui->sRowHeadName, &QLineEdit::textEdited, this, &RecipePropertyDialog::handleRecipeHeadNameChanged);
     connect(ui->sRowHeadName, &QLineEdit::textChanged, this, &RecipePropertyDialog::handleRecipeHeadNameChanged);
     connect(ui->sRecipeData, &QLineEdit::textEdited, this, &RecipePropertyDialog::handleRecipeDataChanged);
-    new TableFieldReturn(ui->RecipeDataTable, {ui->sRecipeData, ui->sRowHeadName}, [this] {
-        const QTableWidget *table = ui->RecipeDataTable;
-        cell_active_changed(qMax(table->currentRow(), 0), qMax(table->currentColumn(), 0));
-    });
     connect(ui->ExportButton, &QPushButton::clicked, this, &RecipePropertyDialog::exportCsv);
     connect(ui->ImportButton, &QPushButton::clicked, this, &RecipePropertyDialog::importCsv);
     connect(ui->sWRecipeAddr, &QLineEdit::textChanged, this, &RecipePropertyDialog::updateUIStatus);

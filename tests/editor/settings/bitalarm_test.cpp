@@ -258,31 +258,38 @@ TEST_P(BitAlarmTest, RowLabelsNameTheWorkingAddressNotTheTypedText)
     EXPECT_EQ(column(again, 0), (QStringList{"LB20", "LB21", "LB22", "LB23"}));
 }
 
-// Return while a message is typed ends that edit and keeps it; on the table it starts the
-// edit of the current row. The dialog stays open for both: only its buttons close it.
-TEST_P(BitAlarmTest, ReturnEndsOrStartsARowsEditAndLeavesTheDialogOpen)
+// Return presses OK, the dialog's default button, whether the message field or the table has
+// the focus: the dialog closes accepted and the zone holds the message typed. The table's cells
+// take no edits of their own: keys typed on it change no message.
+TEST_P(BitAlarmTest, ReturnPressesOkAndKeysOnTheTableEditNoCell)
 {
-    BitAlarmZone z = zone(3, 2);
-    BitAlarmDialog d(window.get(), &z);
-    d.show();
-    QApplication::setActiveWindow(&d);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
-    QTableWidget *table = d.ui->BitAlarmTable;
-    table->setCurrentCell(1, 2);
-    ASSERT_EQ(QApplication::focusWidget(), d.ui->sMessage);
-    QTest::keyClick(d.ui->sMessage, Qt::Key_End);
-    QTest::keyClicks(d.ui->sMessage, QStringLiteral(" again"));
-    QTest::keyClick(d.ui->sMessage, Qt::Key_Return);
-    EXPECT_TRUE(d.isVisible());
-    EXPECT_EQ(d.result(), QDialog::Rejected);
-    EXPECT_EQ(QApplication::focusWidget(), table);
-    EXPECT_EQ(table->item(1, 2)->text(), QStringLiteral("r1l1 again"));
-    QTest::keyClick(table, Qt::Key_Enter);
-    EXPECT_TRUE(d.isVisible());
-    EXPECT_EQ(QApplication::focusWidget(), d.ui->sMessage);
-    EXPECT_EQ(d.ui->sMessage->selectedText(), QStringLiteral("r1l1 again"));
-    d.accept();
-    EXPECT_EQ(z.messages[1 * 2 + 1].sMessage, QStringLiteral("r1l1 again"));
+    for (const bool onTable : {false, true}) {
+        SCOPED_TRACE(onTable ? "table" : "message");
+        BitAlarmZone z = zone(3, 2);
+        BitAlarmDialog d(window.get(), &z);
+        d.show();
+        QApplication::setActiveWindow(&d);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+        QTableWidget *table = d.ui->BitAlarmTable;
+        table->setCurrentCell(1, 2);
+        ASSERT_EQ(QApplication::focusWidget(), d.ui->sMessage);
+        QTest::keyClick(d.ui->sMessage, Qt::Key_End);
+        QTest::keyClicks(d.ui->sMessage, QStringLiteral(" again"));
+        EXPECT_EQ(table->item(1, 2)->text(), QStringLiteral("r1l1 again"));
+        QWidget *target = d.ui->sMessage;
+        if (onTable) {
+            table->setFocus();
+            QTest::keyClicks(table, QStringLiteral("xy"));
+            EXPECT_EQ(table->item(1, 2)->text(), QStringLiteral("r1l1 again"));
+            EXPECT_EQ(d.ui->sMessage->text(), QStringLiteral("r1l1 again"));
+            EXPECT_EQ(QApplication::focusWidget(), table);
+            target = table;
+        }
+        QTest::keyClick(target, Qt::Key_Return);
+        EXPECT_FALSE(d.isVisible());
+        EXPECT_EQ(d.result(), QDialog::Accepted);
+        EXPECT_EQ(z.messages[1 * 2 + 1].sMessage, QStringLiteral("r1l1 again"));
+    }
 }
 
 // A tick edited with the second language selected reaches the first language's entries that

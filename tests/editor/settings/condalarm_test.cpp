@@ -219,8 +219,9 @@ TEST_P(CondAlarmTest, RowAddressesStepByTheDataTypeAndTheVdRegister)
 }
 
 // A typed read address relabels no row: the rows name the working address until OK reads the
-// text into the zone. Return in the message ends its edit with the dialog left open.
-TEST_P(CondAlarmTest, RowsNameTheWorkingAddressAndReturnKeepsTheDialogOpen)
+// text into the zone. Return in the message presses OK, the dialog's default button, which
+// stores the message and the typed address.
+TEST_P(CondAlarmTest, RowsNameTheWorkingAddressAndReturnPressesOk)
 {
     CondAlarmZone z = zone(2, 2);
     CondAlarmDialog d(window.get(), &z);
@@ -236,11 +237,9 @@ TEST_P(CondAlarmTest, RowsNameTheWorkingAddressAndReturnKeepsTheDialogOpen)
     d.ui->CondAlarmTable->setCurrentCell(5, 1);
     ASSERT_EQ(QApplication::focusWidget(), d.ui->sMessage);
     QTest::keyClicks(d.ui->sMessage, QStringLiteral("high"));
-    QTest::keyClick(d.ui->sMessage, Qt::Key_Return);
-    EXPECT_TRUE(d.isVisible());
-    EXPECT_EQ(QApplication::focusWidget(), d.ui->CondAlarmTable);
     EXPECT_EQ(messages(d).value(5), QStringLiteral("high"));
-    d.accept();
+    QTest::keyClick(d.ui->sMessage, Qt::Key_Return);
+    EXPECT_FALSE(d.isVisible());
     EXPECT_EQ(d.result(), QDialog::Accepted);
     EXPECT_EQ(z.sReadAddr.sText, QStringLiteral("LW200"));
     EXPECT_EQ(z.limits[1 * 2 + 1].limit[1].sMessage, QStringLiteral("high"));

@@ -86,26 +86,49 @@ OWN_X_SERVER_TEST(kOnXFlag, RecipeTableRealInput, DigitsTypedAfterADoubleClickEd
 }
 
 // The data page opened by a click on its tab and a value typed into a clicked cell: it edits
-// that cell and not the name of its recipe. After Return has ended the edit, typing on the table
-// edits the current cell again.
-OWN_X_SERVER_TEST(kOnXFlag, RecipeTableRealInput, TypingOnTheDataPageEditsTheCurrentCell)
+// that cell and not the name of its recipe. Return in the value field presses OK, the dialog's
+// default button: the dialog closes accepted with the value typed.
+OWN_X_SERVER_TEST(kOnXFlag, RecipeTableRealInput, ReturnInTheValueFieldPressesOkWithTheValueTyped)
 {
     ui()->tabWidget->setCurrentIndex(0);
     QTabBar *tabs = ui()->tabWidget->tabBar();
     ASSERT_TRUE(at(tabs->mapToGlobal(tabs->tabRect(1).center()), {QStringLiteral("click"), QStringLiteral("1")}));
     ASSERT_TRUE(QTest::qWaitFor([this] { return ui()->tabWidget->currentIndex() == 1; }, 60000));
     const QStringList names = headers();
-    ASSERT_TRUE(at(cellOnScreen(0, 0), {QStringLiteral("click"), QStringLiteral("1")}));
+    ASSERT_TRUE(at(cellOnScreen(1, 2), {QStringLiteral("click"), QStringLiteral("1")}));
     ASSERT_TRUE(xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("30"), QStringLiteral("9")}));
     ASSERT_TRUE(keysDelivered());
-    EXPECT_EQ(table()->item(0, 0)->text(), QStringLiteral("9"));
+    EXPECT_EQ(table()->item(1, 2)->text(), QStringLiteral("9"));
     EXPECT_EQ(headers(), names);
     ASSERT_TRUE(xdotool({QStringLiteral("key"), QStringLiteral("Return")}));
-    ASSERT_TRUE(xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("30"), QStringLiteral("15")}));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !dialog->isVisible(); }, 60000));
+    EXPECT_EQ(dialog->result(), QDialog::Accepted);
+    EXPECT_EQ(record.sRecipeNames, names);
+    ASSERT_EQ(record.sRecipeRows.size(), 3);
+    EXPECT_EQ(record.sRecipeRows[2], QStringList({QStringLiteral("5"), QStringLiteral("9")}));
+}
+
+// The table takes no edits of its own: keys typed while it has the focus change no cell and no
+// recipe name, Escape then cancels and the group keeps every value it had.
+OWN_X_SERVER_TEST(kOnXFlag, RecipeTableRealInput, KeysTypedOnTheTableEditNothingAndEscapeCancels)
+{
+    const QStringList names = headers();
+    const QStringList values = rows();
+    table()->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return QApplication::focusWidget() == table(); }, 60000));
+    ASSERT_TRUE(xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("30"), QStringLiteral("58")}));
     ASSERT_TRUE(keysDelivered());
-    EXPECT_EQ(table()->item(0, 0)->text(), QStringLiteral("15"));
+    EXPECT_EQ(rows(), values);
     EXPECT_EQ(headers(), names);
-    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_EQ(QApplication::focusWidget(), table());
+    ASSERT_TRUE(at(cellOnScreen(0, 1), {QStringLiteral("click"), QStringLiteral("1")}));
+    ASSERT_TRUE(xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("30"), QStringLiteral("44")}));
+    ASSERT_TRUE(keysDelivered());
+    EXPECT_EQ(table()->item(0, 1)->text(), QStringLiteral("44"));
+    ASSERT_TRUE(xdotool({QStringLiteral("key"), QStringLiteral("Escape")}));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !dialog->isVisible(); }, 60000));
+    EXPECT_EQ(dialog->result(), QDialog::Rejected);
+    EXPECT_EQ(record.sRecipeRows.value(1), QStringList({QStringLiteral("3"), QStringLiteral("4")}));
 }
 
 TEST(GroupLimitsOnX, TheLimitWarningsOnARealWindowSystem)

@@ -366,15 +366,15 @@ TEST_F(RecipeDialogTest, TheAddressButtonsShowTheWorkingAddresses)
 
 } // namespace
 
-// A user double-clicks a cell, types and presses Return: the value reaches the cell and the
-// dialog stays open (Return went to the default button before, which closed the dialog with
-// the typed value lost to the table). Return on the table starts the next edit; OK stores.
-TEST_F(RecipeDialogTest, ReturnAfterTypingIntoADoubleClickedCellKeepsTheValueAndTheDialog)
+// A user double-clicks a cell, types and presses Return: the value reaches the cell through the
+// value field and Return presses OK, the dialog's default button, which stores it.
+TEST_F(RecipeDialogTest, ReturnAfterTypingIntoADoubleClickedCellPressesOk)
 {
     open();
     dialog->show();
     QApplication::setActiveWindow(dialog.get());
     ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
+    ui()->sRecipeName->setText(QStringLiteral("Mix"));
     ui()->tabWidget->setCurrentIndex(1);
     const QPoint cell = table()->visualRect(table()->model()->index(1, 0)).center();
     QTest::mouseDClick(table()->viewport(), Qt::LeftButton, {}, cell);
@@ -382,23 +382,16 @@ TEST_F(RecipeDialogTest, ReturnAfterTypingIntoADoubleClickedCellKeepsTheValueAnd
     ASSERT_EQ(QApplication::focusWidget(), ui()->sRecipeData);
     // The 16-bit unsigned type refuses the sixth digit.
     QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("100000"));
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    EXPECT_TRUE(dialog->isVisible());
-    EXPECT_EQ(dialog->result(), QDialog::Rejected);
-    EXPECT_EQ(QApplication::focusWidget(), table());
     EXPECT_EQ(table()->item(1, 0)->text(), QStringLiteral("10000"));
-    QTest::keyClick(table(), Qt::Key_Return);
-    EXPECT_TRUE(dialog->isVisible());
-    EXPECT_EQ(QApplication::focusWidget(), ui()->sRecipeData);
-    EXPECT_EQ(ui()->sRecipeData->selectedText(), QStringLiteral("10000"));
-    ui()->sRecipeName->setText(QStringLiteral("Mix"));
-    EXPECT_TRUE(pressOk());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_EQ(dialog->result(), QDialog::Accepted);
     EXPECT_EQ(record.sRecipeRows.value(0).value(1), QStringLiteral("10000"));
 }
 
-// Digits typed on the data page's table edit its current cell, the first one once the page is
-// shown, and not the name of its recipe.
-TEST_F(RecipeDialogTest, DigitsTypedOnTheTableEditTheCurrentCellAndNotTheRecipesName)
+// The table's cells are not edited in place: digits typed on the table change no cell and no
+// recipe name, the arrows move its current cell, and Return on it presses OK.
+TEST_F(RecipeDialogTest, KeysTypedOnTheTableEditNoCellAndReturnPressesOk)
 {
     namedGroup();
     open();
@@ -406,22 +399,18 @@ TEST_F(RecipeDialogTest, DigitsTypedOnTheTableEditTheCurrentCellAndNotTheRecipes
     QApplication::setActiveWindow(dialog.get());
     ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
     ui()->tabWidget->setCurrentIndex(1);
+    const QStringList values = rows();
     table()->setFocus();
     ASSERT_EQ(QApplication::focusWidget(), table());
-    // The first key reaches the table, the next ones the field it handed the edit to.
-    QTest::keyClick(table(), '7');
-    EXPECT_EQ(QApplication::focusWidget(), ui()->sRecipeData);
-    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("7"));
-    EXPECT_EQ(table()->item(0, 0)->text(), QStringLiteral("77"));
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    press(1, 2);
-    QTest::keyClick(ui()->sRecipeData, Qt::Key_Return);
-    QTest::keyClick(table(), '8');
-    EXPECT_EQ(table()->item(1, 2)->text(), QStringLiteral("8"));
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QTest::keyClicks(table(), QStringLiteral("78"));
+    EXPECT_EQ(rows(), values);
     EXPECT_EQ(headers(), QStringList({QStringLiteral("Red"), QStringLiteral("Green"), QStringLiteral("Blue")}));
-    // Keys that type nothing are the table's own: the arrows move the current cell.
-    QTest::keyClick(table(), Qt::Key_Up);
-    EXPECT_EQ(table()->currentRow(), 0);
     EXPECT_EQ(QApplication::focusWidget(), table());
+    QTest::keyClick(table(), Qt::Key_Down);
+    EXPECT_EQ(table()->currentRow(), 1);
+    EXPECT_EQ(QApplication::focusWidget(), table());
+    QTest::keyClick(table(), Qt::Key_Return);
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_EQ(dialog->result(), QDialog::Accepted);
+    EXPECT_EQ(record.sRecipeRows.value(0), QStringList({QStringLiteral("1"), QStringLiteral("2")}));
 }
