@@ -59,7 +59,6 @@ int g_plcScreenDebounce = 0;
 bool g_plcScreenSeen = false;
 bool g_drawAllRan = false;
 bool g_deletionRestPending = false;
-bool g_closeRebuiltScreen = false;  // the last PopupWindow_Close built its base screen again
 
 // Sleeping is for tasks only, and not while the scheduler is locked.
 void sleepIfAllowed(INT16U ticks)
@@ -310,16 +309,11 @@ void Screen_Redraw()
 void Screen_Change(int sheet)
 {
     if (popupOpen()) {
-        g_closeRebuiltScreen = false;
         PopupWindow_Close();
         // The screen task paints what the pop-up uncovered before it rests, so that the screen
         // beneath shows, and its items are drawn by the system-windows task, while it waits.
         paintUncovered();
         sleepIfAllowed(POPUP_CLOSE_SLEEP);
-        // Closing the pop-up has built this very screen again: a second build would only take
-        // its items off the display once more.
-        if (g_closeRebuiltScreen && sheet == Cur_Sheet)
-            return;
     }
     ValueCache_Save(uint8_t(Cur_Sheet), VALUE_CACHE_BASE);
     if (g_screenHooks.closeMessageWindow)
@@ -386,7 +380,6 @@ void PopupWindow_Close()
     AddrTable_LoadScreen(Cur_Sheet);
     if (!g_sysWindowOpen && !AlarmJump_Pending()) {
         Screen_Change(Cur_Sheet);
-        g_closeRebuiltScreen = true;
     }
 }
 

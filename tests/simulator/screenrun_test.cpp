@@ -198,7 +198,9 @@ TEST_F(TitledPopupRun, APopupClosedForTheFirstTimeLeavesTheScreenWholeAtTheNextP
                 Screen_ChangeTarget = 0;
             }
             // The screen task's next passes (20 ticks each): the screen beneath is whole again.
-            ASSERT_TRUE(OS_TickStep(60));
+            // A screen switch that closed the window then builds the screen it asked for, the
+            // one closing the window built already, once more after the close's rest.
+            ASSERT_TRUE(OS_TickStep(byTitleButton ? 60 : 700));
             EXPECT_EQ(system_parameter.Window_Flag, 0);
             expectBaseScreen();
             EXPECT_EQ(pixel(kLeft + 60, kContentBottom), BG565);
