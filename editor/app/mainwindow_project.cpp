@@ -498,9 +498,10 @@ void MainWindow::createopenprodlg(QString path)
         m_bOpenedFromRecent = false;
     } else {
         m_bOpenedFromRecent = false;
+        // The dialog starts in the folder of the newest recent project, or in the current
+        // folder while the recent list has shown none.
         const QString recent = m_recentProjectActions[0] ? m_recentProjectActions[0]->data().toString() : QString();
-        if (!recent.isEmpty())
-            m_sDialogDir = QFileInfo(recent).absolutePath();
+        m_sDialogDir = recent.isEmpty() ? QDir::currentPath() : QFileInfo(recent).absolutePath();
         const QString current = QDir::currentPath();
         fileName = QFileDialog::getOpenFileName(this, u8("打开文件"), m_sDialogDir, QStringLiteral("*.xdh"));
         QDir::setCurrent(current);
