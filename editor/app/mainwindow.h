@@ -1112,10 +1112,6 @@ public:
     void showCompiledSizes(bool missingFileIsZero = false);
     // The scene's background picture appended to the compiled screen pictures.
     void writeSheetBitmap(int screenIndex);
-    // One picture of the item in its current look appended to its scene's item pictures, with
-    // the item's margin when asked for; the raw bytes the picture takes (0 for an empty
-    // rectangle, or when it could not be stored: the compile has then failed with a message).
-    quint32 RenderWidget(QItemGroup *item, int screenIndex, bool margin);
     // A ring chart drawn as an arc: its pictures hold what lies beneath it, the panel drawing
     // the arc itself.
     bool isChartType3(QItemGroup *item) const;
@@ -1163,6 +1159,11 @@ public slots:
     // or its picture alone.
     void RedrawItemChange(QItemGroup *item, int state, int language);
     void RedrawItemPicChange(QItemGroup *item, int state, int language);
+    // One picture of the item in its current look appended to its scene's item pictures, with
+    // the item's margin when asked for; in the compressed form its length also goes into the
+    // scene's row of the length tables. An empty rectangle stores nothing; a picture that
+    // cannot be stored fails the compile with a message. The item index is the compile's own.
+    void RenderWidget(QItemGroup *item, int screenIndex, int itemIndex, bool margin);
     // After a successful compile: the model's simulator program, started with the editor's
     // folder as its working folder (mainwindow_simulate.cpp).
     void StartSimulator_off();

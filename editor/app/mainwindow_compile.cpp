@@ -99,6 +99,7 @@ void MainWindow::createCompileThread()
     connect(m_pCompileThrd, &CompileThrd::moreSingleWidgetLen, this, &MainWindow::moreSingleWidgetLenInfo);
     connect(m_pCompileThrd, &CompileThrd::ItemChangeAll, this, &MainWindow::RedrawItemChange);
     connect(m_pCompileThrd, &CompileThrd::ItemChangePic, this, &MainWindow::RedrawItemPicChange);
+    connect(m_pCompileThrd, &CompileThrd::RenderItem, this, &MainWindow::RenderWidget);
     // The online simulation command is reached by its slot's name.
     connect(ui->action_compile, SIGNAL(triggered()), this, SLOT(StartCompileThread()));
     connect(ui->action_offline_simulation, SIGNAL(triggered()), this, SLOT(ExecuteOffLineMonitor()));

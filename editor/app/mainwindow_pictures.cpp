@@ -117,17 +117,15 @@ void MainWindow::writeLogoBitmap()
     QFile::remove(marker);
 }
 
-quint32 MainWindow::RenderWidget(QItemGroup *item, int screenIndex, bool margin)
+void MainWindow::RenderWidget(QItemGroup *item, int screenIndex, int itemIndex, bool margin)
 {
+    // The compile side keeps its own count of the scene's pictures.
+    Q_UNUSED(itemIndex);
     if (!item || !m_pCompileThrd || screenIndex < 0 || screenIndex >= ProjectFile::kMaxScenes)
-        return 0;
-    int m = margin ? CompiledPictures::itemMargin(item->getItemKind()) : 0;
-    // A ring's line reaches past its rectangle by its width: the chart's head takes the same margin.
-    if (auto *chart = dynamic_cast<ChartItem *>(item); margin && chart)
-        m = chart->ringMargin();
-    const QRect rect = CompiledPictures::pictureRect(item->sceneBoundingRect(), m);
+        return;
+    const QRect rect = CompiledPictures::itemPictureRect(item, margin);
     if (rect.isEmpty())
-        return 0;
+        return;
     auto *scene = qobject_cast<TvnDrawScene *>(item->scene());
     // The panel draws an arc over the picture of what lies beneath it: every widget item goes,
     // the arc too.
@@ -139,31 +137,38 @@ quint32 MainWindow::RenderWidget(QItemGroup *item, int screenIndex, bool margin)
     const QImage picture = CompiledPictures::renderScene(scene, QRectF(rect), rect.size());
     if (scene)
         scene->isolateItemForRender(item, false);
-    if (picture.isNull())
-        return 0;
+    const auto refuse = [&] {
+        emitInformation(sceneLabel(scene) + item->getItemName()
+                            + pickText(": 控件图片无法编译", ": the item's picture cannot be compiled"),
+                        MSG_ERROR);
+        m_bCompileOk = false;
+    };
+    // The item's record counts this picture's bytes: a picture that cannot be made fails the
+    // compile rather than shift the later pictures of the scene.
+    if (picture.isNull()) {
+        refuse();
+        return;
+    }
 
     CompileTables &t = m_pCompileThrd->tables;
     const bool packed = m_pCompileThrd->m_modelParam.USB != 0;
     if (packed && t.m_nScreenPicNum[screenIndex] >= quint32(CompileTables::kPicturesPerScene)) {
         // No slot in the length table: the compile fails on the scene's picture count.
-        return 0;
+        return;
     }
     const QString rawPath = m_pCompileThrd->filePath(CompileFileNames::CONTROLPIXEL_FILE) + QString::number(screenIndex)
                             + QStringLiteral(".dat");
     const QString packedPath = m_pCompileThrd->filePath(CompileFileNames::CONTROLPIXEL_FILE) + QStringLiteral(".dat");
     quint32 length = 0;
     if (!storePicture(picture, m_pControlRawBuf, CompiledPictures::kItemPictureMaxRaw, rawPath, packedPath, &length)) {
-        emitInformation(sceneLabel(scene) + item->getItemName()
-                            + pickText(": 控件图片无法编译", ": the item's picture cannot be compiled"),
-                        MSG_ERROR);
-        return 0;
+        refuse();
+        return;
     }
     if (packed) {
         t.m_nScreenPicLen[screenIndex] += length;
         t.m_nPicLen[std::size_t(screenIndex) * CompileTables::kPicturesPerScene + t.m_nScreenPicNum[screenIndex]] = length;
         t.m_nScreenPicNum[screenIndex] += 1;
     }
-    return quint32(CompiledPictures::rawSize(rect));
 }
 
 bool MainWindow::isChartType3(QItemGroup *item) const

@@ -498,11 +498,10 @@ void MainWindow::createopenprodlg(QString path)
         m_bOpenedFromRecent = false;
     } else {
         m_bOpenedFromRecent = false;
-        // The dialog starts beside the newest recent project; with none, in the current folder.
-        if (m_recentProjectActions[0]) {
-            const QString recent = m_recentProjectActions[0]->data().toString();
-            m_sDialogDir = recent.isEmpty() ? QDir::currentPath() : QFileInfo(recent).absolutePath();
-        }
+        // The dialog starts in the folder of the newest recent project, or in the current
+        // folder while the recent list has shown none.
+        const QString recent = m_recentProjectActions[0] ? m_recentProjectActions[0]->data().toString() : QString();
+        m_sDialogDir = recent.isEmpty() ? QDir::currentPath() : QFileInfo(recent).absolutePath();
         const QString current = QDir::currentPath();
         fileName = QFileDialog::getOpenFileName(this, u8("打开文件"), m_sDialogDir, QStringLiteral("*.xdh"));
         QDir::setCurrent(current);

@@ -800,11 +800,6 @@ bool MainWindowBinding::packProject(const QString &outPath)
 }
 
 
-quint32 MainWindowBinding::RenderWidget(QItemGroup *item, int screenIndex, bool margin)
-{
-    return m_window->RenderWidget(item, screenIndex, margin);
-}
-
 void MainWindowBinding::showSceneAt(int index)
 {
     m_window->showSceneAt(index);

@@ -193,7 +193,6 @@ public:
     PictureCopies *pictureCopies() override;
     void setPackingForCompile(bool packing) override;
     bool packProject(const QString &outPath) override;
-    quint32 RenderWidget(QItemGroup *item, int screenIndex, bool margin) override;
     void showSceneAt(int index) override;
     QAction *undoAction() override;
     QAction *redoAction() override;

@@ -3,7 +3,9 @@
 #include <QGraphicsScene>
 #include <QPainter>
 
+#include "chartitem.h"
 #include "itemkind.h"
+#include "qitemgroup.h"
 
 namespace CompiledPictures {
 
@@ -26,6 +28,17 @@ QRect pictureRect(const QRectF &bounds, int margin)
         r.adjust(-margin, -margin, margin, margin);
     const auto round16 = [](qreal v) { return int(quint16(qint64(v + 0.5))); };
     return QRect(round16(r.x()), round16(r.y()), round16(r.width()), round16(r.height()));
+}
+
+QRect itemPictureRect(QItemGroup *item, bool margin)
+{
+    if (!item)
+        return QRect();
+    int m = margin ? itemMargin(item->getItemKind()) : 0;
+    // A ring's line reaches past its rectangle by its width: the chart's head takes the same margin.
+    if (auto *chart = dynamic_cast<ChartItem *>(item); margin && chart)
+        m = chart->ringMargin();
+    return pictureRect(item->sceneBoundingRect(), m);
 }
 
 QImage renderScene(QGraphicsScene *scene, const QRectF &source, const QSize &size)

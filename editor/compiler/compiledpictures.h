@@ -30,6 +30,11 @@ int itemMargin(int kind);
 // the nearest integer (halves up) and kept to 16 bits, as the panel's records hold them.
 QRect pictureRect(const QRectF &bounds, int margin);
 
+// The picture rectangle of one render request for the item in its current look: its bounding
+// box with the margin of its kind when margin is asked for (the donut's line width plus one,
+// 2 for the alarm and history displays). The render and the compiled record both take it.
+QRect itemPictureRect(QItemGroup *item, bool margin);
+
 // Raw RGB565 size of a picture of that rectangle.
 inline std::size_t rawSize(const QRect &rect)
 {

@@ -7,7 +7,6 @@
 
 class PictureCopies;
 class QAction;
-class QItemGroup;
 class TemplatePictures;
 
 // What the compile thread asks of the main window besides the project's records, the
@@ -31,10 +30,8 @@ public:
     // could not be written.
     virtual bool packProject(const QString &outPath) = 0;
 
-    // --- The scene loop (each scene reaches the window through CompileThrd::SignalCompile).
-    // One picture of the item in its current look appended to its scene's item pictures, with
-    // the item's margin when asked for; the raw bytes it takes (0 when it was not stored).
-    virtual quint32 RenderWidget(QItemGroup *item, int screenIndex, bool margin) = 0;
+    // --- The scene loop (each scene reaches the window through CompileThrd::SignalCompile;
+    // its item pictures through CompileThrd::RenderItem).
     // Makes scene index current and shows it (the scene a refusal names).
     virtual void showSceneAt(int index) = 0;
 

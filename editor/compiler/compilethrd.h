@@ -177,6 +177,10 @@ signals:
     // whole look, or its picture alone, in a state and language.
     void ItemChangeAll(QItemGroup *item, int state, int language);
     void ItemChangePic(QItemGroup *item, int state, int language);
+    // Emitted on the GUI thread by the picture step for each picture of an item, once the
+    // item shows the look to picture: the item, its scene, its index among the scene's
+    // indexed items and whether its kind's margin goes around the picture.
+    void RenderItem(QItemGroup *item, int screenIndex, int itemIndex, bool margin);
     // Declared for the window's connections; the thread raises neither.
     void SignalStartComDownload();
     void SignalCompileEnd();

@@ -10,6 +10,7 @@
 
 #include "projectlanguages.h"
 #include "chartitem.h"
+#include "compiledpictures.h"
 #include "compilehost.h"
 #include "compilestate.h"
 #include "gifdisplayitem.h"
@@ -284,8 +285,13 @@ void CompileThrd::renderScreenItems(int screenIndex)
                 ++pictures;
                 // Pictures beyond what the panel holds are counted, not stored: the compile
                 // fails on the count once the scene has been walked.
-                if (t.m_nScreenPicCount + pictures <= quint32(CompileTables::kPicturesPerScene))
-                    itemBytes += m_host->RenderWidget(item, screenIndex, step.kind == PictureStep::RenderWithMargin);
+                if (t.m_nScreenPicCount + pictures <= quint32(CompileTables::kPicturesPerScene)) {
+                    const bool margin = step.kind == PictureStep::RenderWithMargin;
+                    // The record holds the size of the picture the render writes: the same
+                    // rectangle, taken in the look the item now shows.
+                    itemBytes += quint32(CompiledPictures::rawSize(CompiledPictures::itemPictureRect(item, margin)));
+                    emit RenderItem(item, screenIndex, index, margin);
+                }
                 break;
             }
         }

@@ -22,7 +22,7 @@ bool nearlyEqual(double a, double b)
 
 } // namespace
 
-QSizeF coverSize(const QSizeF &c, const QSizeF &a, const QSizeF &b)
+QSizeF coverSize(const QSizeF &a, const QSizeF &b, const QSizeF &c)
 {
     const double factor = std::max({a.width() / c.width(), a.height() / c.height(), b.width() / c.width(),
                                     b.height() / c.height()});
@@ -67,6 +67,8 @@ QString TemplatePictures::render(const QString &reference, const QSizeF &request
         const QSizeF stored = m_TemplatePicSizes.value(reference, QSizeF(-1, -1));
         if (image.isNull())
             return path;
+        // The new rendering, in its own proportions, grown to cover both the first making
+        // and this request.
         const QSizeF target = coverSize(stored, requested, QSizeF(image.size()));
         if (nearlyEqual(target.width(), stored.width()) && nearlyEqual(target.height(), stored.height()))
             return path;

@@ -8,8 +8,9 @@
 
 class QGraphicsItem;
 
-// The smallest scaling of c, keeping its proportions, at which it covers both a and b.
-QSizeF coverSize(const QSizeF &c, const QSizeF &a, const QSizeF &b);
+// The smallest scaling of c, keeping its proportions, at which it covers both a and b; an
+// invalid size (-1, -1) as a adds nothing.
+QSizeF coverSize(const QSizeF &a, const QSizeF &b, const QSizeF &c);
 
 // The pictures that template items lend to the items of one compile, as PNG files in the
 // "resource" folder: one file per reference, made at the first request and rewritten at a

@@ -7,6 +7,7 @@
 #include <QEventLoop>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QTimer>
 
 #include <lzo/lzo1x.h>
@@ -194,6 +195,45 @@ TEST_F(CompileRunTest, CompressedPicturesDecodeAtTheirRecordedOffsets)
     EXPECT_EQ(f.dropdown->log, QStringList({"look(0,0)"}));
     EXPECT_TRUE(f.numeric->isVisible());
     EXPECT_TRUE(f.alarm->isVisible());
+}
+
+// Each item picture is asked for through the compile thread's RenderItem signal, which the
+// window's RenderWidget slot serves on the GUI thread: the item, its scene, its index among the
+// scene's items and the margin flag, one request per picture, in the order of the pictures.
+TEST_F(CompileRunTest, ItemPicturesAreAskedForThroughTheRenderItemSignal)
+{
+    CompileFixture &f = make(1);
+    CompileThrd *thrd = f.window->m_pCompileThrd;
+    ASSERT_NE(thrd, nullptr);
+    EXPECT_GE(MainWindow::staticMetaObject.indexOfSlot("RenderWidget(QItemGroup*,int,int,bool)"), 0);
+    // The window's own connection stands from its construction.
+    ASSERT_TRUE(QObject::disconnect(thrd, &CompileThrd::RenderItem, f.window.get(), &MainWindow::RenderWidget));
+    QObject::connect(thrd, &CompileThrd::RenderItem, f.window.get(), &MainWindow::RenderWidget);
+    struct Request {
+        QItemGroup *item;
+        int screen;
+        int index;
+        bool margin;
+        bool operator==(const Request &o) const
+        {
+            return item == o.item && screen == o.screen && index == o.index && margin == o.margin;
+        }
+    };
+    QVector<Request> requests;
+    QObject::connect(thrd, &CompileThrd::RenderItem, f.window.get(),
+                     [&](QItemGroup *item, int screen, int index, bool margin) {
+                         EXPECT_EQ(QThread::currentThread(), qApp->thread());
+                         requests.append({item, screen, index, margin});
+                     });
+    ASSERT_TRUE(f.window->StartCompileThread());
+    ASSERT_TRUE(f.waitForCompile());
+    ASSERT_TRUE(f.outputLines().contains(QStringLiteral("Compile Success...")))
+        << f.outputLines().join(QLatin1Char('\n')).toStdString();
+    const QVector<Request> expected = {{f.numeric, 0, 0, false}, {f.dropdown, 1, 0, false}, {f.alarm, 1, 1, true}};
+    EXPECT_TRUE(requests == expected) << requests.size();
+    // What the records hold is what the render wrote.
+    EXPECT_EQ(f.tables().m_nScreenPicNum[1], 2u);
+    EXPECT_EQ(f.tables().m_nScreenPicBytesOf[1], quint32(64 * 24 * 2 + 50 * 21 * 2));
 }
 
 // The start screen's picture, raw or compressed by the panel model, holds the start screen

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QBrush>
 #include <QDir>
 #include <QGraphicsRectItem>
@@ -60,10 +62,45 @@ TEST(TemplatePictures, OneFilePerReferenceRewrittenOnlyToCoverALargerRequest)
     EXPECT_EQ(QDir(dir.filePath(QStringLiteral("resource"))).entryList(QDir::Files).size(), files);
 }
 
+// A later request rewrites the picture from its new rendering, grown in that rendering's
+// proportions until it covers both the size of the first making and the request: a smaller
+// request never shrinks the picture below what the first item asked for.
+TEST(TemplatePictures, ARepeatedRequestCoversTheFirstMakingInTheNewRenderingsProportions)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    TemplatePictures pictures(dir.path());
+    const QString path = pictures.render(QStringLiteral("0-Lamp"), QSizeF(40, 20), redBox());
+    const QSizeF stored = pictures.m_TemplatePicSizes.value(QStringLiteral("0-Lamp"));
+    ASSERT_GT(stored.width(), 0);
+
+    struct Case {
+        QSizeF requested;
+    } cases[] = {{QSizeF(20, 10)}, {QSizeF(40, 40)}, {QSizeF(100, 20)}};
+    for (const Case &c : cases) {
+        EXPECT_EQ(pictures.render(QStringLiteral("0-Lamp"), c.requested, redBox()), path);
+        const QImage made(dir.filePath(path), "PNG");
+        ASSERT_FALSE(made.isNull());
+        // The plain box keeps its own 40 x 20 whatever size is asked for; the picture keeps
+        // that shape.
+        const QSizeF rendered(40, 20);
+        const double factor =
+            std::max({stored.width() / rendered.width(), stored.height() / rendered.height(),
+                      c.requested.width() / rendered.width(), c.requested.height() / rendered.height()});
+        EXPECT_EQ(made.size(), QSize(int(rendered.width() * factor), int(rendered.height() * factor)))
+            << c.requested.width() << "x" << c.requested.height();
+        EXPECT_GE(made.width(), int(stored.width()) - 1);
+        EXPECT_GE(made.height(), int(stored.height()) - 1);
+        EXPECT_EQ(pictures.m_TemplatePicSizes.value(QStringLiteral("0-Lamp")), stored);
+    }
+}
+
 TEST(TemplatePictures, CoverSizeIsTheSmallestProportionalScaleCoveringBoth)
 {
-    EXPECT_EQ(coverSize(QSizeF(10, 5), QSizeF(20, 5), QSizeF(5, 5)), QSizeF(20, 10));
-    EXPECT_EQ(coverSize(QSizeF(10, 5), QSizeF(5, 2), QSizeF(4, 15)), QSizeF(30, 15));
+    // The third size is the one scaled.
+    EXPECT_EQ(coverSize(QSizeF(20, 5), QSizeF(5, 5), QSizeF(10, 5)), QSizeF(20, 10));
+    EXPECT_EQ(coverSize(QSizeF(5, 2), QSizeF(4, 15), QSizeF(10, 5)), QSizeF(30, 15));
+    EXPECT_EQ(coverSize(QSizeF(-1, -1), QSizeF(4, 15), QSizeF(10, 5)), QSizeF(30, 15));
 }
 
 } // namespace

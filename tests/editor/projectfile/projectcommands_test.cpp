@@ -959,6 +959,51 @@ TEST_F(ProjectCommandsTest, RecentMenuShowsFourNewestFirst)
     EXPECT_EQ(window->m_recentProjectActions[0]->data().toString(), path("p5.xdh"));
 }
 
+// A list with nothing to show disables the submenu and leaves the entries as they were.
+TEST_F(ProjectCommandsTest, ARecentListWithNothingToShowLeavesTheEntriesAsTheyWere)
+{
+    window->addRecentProject(path("a.xdh"));
+    window->addRecentProject(path("b.xdh"));
+    ASSERT_TRUE(window->ui->menu_recentFile->isEnabled());
+    RecentProjectList::store({path("C.XDH"), path("d.txt")});
+    window->refreshRecentProjectMenu();
+    EXPECT_FALSE(window->ui->menu_recentFile->isEnabled());
+    const QAction *first = window->m_recentProjectActions[0];
+    EXPECT_TRUE(first->isVisible());
+    EXPECT_EQ(first->text(), QStringLiteral("&1 ") + QDir::toNativeSeparators(path("b.xdh")));
+    EXPECT_EQ(first->data().toString(), path("b.xdh"));
+    EXPECT_TRUE(window->m_recentProjectActions[1]->isVisible());
+    EXPECT_FALSE(window->m_recentProjectActions[2]->isVisible());
+}
+
+// Choosing an entry while a compile runs does nothing: no open, no hand-over, the tabs stay.
+TEST_F(ProjectCommandsTest, ARecentEntryChosenDuringACompileDoesNothing)
+{
+    Fixture f;
+    const QString file = fixtureFile("busy.xdh", f);
+    {
+        ModalAnswers answers;
+        window->createopenprodlg(file);
+    }
+    ASSERT_FALSE(window->m_bNoProject);
+    const QString other = path("other.xdh");
+    RecentProjectList::store({other});
+    window->refreshRecentProjectMenu();
+    const int tabs = window->m_screenTabs->count();
+    ASSERT_GT(tabs, 0);
+    window->m_bCompiling = true;
+    ModalAnswers answers;
+    window->m_recentProjectActions[0]->trigger();
+    window->m_bCompiling = false;
+    EXPECT_TRUE(answers.seen.isEmpty()) << answers.seen.join(QLatin1Char('\n')).toStdString();
+    EXPECT_FALSE(window->m_bOpenRecentPending);
+    EXPECT_FALSE(window->m_bOpenedFromRecent);
+    EXPECT_TRUE(window->m_sRecentProjectPath.isEmpty());
+    EXPECT_EQ(window->m_screenTabs->count(), tabs);
+    EXPECT_EQ(window->m_sProjectFile, file);
+    EXPECT_EQ(RecentProjectList::stored(), QStringList({other}));
+}
+
 TEST_F(ProjectCommandsTest, TreeRebuildFromAnOpenedProject)
 {
     Fixture f;
