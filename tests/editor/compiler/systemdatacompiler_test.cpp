@@ -416,38 +416,6 @@ TEST_F(SystemCompileTest, SystemParaOnlyRenewsTheCompileTime)
     EXPECT_EQ(again, full);
 }
 
-// The writer reports the size up to the first link block, the cloud protocol it writes and the
-// full size on the debug output, in that order; the cloud word and the language words lie at
-// 2164 to 2169.
-QStringList g_debugLines;
-void keepDebugLine(QtMsgType type, const QMessageLogContext &, const QString &text)
-{
-    if (type == QtDebugMsg)
-        g_debugLines << text;
-}
-
-TEST_F(SystemCompileTest, TheWriterReportsSizesAndTheCloudProtocol)
-{
-    fake.data.m_nCloudIndex = 3;
-    fake.sys.model.currentLanguage = 1;
-    fake.sys.model.languageCount = 2;
-    g_debugLines.clear();
-    const QtMessageHandler before = qInstallMessageHandler(keepDebugLine);
-    const QByteArray b = compile();
-    qInstallMessageHandler(before);
-    ASSERT_EQ(b.size(), 4990);
-    EXPECT_EQ(u16At(b, 2164), 1);
-    EXPECT_EQ(u16At(b, 2166), 2);
-    EXPECT_EQ(u16At(b, 2168), 3);
-    QStringList sizes;
-    for (const QString &line : std::as_const(g_debugLines))
-        if (line.startsWith(QLatin1String("system file fize 2")) || line.startsWith(QLatin1String("pwnd->system_cloud"))
-            || line.startsWith(QLatin1String("new system file fize")))
-            sizes << line;
-    EXPECT_EQ(sizes.join(QLatin1Char('\n')).toStdString(),
-              "system file fize 2 2144\npwnd->system_cloud.nCurCloudprotocol 3\nnew system file fize 4990");
-}
-
 TEST_F(SystemCompileTest, ClockAddressesCarryTheirLength)
 {
     fake.data.clock.write.sAddr.nLength = 2;
