@@ -13,6 +13,8 @@
 #include "tvndrawscene.h"
 
 #include <QDateTime>
+#include <QFile>
+#include <QFileInfo>
 #include <QDebug>
 
 #include <cstring>
@@ -115,6 +117,11 @@ QString portText(int portIndex)
                          : QStringLiteral("COM%1").arg(portIndex + 1);
 }
 
+QString cannotWriteText(const QString &path)
+{
+    return pickText(QStringLiteral("无法写入文件%1").arg(path), QStringLiteral("Cannot write the file %1").arg(path));
+}
+
 } // namespace
 
 void putGbText(char *field, int width, const QString &text)
@@ -149,7 +156,14 @@ void SystemDataCompiler::writeFile(const char *relativeName, const void *data, i
 {
     const QString path = CompileFileNames::inWorkDir(m_workDir, relativeName);
     if (!m_services->writeBufToFile(data, length, path, true))
-        error(pickText(QStringLiteral("无法写入文件%1").arg(path), QStringLiteral("Cannot write the file %1").arg(path)));
+        error(cannotWriteText(path));
+}
+
+void SystemDataCompiler::removeFile(const char *relativeName)
+{
+    const QString path = CompileFileNames::inWorkDir(m_workDir, relativeName);
+    if (QFileInfo::exists(path) && !QFile::remove(path))
+        error(cannotWriteText(path));
 }
 
 void SystemDataCompiler::compileInto(AddrBlock &block, const PlcAddr &addr, int accessKind, int dataType, bool word)
@@ -215,8 +229,10 @@ void SystemDataCompiler::compileSystemParaOnly()
 void SystemDataCompiler::compileDataLog()
 {
     ProjectSysData *data = m_services->projectData();
-    if (data->dataLogs.isEmpty())
+    if (data->dataLogs.isEmpty()) {
+        removeFile(CompileFileNames::COLLECT_FILE);
         return;
+    }
     DataLogGroup group = data->dataLogs.first();
     group.sReadAddr.nLength = group.nSampleLen;
 
@@ -744,8 +760,10 @@ void SystemDataCompiler::compileAlarms()
 void SystemDataCompiler::compileRecipes()
 {
     const ProjectSysData *data = m_services->projectData();
-    if (data->recipes.isEmpty())
+    if (data->recipes.isEmpty()) {
+        removeFile(CompileFileNames::RECIPE_FILE);
         return;
+    }
     const RecipeInfo group = data->recipes.first();
     std::unique_ptr<RecipeRecord> record(new RecipeRecord);
     std::memset(record.get(), 0, sizeof(RecipeRecord));

@@ -59,6 +59,9 @@ public:
 private:
     void error(const QString &text);
     void writeFile(const char *relativeName, const void *data, int length);
+    // A project without the part that a file describes has no such file: one left by an
+    // earlier project's compile would otherwise be downloaded and run with this project.
+    void removeFile(const char *relativeName);
     // word: the field takes only a word, and its address compiles as one whatever the
     // record's kind byte says (a default kept by an earlier build holds a bit's).
     void compileInto(AddrBlock &block, const PlcAddr &addr, int accessKind, int dataType, bool word = false);

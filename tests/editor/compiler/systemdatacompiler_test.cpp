@@ -769,6 +769,32 @@ TEST_F(SystemCompileTest, AlarmTextsBeyondThePanelsTextAreaFailTheCompile)
     g_bEnglish = 0;
 }
 
+// The compile folder is the program's, shared by every project compiled in it: a data log or a
+// recipe file that an earlier project's compile left would be downloaded with a project that has
+// none, and the panel would sample and write that project's addresses.
+TEST_F(SystemCompileTest, AProjectWithoutDataLogOrRecipesLeavesNoEarlierProjectsFiles)
+{
+    DataLogGroup log;
+    log.bUsed = true;
+    log.nSampleLen = 1;
+    log.channels.resize(1);
+    fake.data.dataLogs = {log};
+    fake.data.recipes = {RecipeInfo()};
+    fake.data.recipes[0].sRecipeNames = {QStringLiteral("RECIPE1")};
+    fake.data.recipes[0].sRecipeRows = {{QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4")}};
+    compile();
+    ASSERT_TRUE(exists("Collect.dat"));
+    ASSERT_TRUE(exists("Recipe.dat"));
+
+    fake.data.dataLogs.clear();
+    fake.data.recipes.clear();
+    compile();
+    EXPECT_FALSE(exists("Collect.dat"));
+    EXPECT_FALSE(exists("Recipe.dat"));
+    EXPECT_TRUE(fake.ok) << fake.messages.join('\n').toStdString();
+    EXPECT_EQ(file("SysPara.dat").size(), 4990);
+}
+
 // --- Recipe.dat ------------------------------------------------------------------------------
 
 TEST_F(SystemCompileTest, RecipeDefaults)
