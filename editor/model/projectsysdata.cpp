@@ -368,9 +368,6 @@ bool loadSystemData(QDataStream &in, ProjectSysData *data, int v, QStringList *w
         >> d.nFlickFqc >> d.bAlarmVoice >> d.bTouchVoice >> d.bScreensaver >> d.bInitScene >> d.sScreensaver
         >> d.sThirdScene >> d.nInitTime >> d.nDefautUser >> d.bHighLevelPWD >> d.bNeedUpLoad >> d.bOperate
         >> d.bUploadPWD >> d.sUploadPWD >> d.sHighLevelPWD;
-    d.nScreensaver = ProjectSysData::kScreensaverMinutes.bound(d.nScreensaver);
-    d.nFlickFqc = ProjectSysData::kFlickFqc.bound(d.nFlickFqc);
-    d.nDefautUser = ProjectSysData::kDefaultUser.bound(d.nDefautUser);
     readTextList(in, d.sUserPasswords);
     in >> d.sReserved3 >> d.reservedBlockA >> d.reservedBlockB;
     readCountedList(in, d.recipes, readRecipe);
@@ -424,8 +421,9 @@ bool loadSystemData(QDataStream &in, ProjectSysData *data, int v, QStringList *w
         in >> d.m_nCloudIndex;
     }
     if (v < 112) {
-        // One "none" entry per bit alarm; the zone holds at most 511, so a larger count is damage.
-        if (bit.nReadLen < 0 || bit.nReadLen > 511)
+        // One "none" entry per bit alarm (none for a count of zero or below); the zone holds at
+        // most 511, so a larger count is damage rather than a list of millions of entries.
+        if (bit.nReadLen > 511)
             in.setStatus(QDataStream::ReadCorruptData);
         bit.nCurLan = 0;
         bit.nLanCount = 1;

@@ -256,9 +256,10 @@ class ProjectSysData
 public:
     static constexpr int kUserLevels = 8;
     static constexpr int kMaxDataTrans = 20;
-    // The ranges the system settings dialog offers for its numbers. The reader and the compile
-    // hold a stored value to them: a damaged file must not give the panel a setting the dialog
-    // cannot make (a blink period of 0, a default user of level 200).
+    // The ranges the system settings dialog offers for its numbers. The project keeps what its
+    // file holds; the compile holds a value outside them (a damaged file) to them, so that the
+    // panel never gets a setting the dialog cannot make (a blink period of 0, a default user of
+    // level 200).
     struct Range {
         int min;
         int max;

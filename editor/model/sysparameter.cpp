@@ -256,10 +256,8 @@ bool readSysParameter(QDataStream &in, SysParameter &target, int fileVersion)
         SysParameter::kMaxGlobalMacros);
     readCountedList(in, s.links, [](QDataStream &st, LinkInfo &l) { st >> l; });
     readCountedList(in, s.variables, [](QDataStream &st, VarRecord &v) { st >> v.sName >> v.addr >> v.nDataType; });
-    if (fileVersion > 101) {
+    if (fileVersion > 101)
         in >> s.startLogoEnabled >> s.startLogoPicture >> s.startLogoTime;
-        s.startLogoTime = SysParameter::boundedStartLogoTime(s.startLogoTime);
-    }
     if (in.status() != QDataStream::Ok)
         return false;
     target = s;

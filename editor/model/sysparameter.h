@@ -182,9 +182,9 @@ public:
     static constexpr int kMaxLegacyLinks = 5;
     static constexpr int kMaxInitMacros = 64;
     static constexpr int kMaxGlobalMacros = 128;
-    // The start picture's delay as the start-picture dialog offers it, in seconds. A stored or
-    // compiled value outside it (a damaged file) is held to it, so that the panel never keeps
-    // its start picture longer than anyone could have set.
+    // The start picture's delay as the start-picture dialog offers it, in seconds. The project
+    // keeps whatever its file holds; the compile holds a value outside it (a damaged file) to
+    // it, so that the panel never keeps its start picture longer than anyone could have set.
     static constexpr int kMaxStartLogoSeconds = 99;
     static qint16 boundedStartLogoTime(int seconds) { return qint16(qBound(0, seconds, kMaxStartLogoSeconds)); }
 

@@ -35,8 +35,8 @@ PlcAddr word(const char *text)
 
 // Writes the section the way a file of version `v` carried it, field by field, with fixed
 // sample values: one recipe group, one data-log group with one channel, three bit alarms,
-// one condition alarm, two data transfers.
-QByteArray oldSection(int v)
+// one condition alarm, two data transfers. `bitAlarms` is the stored count of bit alarms.
+QByteArray oldSection(int v, qint32 bitAlarms = 3)
 {
     QByteArray bytes;
     TvnDataStream s(&bytes, QIODevice::WriteOnly);
@@ -66,7 +66,7 @@ QByteArray oldSection(int v)
     // alarms
     if (v >= 107)
         s << qint32(1);
-    s << PlcAddr() << qint32(3) << qint32(1) << qint32(3);
+    s << PlcAddr() << bitAlarms << qint32(1) << qint32(3);
     for (int i = 0; i < 3; ++i)
         s << true << QStringLiteral("alarm %1").arg(i);
     s << word("LW30") << qint32(1) << qint32(1) << qint32(1);
@@ -203,6 +203,27 @@ TEST(ProjectSysData, ReadsEveryOlderLayout)
     }
 }
 
+// A file older than 112 has no screen lists of its bit alarms: each gets one "none" entry per
+// stored alarm, none for a count of zero or below, and the file still opens. Only a count the
+// zone cannot hold (above 511) is damage.
+TEST(ProjectSysData, OldBitAlarmCountsGiveOneNoneScreenEach)
+{
+    const struct { qint32 stored; bool read; int screens; } cases[] = {
+        {0, true, 0}, {-1, true, 0}, {-2147483647 - 1, true, 0}, {511, true, 511}, {512, false, 0},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.stored);
+        ProjectSysData d;
+        ASSERT_EQ(load(oldSection(111, c.stored), d, 111), c.read);
+        if (!c.read)
+            continue;
+        EXPECT_EQ(d.bitAlarm.nReadLen, c.stored);
+        EXPECT_EQ(d.bitAlarm.sJumpScreens, QVector<QString>(c.screens, QString::fromUtf8("未使用")));
+        EXPECT_EQ(d.bitAlarm.sBackScreens, QVector<QString>(c.screens, QString::fromUtf8("未使用")));
+        EXPECT_EQ(d.fileProtect.sPWD, QLatin1String("abc123"));
+    }
+}
+
 TEST(ProjectSysData, DataTransfersBeyondTwentyAreReadAndReported)
 {
     ProjectSysData data;
@@ -259,23 +280,24 @@ TEST(ProjectSysData, DamagedSectionsFailWithoutTouchingTheRecord)
     EXPECT_FALSE(loadSystemData(*std::make_unique<TvnDataStream>(full), nullptr, 114));
 }
 
-// The system settings' numbers a damaged file holds outside what the dialog offers are read as
-// the nearest value the dialog could have set.
-TEST(ProjectSysData, SystemSettingsOutsideTheDialogsRangesAreHeldToThem)
+// The system settings' numbers are kept as the file holds them, also outside what the dialog
+// offers (a damaged or hand-edited file): saving again gives back the same bytes. Only the
+// compile holds them to the dialog's ranges.
+TEST(ProjectSysData, SystemSettingsAreReadAsStored)
 {
-    const struct { qint32 ProjectSysData::*field; qint32 stored; qint32 read; } cases[] = {
-        {&ProjectSysData::nScreensaver, 60, 60},  {&ProjectSysData::nScreensaver, 61, 60},
-        {&ProjectSysData::nScreensaver, -1, 0},   {&ProjectSysData::nFlickFqc, 0, 1},
-        {&ProjectSysData::nFlickFqc, 50, 50},     {&ProjectSysData::nFlickFqc, 255, 50},
-        {&ProjectSysData::nDefautUser, 0, 1},     {&ProjectSysData::nDefautUser, 8, 8},
-        {&ProjectSysData::nDefautUser, 200, 8},
+    const struct { qint32 ProjectSysData::*field; qint32 stored; } cases[] = {
+        {&ProjectSysData::nScreensaver, 60}, {&ProjectSysData::nScreensaver, 61}, {&ProjectSysData::nScreensaver, -1},
+        {&ProjectSysData::nFlickFqc, 0},     {&ProjectSysData::nFlickFqc, 255},   {&ProjectSysData::nDefautUser, 0},
+        {&ProjectSysData::nDefautUser, 8},   {&ProjectSysData::nDefautUser, 200},
     };
     for (const auto &c : cases) {
         ProjectSysData data;
         data.*c.field = c.stored;
+        const QByteArray bytes = sectionOf(data);
         ProjectSysData back;
-        ASSERT_TRUE(load(sectionOf(data), back, PROJECT_FILE_VERSION)) << c.stored;
-        EXPECT_EQ(back.*c.field, c.read) << c.stored;
+        ASSERT_TRUE(load(bytes, back, PROJECT_FILE_VERSION)) << c.stored;
+        EXPECT_EQ(back.*c.field, c.stored);
+        EXPECT_EQ(sectionOf(back), bytes) << c.stored;
     }
 }
 

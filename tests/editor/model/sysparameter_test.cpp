@@ -139,18 +139,20 @@ TEST(SysParameter, OlderVersions)
     EXPECT_TRUE(readOrFail(bytesOf(sys), 111).globalMacros.at(0).bCtrl);
 }
 
-// A start delay the start-picture dialog cannot set (a damaged file) is held to its 0 to 99 s.
-TEST(SysParameter, TheStartDelayIsHeldToTheDialogsRange)
+// The record keeps the start delay its file holds, also one the start-picture dialog cannot
+// set: saving the project again gives back the same bytes. Only the compile holds it to 0..99 s.
+TEST(SysParameter, TheStartDelayIsReadAsStored)
 {
-    const struct { qint16 stored; qint16 read; } cases[] = {{0, 0}, {99, 99}, {100, 99}, {255, 99}, {-1, 0}, {32767, 99}};
-    for (const auto &c : cases) {
+    for (const qint16 stored : {qint16(0), qint16(99), qint16(100), qint16(255), qint16(-1), qint16(32767)}) {
         SysParameter sys;
         sys.startLogoEnabled = true;
-        sys.startLogoTime = c.stored;
+        sys.startLogoTime = stored;
         bool ok = false;
-        const SysParameter back = readOrFail(bytesOf(sys), PROJECT_FILE_VERSION, &ok);
-        EXPECT_TRUE(ok) << c.stored;
-        EXPECT_EQ(back.startLogoTime, c.read) << c.stored;
+        const QByteArray bytes = bytesOf(sys);
+        const SysParameter back = readOrFail(bytes, PROJECT_FILE_VERSION, &ok);
+        EXPECT_TRUE(ok) << stored;
+        EXPECT_EQ(back.startLogoTime, stored);
+        EXPECT_EQ(bytesOf(back), bytes) << stored;
     }
 }
 
