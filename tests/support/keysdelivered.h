@@ -7,34 +7,56 @@
 #include "ownxserver.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QKeyEvent>
 #include <QTest>
 #include <QWidget>
 
+// Notes the marker key's release anywhere in the application.
+class MarkerKeySeen : public QObject
+{
+public:
+    explicit MarkerKeySeen(bool *seen) : m_seen(seen) {}
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::KeyRelease && static_cast<QKeyEvent *>(event)->key() == Qt::Key_F12)
+            *m_seen = true;
+        return false;
+    }
+
+private:
+    bool *m_seen;
+};
+
 inline bool keysDelivered()
 {
-    class KeySeen : public QObject
-    {
-    public:
-        explicit KeySeen(bool *seen) : m_seen(seen) {}
-        bool eventFilter(QObject *, QEvent *event) override
-        {
-            if (event->type() == QEvent::KeyRelease && static_cast<QKeyEvent *>(event)->key() == Qt::Key_F12)
-                *m_seen = true;
-            return false;
-        }
-
-    private:
-        bool *m_seen;
-    };
     bool seen = false;
-    KeySeen filter(&seen);
+    MarkerKeySeen filter(&seen);
     QCoreApplication::instance()->installEventFilter(&filter);
     const bool sent = OwnXServer::xdotool({QStringLiteral("key"), QStringLiteral("F12")});
     const bool arrived = sent && QTest::qWaitFor([&seen] { return seen; }, 60000);
     QCoreApplication::instance()->removeEventFilter(&filter);
     QCoreApplication::processEvents();
     return arrived;
+}
+
+// Waits until keys sent through the server reach the application at all. A window the window
+// manager has only just made active can still lose the first key pressed while a busy manager
+// finishes taking it over, so the marker key is sent again until one arrives.
+inline bool keysArrive(int timeoutMs = 60000)
+{
+    bool seen = false;
+    MarkerKeySeen filter(&seen);
+    QCoreApplication::instance()->installEventFilter(&filter);
+    QDeadlineTimer deadline(timeoutMs);
+    while (!seen && !deadline.hasExpired()) {
+        if (!OwnXServer::xdotool({QStringLiteral("key"), QStringLiteral("F12")}))
+            break;
+        (void)QTest::qWaitFor([&seen] { return seen; }, 1000);
+    }
+    QCoreApplication::instance()->removeEventFilter(&filter);
+    QCoreApplication::processEvents();
+    return seen;
 }
 
 // Shows the widget as its own window and waits until the window manager has made it the active

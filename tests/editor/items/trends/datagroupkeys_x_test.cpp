@@ -1,5 +1,6 @@
 // The data group dialog under a real window system: the keys a person presses walk its fields
 // and answer it, typed with real input on an X server of the test's own.
+#include "../../../support/keysdelivered.h"
 #include "../../../support/ownxserver.h"
 
 #include <gtest/gtest.h>
@@ -37,6 +38,8 @@ protected:
         dialog->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.get(), 30000));
         ASSERT_TRUE(QTest::qWaitFor([this] { return QApplication::focusWidget() != nullptr; }, 30000));
+        // Active is not yet ready: a busy window manager can still swallow the first key.
+        ASSERT_TRUE(keysArrive());
     }
 
     static bool key(const char *name) { return OwnXServer::xdotool({QStringLiteral("key"), QLatin1String(name)}); }
@@ -111,6 +114,9 @@ OWN_X_SERVER_TEST(kOnX, DataGroupDialogOnX, ReturnAndEscapeAfterAListChoiceAreOk
         ASSERT_TRUE(key("Return"));
         ASSERT_TRUE(QTest::qWaitFor([list] { return !list->view()->isVisible(); }, 30000));
         ASSERT_TRUE(QTest::qWaitFor([&] { return list->currentIndex() == (c.tab == 0 ? 1 : 0); }, 30000));
+        // The key is the dialog's once the closed list has handed the keyboard back to it.
+        ASSERT_TRUE(QTest::qWaitFor([&] { return dialog->isActiveWindow() && QApplication::focusWidget() == list; },
+                                    30000));
         ASSERT_TRUE(key(c.key));
         ASSERT_TRUE(QTest::qWaitFor([this] { return !dialog->isVisible(); }, 30000));
         EXPECT_EQ(dialog->result() == QDialog::Accepted, c.accepted);
