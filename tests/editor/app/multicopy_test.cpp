@@ -76,8 +76,12 @@ public:
     QVector<AddrUse> addrList() override
     {
         QVector<AddrUse> uses = QVisableItem::addrList();
-        uses.append(AddrUse{&m_read});
-        uses.append(AddrUse{&m_write});
+        AddrUse read;
+        read.addr = &m_read;
+        AddrUse write;
+        write.addr = &m_write;
+        uses.append(read);
+        uses.append(write);
         return uses;
     }
 
