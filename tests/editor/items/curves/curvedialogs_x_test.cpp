@@ -79,20 +79,17 @@ REAL_INPUT_TEST(ATypedValueIsRefusedOnReturnAndEscapeThenCancels)
         ASSERT_TRUE(key("minus"));
         ASSERT_TRUE(typeText(QStringLiteral("1")));
         ASSERT_TRUE(QTest::qWaitFor([minimum] { return minimum->text() == QStringLiteral("-1"); }, 60000));
-        QString title, text, buttons;
+        ShownBox shown;
         QTimer watch;
-        answerNextBox(watch, [&](QMessageBox *box) {
-            title = box->windowTitle();
-            text = box->text();
-            buttons = buttonTexts(box);
-        });
+        noteNextBox(watch, shown);
         ASSERT_TRUE(key("Return"));
         ASSERT_TRUE(QTest::qWaitFor(
-            [&] { return !text.isEmpty() && !qobject_cast<QMessageBox *>(QApplication::activeModalWidget()); }, 60000));
-        EXPECT_EQ(title, QStringLiteral("Pelrin HMI"));
-        EXPECT_EQ(text, language ? QStringLiteral("channel 1 Mininvalid value!")
-                                 : QStringLiteral("第1个通道 最小值是无效值!"));
-        EXPECT_EQ(buttons, language ? QStringLiteral("OK") : QStringLiteral("确定"));
+            [&] { return !shown.text.isEmpty() && !qobject_cast<QMessageBox *>(QApplication::activeModalWidget()); },
+            60000));
+        EXPECT_EQ(shown.title, QStringLiteral("Pelrin HMI"));
+        EXPECT_EQ(shown.text, language ? QStringLiteral("channel 1 Mininvalid value!")
+                                       : QStringLiteral("第1个通道 最小值是无效值!"));
+        EXPECT_EQ(shown.buttons, language ? QStringLiteral("OK") : QStringLiteral("确定"));
         ASSERT_TRUE(QTest::qWaitFor([this] { return dialog->isActiveWindow(); }, 60000));
         EXPECT_TRUE(dialog->isVisible());
         EXPECT_EQ(dialog->item(), nullptr);
