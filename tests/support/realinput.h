@@ -96,6 +96,24 @@ inline QString buttonTexts(const QMessageBox *box)
     return buttons.join(QLatin1Char('|'));
 }
 
+// What a message box showed: its title, text and button texts ("|"-joined).
+struct ShownBox {
+    QString title, text, buttons;
+};
+
+// answerNextBox that keeps what the box showed in `shown`.
+inline void noteNextBox(QTimer &watch, ShownBox &shown, const char *answerKey = "Return")
+{
+    answerNextBox(
+        watch,
+        [&shown](QMessageBox *box) {
+            shown.title = box->windowTitle();
+            shown.text = box->text();
+            shown.buttons = buttonTexts(box);
+        },
+        answerKey);
+}
+
 } // namespace RealInput
 
 #endif

@@ -6499,18 +6499,6 @@
         <source>画连接线</source>
         <translation>Draw Connected Line</translation>
     </message>
-    <message>
-        <source>触发地址</source>
-        <translation>Trigger addr</translation>
-    </message>
-    <message>
-        <source>读取地址</source>
-        <translation>Read addr</translation>
-    </message>
-    <message>
-        <source>清除地址</source>
-        <translation>Delete addr</translation>
-    </message>
 </context>
 <context>
     <name>XYTrendDlg</name>

@@ -109,8 +109,9 @@ void XYtrend::load(QDataStream &s)
         >> drawLine >> back >> frame >> bottom;
     if (s.status() != QDataStream::Ok)
         return;
+    // A count of 0 or less has no pens behind it; the count itself is kept as stored.
     QVector<ChannelPara> channels;
-    if (!CurveItems::readChannels(s, channelNum, channels))
+    if (channelNum > 0 && !CurveItems::readChannels(s, channelNum, channels))
         return;
     // The stream holds only part of the axis record; the rest takes the record's defaults.
     ChartXYPara axes;

@@ -24,7 +24,8 @@ public:
     QGraphicsItem *Clone() override;
     void compile(int sceneIndex, int *compileState, int itemIndex) override;
     void save(QDataStream &stream) override;
-    // A channel count outside 0..8 is damage: the stream is failed and the item keeps what it had.
+    // A channel count above 8 is damage: the stream is failed and the item keeps what it had. A
+    // count of 0 or less reads no pen.
     void load(QDataStream &stream) override;
     // State 0 hides the preview curves, any other state shows them.
     void changePicture(int state, int language) override;

@@ -7,6 +7,8 @@
 #include <QLineEdit>
 #include <QSpinBox>
 #include <QTabWidget>
+#include <QLabel>
+#include <QTranslator>
 
 #include "../movetrack/dialogharness.h"
 #include "curvesfixture.h"
@@ -211,6 +213,51 @@ TEST(CurveChannelPage, ARefusedAddressKeepsTheValuesAndFocusesTheTriggerField)
     EXPECT_EQ(watcher.texts.size(), 1);
     EXPECT_EQ(page.m_nPeriod, 1);
     EXPECT_EQ(page.m_readAddr.sText, QStringLiteral("LW0"));
+}
+
+// The address checks name their fields in Chinese in both languages: the English catalogue
+// holds the address labels with their colons, not these field names.
+TEST(CurveChannelPage, TheRefusedAddressesAreNamedInChineseInEitherLanguage)
+{
+    std::unique_ptr<MainWindow> window = panelProjectWindow();
+    QTranslator catalogue;
+    ASSERT_TRUE(catalogue.load(QStringLiteral(":/language/images/language/En.qm")));
+    ASSERT_TRUE(QCoreApplication::installTranslator(&catalogue));
+    struct Case {
+        const char *edit;
+        const char *field;
+    } cases[] = {{"LE_TriggerAddr", "触发地址"}, {"LE_ReadAddr", "读取地址"}, {"LE_ClearAddr", "清除地址"}};
+    for (int language : {0, 1}) {
+        LanguageScope scope(language);
+        for (const Case &c : cases) {
+            SCOPED_TRACE(c.edit);
+            MessageWatcher watcher;
+            XYTrendGenDlg page;
+            page.initData(static_cast<XYtrend *>(nullptr));
+            part<QLineEdit>(&page, c.edit)->setText(QStringLiteral("Q#2"));
+            EXPECT_FALSE(page.saveData());
+            ASSERT_EQ(watcher.texts.size(), 1);
+            EXPECT_TRUE(watcher.texts[0].startsWith(QString::fromUtf8(c.field))) << watcher.texts[0].toStdString();
+            // The form's own labels come from the catalogue all the same.
+            EXPECT_EQ(part<QLabel>(&page, "m_addrlable")->text(), QStringLiteral("Trigger Addr"));
+        }
+    }
+    QCoreApplication::removeTranslator(&catalogue);
+}
+
+// The channel's colour button is a field of the channel box that Tab reaches after the line
+// type; the fill buttons take no focus. The range fields hint at formatted numbers.
+TEST(CurveChannelPage, TheChannelColourTakesTabFocusAndTheRangesHintAtNumbers)
+{
+    SwitchFake fake;
+    XYTrendGenDlg page;
+    page.initData(static_cast<XYtrend *>(nullptr));
+    EXPECT_EQ(nextField(part(&page, "CB_lineStyle")), part(&page, "PB_showColor"));
+    EXPECT_TRUE(part(&page, "PB_showColor")->focusPolicy() & Qt::TabFocus);
+    for (const char *fill : {"PB_BottomColor", "PB_FrameColor", "PB_BackGroundColor"})
+        EXPECT_EQ(part(&page, fill)->focusPolicy(), Qt::NoFocus) << fill;
+    for (const char *range : {"LE_Min", "LE_Max"})
+        EXPECT_TRUE(part(&page, range)->inputMethodHints() & Qt::ImhFormattedNumbersOnly) << range;
 }
 
 TEST(CurveDialogs, NewItemsAreAcceptedAtOnceWithTheirFigure)

@@ -197,6 +197,8 @@ TEST(CurveStreams, ChannelCountsOutsideZeroToEightAreRefusedAndTheItemKeepsItsSe
         EXPECT_EQ(trend->m_channels.size(), 2) << c.count;
         EXPECT_EQ(trend->nDataType, 6) << c.count;
 
+        if (c.count < 0)
+            continue;
         XYtrend xyBase;
         std::unique_ptr<XYtrend> xy(makeXY(QRectF(0, 0, 100, 100), 2));
         TvnDataStream xyIn(curveStream(xyBase, true, c.count, c.pens));
@@ -204,6 +206,22 @@ TEST(CurveStreams, ChannelCountsOutsideZeroToEightAreRefusedAndTheItemKeepsItsSe
         EXPECT_NE(xyIn.status(), QDataStream::Ok) << c.count;
         EXPECT_EQ(xy->m_nChannelNum, 2) << c.count;
         EXPECT_EQ(xy->m_readAddr.sText, QStringLiteral("LW0")) << c.count;
+    }
+    // An X-Y curve's count of 0 or less has no pens behind it: the rest of the item reads on,
+    // the count is kept as stored and written back to the same bytes.
+    for (qint32 count : {0, -1, -7}) {
+        XYtrend xyBase;
+        const QByteArray stored = curveStream(xyBase, true, count, 0);
+        std::unique_ptr<XYtrend> xy(makeXY(QRectF(0, 0, 100, 100), 2));
+        TvnDataStream xyIn(stored);
+        xy->load(xyIn);
+        EXPECT_EQ(xyIn.status(), QDataStream::Ok) << count;
+        EXPECT_TRUE(xyIn.atEnd()) << count;
+        EXPECT_EQ(xy->m_nChannelNum, count);
+        EXPECT_TRUE(xy->m_channels.isEmpty()) << count;
+        EXPECT_EQ(xy->m_readAddr.sText, QStringLiteral("LW30")) << count;
+        EXPECT_EQ(xy->m_chartXY.dMaxY, 1000.0) << count;
+        EXPECT_EQ(basePart(*xy) + stored.mid(basePart(xyBase).size()), savedItem(*xy)) << count;
     }
     // No channel at all is a count the stream may hold.
     QTrendAttr base;
