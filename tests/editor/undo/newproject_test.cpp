@@ -6,12 +6,16 @@
 #include "itemdatakey.h"
 #include "mygraphicsview.h"
 #include "newbywizard.h"
+#include "qarcitem.h"
 #include "qrectbasicitem.h"
+#include "qsimpletextitem.h"
 #include "tvndrawscene.h"
 #include "ui_mainwindow.h"
 #include "windowinsettings.h"
 
 #include <QPushButton>
+
+#include <functional>
 #include <QUndoStack>
 
 namespace {
@@ -199,6 +203,37 @@ TEST_F(NewProjectUndo, UndoOfADeletionOnAnotherSceneShowsThatScene)
     EXPECT_EQ(item->zValue(), z);
     EXPECT_EQ(window->m_sceneView->scene(), screen);
     EXPECT_EQ(window->m_sceneList.at(window->m_nCurScene), screen);
+}
+
+
+// A replaced arc or text is hidden before it leaves the scene; undo brings it back in sight,
+// selected, each time.
+TEST_F(NewProjectUndo, UndoOfAReplacementBringsAHiddenOldItemBackInSight)
+{
+    const std::function<QGraphicsItem *()> makers[] = {
+        [] {
+            auto *arc = new QArcItem();
+            arc->setRect(QRectF(10, 10, 60, 40));
+            return static_cast<QGraphicsItem *>(arc);
+        },
+        [] { return static_cast<QGraphicsItem *>(new QSimpleTextItem(QRectF(10, 10, 60, 20), QStringLiteral("T"))); },
+    };
+    for (const auto &make : makers) {
+        QGraphicsItem *old = make();
+        screen->addItemEx(old, -1.0);
+        old->setFlag(QGraphicsItem::ItemIsSelectable, true);
+        old->setFlag(QGraphicsItem::ItemIsMovable, true);
+        window->replaceItem(old, make());
+        ASSERT_EQ(old->scene(), nullptr);
+        for (int round = 0; round < 2; ++round) {
+            window->m_pUndoStack->undo();
+            EXPECT_EQ(old->scene(), screen) << old->type();
+            EXPECT_TRUE(old->isVisible()) << old->type();
+            EXPECT_TRUE(old->isSelected()) << old->type();
+            window->m_pUndoStack->redo();
+            EXPECT_EQ(old->scene(), nullptr) << old->type();
+        }
+    }
 }
 
 } // namespace
