@@ -1,8 +1,10 @@
 #include "bringbottomcommand.h"
 
 #include "tvndrawscene.h"
+#include "zorderrecord.h"
 
-bringBottomCommand::bringBottomCommand(TvnDrawScene *scene) : ZOrderRecord(scene)
+bringBottomCommand::bringBottomCommand(TvnDrawScene *scene)
+    : m_scene(scene), m_item(ZOrderRecord::selectedItem(scene)), m_oldZValues(ZOrderRecord::topZValues(scene))
 {
 }
 
@@ -10,10 +12,10 @@ bringBottomCommand::~bringBottomCommand() = default;
 
 void bringBottomCommand::redo()
 {
-    restack(ZToBottom);
+    ZOrderRecord::restack(m_scene, m_item, ZToBottom);
 }
 
 void bringBottomCommand::undo()
 {
-    restoreZValues();
+    ZOrderRecord::restoreZValues(m_scene, m_item, m_oldZValues);
 }

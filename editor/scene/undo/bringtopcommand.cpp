@@ -1,8 +1,10 @@
 #include "bringtopcommand.h"
 
 #include "tvndrawscene.h"
+#include "zorderrecord.h"
 
-bringtopCommand::bringtopCommand(TvnDrawScene *scene) : ZOrderRecord(scene)
+bringtopCommand::bringtopCommand(TvnDrawScene *scene)
+    : m_scene(scene), m_item(ZOrderRecord::selectedItem(scene)), m_oldZValues(ZOrderRecord::topZValues(scene))
 {
 }
 
@@ -10,10 +12,10 @@ bringtopCommand::~bringtopCommand() = default;
 
 void bringtopCommand::redo()
 {
-    restack(ZToTop);
+    ZOrderRecord::restack(m_scene, m_item, ZToTop);
 }
 
 void bringtopCommand::undo()
 {
-    restoreZValues();
+    ZOrderRecord::restoreZValues(m_scene, m_item, m_oldZValues);
 }

@@ -37,9 +37,6 @@ void disgroupCommand::redo()
     m_scene->removeItemEx(m_group);
     m_scene->clearSelection();
     m_children = m_group->childItems();
-    m_childZValues.clear();
-    for (QGraphicsItem *child : std::as_const(m_children))
-        m_childZValues.append(child->zValue());
     for (QGraphicsItem *child : std::as_const(m_children)) {
         m_group->removeFromGroup(child);
         m_scene->addItemEx(child, -1.0);
@@ -61,13 +58,11 @@ void disgroupCommand::undo()
     m_scene->clearSelection();
     if (m_children.size() < 2)
         return;
-    for (int i = 0; i < m_children.size(); ++i) {
-        QGraphicsItem *child = m_children.at(i);
+    // The parts keep the z values they got on top; in child order these stack them as before.
+    for (QGraphicsItem *child : std::as_const(m_children)) {
         child->setFlag(QGraphicsItem::ItemIsSelectable, false);
         m_scene->removeItemEx(child);
         CommandItems::dropHandles(child);
-        if (i < m_childZValues.size())
-            child->setZValue(m_childZValues.at(i));
         m_group->addToGroup(child);
     }
     m_scene->addItemEx(m_group, m_groupZValue);

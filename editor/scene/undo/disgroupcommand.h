@@ -26,9 +26,6 @@ public:
     double m_groupZValue;
 
 private:
-    // The parts' own z values inside the composite: ungrouping stacks them on top of the
-    // scene, and the rebuilt composite gives them back their order.
-    QList<double> m_childZValues;
     bool m_dissolved = false;
 };
 

@@ -31,6 +31,9 @@ void ModifyItemCommand::exchange(QGraphicsItem *out, QGraphicsItem *in)
     m_scene->addItemEx(in, m_oldItem->zValue());
     m_scene->removeItemEx(out);
     addHandlesToScene(m_scene, in);
+    // The replacement hides some old items before they leave (arcs, texts); one that comes
+    // back must be seen again, or it stays in the project out of sight and out of reach.
+    in->setVisible(true);
     in->setFlag(QGraphicsItem::ItemIsSelectable, true);
     in->setSelected(true);
     UndoFrame::repaint(m_scene);

@@ -5,37 +5,47 @@
 #include "tvndrawscene.h"
 #include "undoframe.h"
 
-ZOrderRecord::ZOrderRecord(TvnDrawScene *scene)
-    : m_scene(scene), m_item(scene ? scene->singleSelectedItem() : nullptr)
+namespace ZOrderRecord {
+
+QGraphicsItem *selectedItem(TvnDrawScene *scene)
 {
+    return scene ? scene->singleSelectedItem() : nullptr;
+}
+
+QMap<QGraphicsItem *, double> topZValues(TvnDrawScene *scene)
+{
+    QMap<QGraphicsItem *, double> values;
     if (!scene)
-        return;
+        return values;
     const QList<QGraphicsItem *> top = scene->TopItems();
     for (QGraphicsItem *item : top)
-        m_oldZValues.insert(item, item->zValue());
+        values.insert(item, item->zValue());
+    return values;
 }
 
-void ZOrderRecord::restack(int move) const
+void restack(TvnDrawScene *scene, QGraphicsItem *item, int move)
 {
-    if (!m_item || !m_scene) {
+    if (!item || !scene) {
         UndoFrame::markModified();
         return;
     }
-    m_scene->changeZOrder(m_item, move);
-    UndoFrame::closingSteps(m_scene);
+    scene->changeZOrder(item, move);
+    UndoFrame::closingSteps(scene);
 }
 
-void ZOrderRecord::restoreZValues() const
+void restoreZValues(TvnDrawScene *scene, QGraphicsItem *item, const QMap<QGraphicsItem *, double> &zValues)
 {
-    if (!m_item || !m_scene) {
+    if (!item || !scene) {
         UndoFrame::markModified();
         return;
     }
-    const QList<QGraphicsItem *> top = m_scene->TopItems();
-    for (QGraphicsItem *item : top) {
-        auto it = m_oldZValues.constFind(item);
-        if (it != m_oldZValues.constEnd())
-            item->setZValue(it.value());
+    const QList<QGraphicsItem *> top = scene->TopItems();
+    for (QGraphicsItem *present : top) {
+        auto it = zValues.constFind(present);
+        if (it != zValues.constEnd())
+            present->setZValue(it.value());
     }
-    UndoFrame::closingSteps(m_scene);
+    UndoFrame::closingSteps(scene);
 }
+
+} // namespace ZOrderRecord

@@ -1,8 +1,10 @@
 #include "zvaluedownchangecommand.h"
 
 #include "tvndrawscene.h"
+#include "zorderrecord.h"
 
-zValueDownChangeCommand::zValueDownChangeCommand(TvnDrawScene *scene) : ZOrderRecord(scene)
+zValueDownChangeCommand::zValueDownChangeCommand(TvnDrawScene *scene)
+    : m_scene(scene), m_item(ZOrderRecord::selectedItem(scene)), m_oldZValues(ZOrderRecord::topZValues(scene))
 {
 }
 
@@ -10,10 +12,10 @@ zValueDownChangeCommand::~zValueDownChangeCommand() = default;
 
 void zValueDownChangeCommand::redo()
 {
-    restack(ZOneDown);
+    ZOrderRecord::restack(m_scene, m_item, ZOneDown);
 }
 
 void zValueDownChangeCommand::undo()
 {
-    restoreZValues();
+    ZOrderRecord::restoreZValues(m_scene, m_item, m_oldZValues);
 }

@@ -1,8 +1,10 @@
 #include "zvalueupchangecommand.h"
 
 #include "tvndrawscene.h"
+#include "zorderrecord.h"
 
-zValueUpChangeCommand::zValueUpChangeCommand(TvnDrawScene *scene) : ZOrderRecord(scene)
+zValueUpChangeCommand::zValueUpChangeCommand(TvnDrawScene *scene)
+    : m_scene(scene), m_item(ZOrderRecord::selectedItem(scene)), m_oldZValues(ZOrderRecord::topZValues(scene))
 {
 }
 
@@ -10,10 +12,10 @@ zValueUpChangeCommand::~zValueUpChangeCommand() = default;
 
 void zValueUpChangeCommand::redo()
 {
-    restack(ZOneUp);
+    ZOrderRecord::restack(m_scene, m_item, ZOneUp);
 }
 
 void zValueUpChangeCommand::undo()
 {
-    restoreZValues();
+    ZOrderRecord::restoreZValues(m_scene, m_item, m_oldZValues);
 }

@@ -70,6 +70,18 @@ public:
         window.reset();
         QDir::setCurrent(oldDir);
     }
+    // The window made again once the driver catalogue that the new-project wizard's link page
+    // offers is beside the program: a window finds it only when it is there before it is made.
+    void remakeWithDriverCatalogue()
+    {
+        window.reset();
+        const QString bin = QStringLiteral(TVN_BIN_DIR);
+        QDir().mkpath(QStringLiteral("Link/serial/MODBUS"));
+        QFile::copy(bin + QStringLiteral("/Link/serial/serial_driver.ini"), QStringLiteral("Link/serial/serial_driver.ini"));
+        QFile::copy(bin + QStringLiteral("/Link/serial/MODBUS/Modbus_RTU.ini"),
+                    QStringLiteral("Link/serial/MODBUS/Modbus_RTU.ini"));
+        window = std::make_unique<MainWindow>();
+    }
 
     SettingsDir settings;
     QString oldDir;

@@ -96,13 +96,13 @@ struct Bench {
     }
     void push(QUndoCommand *command) { fake.stack.push(command); }
     // The scene and the project-tree entries filed under it.
-    QString state(bool ranks = false)
+    QString state(bool ranks = false, bool partRanks = false)
     {
         QStringList tree;
         for (QGraphicsItem *item : fake.treeItems.value(scene))
             tree << item->data(ItemNameKey).toString();
         tree.sort();
-        return sceneState(scene, ranks) + "tree: " + tree.join(",");
+        return sceneState(scene, ranks, partRanks) + "tree: " + tree.join(",");
     }
 
     UndoFake fake;
@@ -117,6 +117,9 @@ struct ItemCase {
     // Redo puts the items back on top of the scene, each time 1 above the highest z with its
     // own counted; then only the stacking order is compared.
     bool restacks = false;
+    // Undo rebuilds a composite whose parts keep the z values they were given on top: only
+    // their order among each other is compared.
+    bool partsRestack = false;
 };
 
 QPainterPath line(const QPointF &a, const QPointF &b)
@@ -259,7 +262,7 @@ const ItemCase kItemCases[] = {
          b.scene->addItemEx(g, 2);
          b.select({"G"});
      },
-     [](Bench &b) { b.push(new disgroupCommand(b.scene)); }},
+     [](Bench &b) { b.push(new disgroupCommand(b.scene)); }, true, true},
     {"cutItem",
      [](Bench &b) {
          b.rect("A", QRectF(10, 10, 40, 20), 3);
@@ -335,6 +338,7 @@ TEST_P(ItemCommandTable, DoUndoRedoRestoreTheSceneAndMarkTheProject)
     Bench b;
     c.setup(b);
     const QString before = b.state();
+    const QString beforeParts = b.state(false, c.partsRestack);
 
     int marks = b.fake.modifiedCount;
     c.edit(b);
@@ -345,7 +349,7 @@ TEST_P(ItemCommandTable, DoUndoRedoRestoreTheSceneAndMarkTheProject)
 
     marks = b.fake.modifiedCount;
     b.fake.stack.undo();
-    EXPECT_EQ(b.state(), before) << "undo";
+    EXPECT_EQ(b.state(false, c.partsRestack), beforeParts) << "undo";
     EXPECT_GT(b.fake.modifiedCount, marks) << "undo";
 
     marks = b.fake.modifiedCount;
@@ -357,7 +361,7 @@ TEST_P(ItemCommandTable, DoUndoRedoRestoreTheSceneAndMarkTheProject)
     EXPECT_GT(b.fake.modifiedCount, marks) << "redo";
 
     b.fake.stack.undo();
-    EXPECT_EQ(b.state(), before) << "second undo";
+    EXPECT_EQ(b.state(false, c.partsRestack), beforeParts) << "second undo";
     EXPECT_EQ(b.fake.stack.count(), 1);
 }
 

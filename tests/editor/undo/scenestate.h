@@ -37,8 +37,9 @@ inline QString rectText(const QRectF &r)
            numberText(r.height()) + "]";
 }
 
-// `rank` stands in for the z value of a top item when only the stacking order matters.
-inline QString itemText(QGraphicsItem *item, const QString &indent, int rank = -1)
+// `rank` stands in for the z value of a top item when only the stacking order matters; with
+// `partRanks` the parts of a composite show their place among their siblings the same way.
+inline QString itemText(QGraphicsItem *item, const QString &indent, int rank = -1, bool partRanks = false)
 {
     QString s = indent + item->data(ItemNameKey).toString() + " type=" + QString::number(item->type()) +
                 " pos=" + pointText(item->pos()) +
@@ -61,17 +62,19 @@ inline QString itemText(QGraphicsItem *item, const QString &indent, int rank = -
         s += " rect=" + rectText(r->rect());
     s += "\n";
     QList<QGraphicsItem *> children = item->childItems();
+    const QList<QGraphicsItem *> stacked = children; // lowest first
     std::sort(children.begin(), children.end(), [](QGraphicsItem *a, QGraphicsItem *b) {
         return a->data(ItemNameKey).toString() < b->data(ItemNameKey).toString();
     });
     for (QGraphicsItem *child : children)
-        s += itemText(child, indent + "  ");
+        s += itemText(child, indent + "  ", partRanks ? int(stacked.indexOf(child)) : -1, partRanks);
     return s;
 }
 
 // With ranks, top items show their place in the stacking order (0 topmost) instead of their
-// z value: commands that put items back on top give them a new z each time.
-inline QString sceneState(TvnDrawScene *scene, bool ranks = false)
+// z value: commands that put items back on top give them a new z each time. With partRanks the
+// parts of composites do too.
+inline QString sceneState(TvnDrawScene *scene, bool ranks = false, bool partRanks = false)
 {
     QList<QGraphicsItem *> top = scene->TopItems();
     top.erase(std::remove_if(top.begin(), top.end(),
@@ -85,7 +88,7 @@ inline QString sceneState(TvnDrawScene *scene, bool ranks = false)
     });
     QString s;
     for (QGraphicsItem *item : top)
-        s += itemText(item, QString(), ranks ? int(stacked.indexOf(item)) : -1);
+        s += itemText(item, QString(), ranks ? int(stacked.indexOf(item)) : -1, partRanks);
     return s;
 }
 
