@@ -79,10 +79,7 @@ void QPixmapItem::setRect(QRectF r)
 
 QPixmapItem *QPixmapItem::Clone()
 {
-    // The picture's own scene rectangle: Qt widens a selectable pixmap item's bounds by half a
-    // pixel on every side for its selection mark, which a copy taken from those bounds would
-    // turn into a larger picture half a pixel off, growing again with every copy of a copy.
-    const QRectF b = mapRectToScene(QRectF(offset(), pixmap().deviceIndependentSize()));
+    const QRectF b = pictureRect();
     QPixmapItem *copy = new QPixmapItem(m_source, QSize(int(b.width()), int(b.height())));
     copy->setPos(b.topLeft());
     copy->setRect(b);
