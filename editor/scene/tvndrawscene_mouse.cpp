@@ -309,7 +309,7 @@ void TvnDrawScene::keepPictureRects()
     const QList<QGraphicsItem *> all = items();
     for (QGraphicsItem *item : all)
         if (item->type() == PixmapItemType)
-            static_cast<QPixmapItem *>(item)->setRect(item->sceneBoundingRect());
+            static_cast<QPixmapItem *>(item)->setRect(static_cast<QPixmapItem *>(item)->pictureRect());
 }
 
 // --- Press --------------------------------------------------------------------------------

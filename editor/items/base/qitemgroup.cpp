@@ -227,10 +227,11 @@ void QItemGroup::load(QDataStream &stream)
             QStringList ids;
             stream >> path >> z >> area >> pos >> visible >> tag;
             readTextList(stream, ids);
+            // A record cut short ends the children as any early end of the stream does.
+            if (stream.status() != QDataStream::Ok)
+                break;
             // The area sizes the picture and, for a missing file, its placeholder: no page is
             // larger than 65535 pixels, so a larger, negative or not finite area is damage.
-            if (stream.status() != QDataStream::Ok)
-                return;
             if (!isStoredArea(area)) {
                 g_loadError = pickText("图元数据中的矢量图区域无效，读取已停止。",
                                        "The item data holds a vector picture with an impossible area; "

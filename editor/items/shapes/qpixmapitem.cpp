@@ -79,7 +79,7 @@ void QPixmapItem::setRect(QRectF r)
 
 QPixmapItem *QPixmapItem::Clone()
 {
-    const QRectF b = sceneBoundingRect();
+    const QRectF b = pictureRect();
     QPixmapItem *copy = new QPixmapItem(m_source, QSize(int(b.width()), int(b.height())));
     copy->setPos(b.topLeft());
     copy->setRect(b);

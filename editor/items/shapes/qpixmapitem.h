@@ -22,6 +22,10 @@ public:
     void setName(const QString &name);
     void setSourcePixmap(const QPixmap &pixmap);
     QPixmap sourcePixmap() const { return m_source; }
+    // The picture's own pixels on the scene: Qt widens a selectable pixmap item's bounds by half
+    // a pixel on every side for its selection mark, which a picture sized or copied from those
+    // bounds would take as a larger picture half a pixel off, growing again each time.
+    QRectF pictureRect() const { return mapRectToScene(QRectF(offset(), pixmap().deviceIndependentSize())); }
     // The picture's scene place at the size it was given (its pixmap is cut to whole pixels):
     // where the picture stands now, wherever its group was moved since it was sized.
     QRectF keptRect() const { return QRectF(sceneBoundingRect().topLeft(), m_rect.size()); }

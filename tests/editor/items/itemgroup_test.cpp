@@ -1,9 +1,11 @@
 // The composite item base: its defaults, picture and text children, setters and copying.
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QGraphicsScene>
 #include <QGraphicsSvgItem>
 #include <QTemporaryDir>
+#include <memory>
 
 #include "itemdatakey.h"
 #include "language.h"
@@ -30,6 +32,30 @@ public:
     void changeItem(int state, int language) override { seen = {state, language}; }
     std::pair<int, int> seen{-9, -9};
 };
+
+// A vector picture file of the given size in the folder.
+QString writeSvg(const QTemporaryDir &dir, const QString &name, int w, int h)
+{
+    const QString path = dir.filePath(name);
+    QFile f(path);
+    if (f.open(QIODevice::WriteOnly))
+        f.write(QStringLiteral("<svg xmlns='http://www.w3.org/2000/svg' width='%1' height='%2'>"
+                               "<rect width='%1' height='%2'/></svg>")
+                    .arg(w)
+                    .arg(h)
+                    .toUtf8());
+    return path;
+}
+
+// A group whose one child is a vector picture of the file, placed and scaled.
+void addVectorPicture(QItemGroup &group, const QString &path, qreal scale, QPointF pos)
+{
+    auto *svg = new QGraphicsSvgItem(path);
+    svg->setTransform(QTransform::fromScale(scale, scale));
+    svg->setPos(pos);
+    group.addToGroup(svg);
+    group.setPicPath(path);
+}
 
 QPixmap filledPixmap(int w, int h)
 {
@@ -97,13 +123,8 @@ TEST(ItemGroup, AspectRatioComesFromAPixmapPictureOnly)
     EXPECT_DOUBLE_EQ(withPixmap.aspectRatio(), 2.0);
 
     QTemporaryDir dir;
-    const QString svgPath = dir.filePath("p.svg");
-    QFile f(svgPath);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write("<svg xmlns='http://www.w3.org/2000/svg' width='40' height='10'><rect width='40' height='10'/></svg>");
-    f.close();
     QItemGroup withSvg;
-    withSvg.addToGroup(new QGraphicsSvgItem(svgPath));
+    addVectorPicture(withSvg, writeSvg(dir, "p.svg", 40, 10), 1, QPointF());
     EXPECT_DOUBLE_EQ(withSvg.aspectRatio(), 1.0);
 }
 
@@ -197,4 +218,79 @@ TEST(ItemGroup, CloneOfUncopyableChildrenIsNull)
     QItemGroup group;
     group.addToGroup(new QGraphicsRectItem(0, 0, 5, 5));
     EXPECT_EQ(group.Clone(), nullptr);
+}
+
+TEST(ItemGroup, CloneRebuildsAVectorPictureFromTheGroupPath)
+{
+    QTemporaryDir dir;
+    const QString svgPath = writeSvg(dir, "p.svg", 20, 10);
+    QGraphicsScene scene;
+    auto *group = new QItemGroup();
+    auto *svg = new QGraphicsSvgItem(svgPath);
+    svg->setTransform(QTransform::fromScale(3, 5));
+    svg->setPos(7, 9);
+    svg->setZValue(4);
+    group->addToGroup(svg);
+    group->setPicPath(svgPath);
+    scene.addItem(group);
+    group->setPos(100, 50);
+    ASSERT_EQ(svg->sceneBoundingRect(), QRectF(107, 59, 60, 50));
+
+    std::unique_ptr<QGraphicsItem> made(group->Clone());
+    auto *copy = dynamic_cast<QItemGroup *>(made.get());
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->getPicPath(), svgPath);
+    ASSERT_EQ(copy->childItems().size(), 1);
+    QGraphicsItem *picture = copy->childItems().first();
+    EXPECT_EQ(picture->type(), int(QGraphicsSvgItem::Type));
+    EXPECT_NE(picture, svg);
+    EXPECT_EQ(picture->sceneBoundingRect(), QRectF(107, 59, 60, 50)) << "the copy covers the child's place";
+    EXPECT_EQ(picture->zValue(), 4);
+    EXPECT_FALSE(picture->flags() & QGraphicsItem::ItemIsSelectable);
+}
+
+TEST(ItemGroup, StateAndPictureRefreshesWalkTheWholeTree)
+{
+    // A derived item that records what it is asked to redraw.
+    class Recorder : public StatefulItem
+    {
+    public:
+        void changePicture(int state, int language) override { pictureSeen = {state, language}; }
+        std::pair<int, int> pictureSeen{-9, -9};
+    };
+    QItemGroup outer;
+    auto *inner = new QItemGroup();
+    auto *deep = new Recorder();
+    auto *direct = new Recorder();
+    inner->addToGroup(deep);
+    outer.addToGroup(inner);
+    outer.addToGroup(direct);
+
+    outer.changePicture(5, 2);
+    EXPECT_EQ(deep->pictureSeen, std::make_pair(1, 0)) << "each item is redrawn in its own state and language";
+    EXPECT_EQ(direct->pictureSeen, std::make_pair(1, 0));
+    EXPECT_EQ(deep->seen, std::make_pair(-9, -9)) << "a picture refresh is no state change";
+
+    outer.changeItem(7, 3);
+    EXPECT_EQ(deep->seen, std::make_pair(1, 0));
+    EXPECT_EQ(direct->seen, std::make_pair(1, 0));
+}
+
+TEST(ItemGroup, APictureThatShowsNothingKeepsItsPlaceAndRatio)
+{
+    // A picture child with no pixels (a picture cut to nothing) has no ratio to keep.
+    QItemGroup empty;
+    empty.addToGroup(new QPixmapItem());
+    EXPECT_DOUBLE_EQ(empty.aspectRatio(), 1.0);
+
+    // A vector picture whose file is gone has no size of its own: the copy keeps the area.
+    QTemporaryDir dir;
+    const QString svgPath = writeSvg(dir, "gone.svg", 20, 10);
+    QItemGroup group;
+    addVectorPicture(group, svgPath, 2, QPointF(5, 6));
+    ASSERT_TRUE(QFile::remove(svgPath));
+    std::unique_ptr<QGraphicsItem> copy(group.Clone());
+    ASSERT_NE(copy, nullptr);
+    ASSERT_EQ(copy->childItems().size(), 1);
+    EXPECT_EQ(copy->childItems().first()->sceneBoundingRect(), QRectF(5, 6, 40, 20));
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
 #include <QFont>
 #include <QFontInfo>
 #include <QGraphicsScene>
@@ -86,6 +87,14 @@ void expectOwnCopy()
     EXPECT_FALSE(tabled->flags() & QGraphicsItem::ItemIsSelectable);
     EXPECT_EQ(tabled->data(ItemTagKey).toInt(), 7);
 }
+
+// A folder of its own as the current one for as long as it lives; the old one comes back after.
+struct FreshFolder {
+    QTemporaryDir dir;
+    QString old = QDir::currentPath();
+    bool entered = dir.isValid() && QDir::setCurrent(dir.path());
+    ~FreshFolder() { QDir::setCurrent(old); }
+};
 
 } // namespace
 
@@ -210,10 +219,8 @@ TEST(ItemModifier, ParentAccessAndChildPicture)
 
 TEST(ExportItemPicture, NumbersFilesInTheResourceFolder)
 {
-    QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
-    const QString old = QDir::currentPath();
-    ASSERT_TRUE(QDir::setCurrent(dir.path()));
+    FreshFolder folder;
+    ASSERT_TRUE(folder.entered);
 
     QItemGroup group;
     auto *r = new QRectItem(QRectF(0, 0, 40, 20), nullptr);
@@ -229,7 +236,6 @@ TEST(ExportItemPicture, NumbersFilesInTheResourceFolder)
     QImage image;
     if (!files.isEmpty())
         image.load("resource/" + files.first());
-    QDir::setCurrent(old);
 
     ASSERT_EQ(files.size(), 2);
     EXPECT_TRUE(first.startsWith("/data/data/com.android.Tessmarhmi/pictures/"));
@@ -249,4 +255,66 @@ TEST(FontSubstitution, WindowsFamiliesResolveToTheInstalledCjkFont)
         EXPECT_EQ(font.family(), QString::fromUtf8(family)) << "the stored name stays as data";
         EXPECT_EQ(QFontInfo(font).family(), chosen) << family;
     }
+}
+
+TEST(ExportItemPicture, UnpaintedPixelsStayClearAndABlockedFolderWritesNothing)
+{
+    QGraphicsScene scene;
+    auto *group = new QItemGroup();
+    auto *e = new QElipseItem(QRectF(0, 0, 40, 40));
+    e->setBackColor(Qt::blue);
+    e->setLineType(0);
+    group->addToGroup(e);
+    scene.addItem(group);
+    group->setPos(30, 20);
+    const QRectF before = group->sceneBoundingRect();
+
+    QString written, blocked;
+    QStringList files;
+    QImage image;
+    {
+        FreshFolder folder;
+        ASSERT_TRUE(folder.entered);
+        written = exportItemPicture(group);
+        files = QDir("resource").entryList(QStringList{"*.png"}, QDir::Files);
+        if (!files.isEmpty())
+            image.load("resource/" + files.first());
+    }
+    {
+        // A file where the folder should be: the folder cannot be made, so nothing is saved.
+        FreshFolder folder;
+        ASSERT_TRUE(folder.entered);
+        QFile blocker("resource");
+        ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        blocked = exportItemPicture(group);
+    }
+
+    ASSERT_EQ(files.size(), 1);
+    EXPECT_EQ(written, "/data/data/com.android.Tessmarhmi/pictures/" + files.first());
+    ASSERT_EQ(image.size(), QSize(40, 40));
+    EXPECT_EQ(image.pixel(0, 0), 0u) << "a corner outside the ellipse stays transparent black";
+    EXPECT_EQ(QColor(image.pixel(20, 20)), QColor(Qt::blue));
+    EXPECT_TRUE(blocked.isEmpty());
+    EXPECT_EQ(group->sceneBoundingRect(), before) << "the item itself is never changed";
+    EXPECT_EQ(group->childItems().size(), 1);
+    EXPECT_EQ(group->scene(), &scene);
+}
+
+TEST(ItemModifier, ChildrenVisibilityReachesTheDirectChildrenOnly)
+{
+    QItemGroup group;
+    auto *nested = new QItemGroup();
+    auto *deep = new QRectItem();
+    nested->addToGroup(deep);
+    auto *direct = new QRectItem();
+    group.addToGroup(direct);
+    group.addToGroup(nested);
+    deep->setVisible(true);
+    ItemModifier(&group).setChildrenVisible(false);
+    EXPECT_FALSE(direct->isVisible());
+    EXPECT_FALSE(nested->isVisible());
+    EXPECT_TRUE(deep->isVisibleTo(nested)) << "only its parent is hidden, not the child itself";
+    ItemModifier(&group).setChildrenVisible(true);
+    EXPECT_TRUE(deep->isVisible());
 }

@@ -405,3 +405,58 @@ TEST(ItemStream, OlderKindCodesReadTheFamilyTheyName)
         EXPECT_EQ(saved(child), saved(own.get()));
     }
 }
+
+TEST(ItemStream, ReadingAddsToTheChildrenTheGroupHasAndHoldsThemAll)
+{
+    QItemGroup source;
+    source.addToGroup(new QRectItem(QRectF(0, 0, 10, 10), nullptr));
+    source.setData(ItemNameKey, "read");
+    const QByteArray saved = saveGroup(source);
+
+    QItemGroup target;
+    auto *existing = new QElipseItem(QRectF(0, 0, 5, 5));
+    target.addToGroup(existing);
+    existing->setFlag(QGraphicsItem::ItemIsMovable, true);
+    existing->setFlag(QGraphicsItem::ItemIsSelectable, true);
+    TvnDataStream in(saved);
+    target.load(in);
+    EXPECT_EQ(in.status(), QDataStream::Ok);
+    const QList<QGraphicsItem *> kids = target.childItems();
+    ASSERT_EQ(kids.size(), 2) << "the reader does not clear the group first";
+    EXPECT_TRUE(kids.contains(existing));
+    for (QGraphicsItem *k : kids) {
+        EXPECT_FALSE(k->flags() & QGraphicsItem::ItemIsMovable) << k->type();
+        EXPECT_FALSE(k->flags() & QGraphicsItem::ItemIsSelectable) << k->type();
+    }
+    EXPECT_EQ(target.data(ItemNameKey).toString(), "read");
+}
+
+TEST(ItemStream, VectorPictureRecordEndingEarlyStillFinishesTheGroup)
+{
+    QTemporaryDir dir;
+    const QString path = writeSvg(dir);
+    QItemGroup group;
+    group.addToGroup(new QRectItem(QRectF(0, 0, 10, 10), nullptr));
+    group.addToGroup(new QGraphicsSvgItem(path));
+    group.setPicPath(path);
+    group.setData(ItemNameKey, "cut");
+    const QByteArray saved = saveGroup(group);
+    // Cut inside the vector picture record: after its path, before its z value.
+    TvnDataStream peek(saved);
+    qint32 count = 0, number = 0;
+    QRectItem skipped;
+    QString storedPath;
+    peek >> count >> number >> &skipped >> number >> storedPath;
+    ASSERT_EQ(number, int(QGraphicsSvgItem::Type));
+    const QByteArray cut = saved.left(int(peek.device()->pos()) + 4);
+
+    QDataStream::Status status;
+    std::unique_ptr<QItemGroup> loaded(loadGroup(cut, &status));
+    EXPECT_NE(status, QDataStream::Ok);
+    ASSERT_EQ(loaded->childItems().size(), 1) << "the child read before the cut stays";
+    QGraphicsItem *kept = loaded->childItems().first();
+    EXPECT_FALSE(kept->flags() & QGraphicsItem::ItemIsMovable) << "only the group moves, even when cut short";
+    EXPECT_FALSE(kept->flags() & QGraphicsItem::ItemIsSelectable);
+    EXPECT_EQ(loaded->data(ItemTagKey).toInt(), 0);
+    EXPECT_TRUE(loaded->data(ItemNameKey).toString().isEmpty());
+}

@@ -4,6 +4,7 @@
 
 #include <QFontMetrics>
 #include <QGraphicsScene>
+#include <memory>
 
 #include "itemdatakey.h"
 #include "qelipseitem.h"
@@ -351,4 +352,85 @@ TEST(PixmapItem, AReadPictureChildStaysInItsGroupThroughAResize)
     ASSERT_EQ(group.sceneBoundingRect().topLeft(), QPointF(100, 50));
     ItemModifier(&group).setWidth(80);
     EXPECT_EQ(back->sceneBoundingRect().topLeft(), QPointF(100, 50));
+}
+
+TEST(PixmapItem, CopyTakesNameAndZOnlyAndApplyRectKeepsTheRectangle)
+{
+    QPixmap source(8, 8);
+    source.fill(Qt::yellow);
+    QGraphicsScene scene;
+    auto *item = new QPixmapItem(source, QSize(8, 8));
+    scene.addItem(item);
+    item->setRect(QRectF(20, 30, 16, 12));
+    item->setName("pic");
+    item->setZValue(6);
+    item->setVisible(false);
+    item->setData(ItemTagKey, 3);
+    item->setData(ItemIdListKey, QStringList{"a"});
+
+    std::unique_ptr<QPixmapItem> copy(item->Clone());
+    EXPECT_EQ(copy->name(), "pic");
+    EXPECT_EQ(copy->zValue(), 6);
+    EXPECT_EQ(copy->sceneBoundingRect(), QRectF(20, 30, 16, 12));
+    EXPECT_EQ(copy->scene(), nullptr);
+    EXPECT_EQ(copy->parentItem(), nullptr);
+    EXPECT_TRUE(copy->isVisible()) << "visibility is not the picture copy's to carry";
+    EXPECT_FALSE(copy->flags() & QGraphicsItem::ItemIsSelectable);
+    EXPECT_FALSE(copy->data(ItemTagKey).isValid());
+    EXPECT_FALSE(copy->data(ItemIdListKey).isValid());
+
+    // applyRect shows and places, but the kept rectangle stays the one setRect gave.
+    item->applyRect(QRectF(50, 60, 30, 10));
+    EXPECT_EQ(item->sceneBoundingRect(), QRectF(50, 60, 30, 10));
+    EXPECT_EQ(item->keptRect().size(), QSizeF(16, 12));
+
+    // On a screen a picture can be selected, and Qt then widens its bounds by half a pixel on
+    // every side for the selection mark; a copy still has the picture's own size and place.
+    item->setFlag(QGraphicsItem::ItemIsSelectable, true);
+    item->setVisible(true);
+    ASSERT_EQ(item->sceneBoundingRect(), QRectF(49.5, 59.5, 31, 11));
+    std::unique_ptr<QPixmapItem> onScreen(item->Clone());
+    EXPECT_EQ(onScreen->pixmap().size(), QSize(30, 10));
+    EXPECT_EQ(onScreen->sourcePixmap().size(), QSize(30, 10));
+    EXPECT_EQ(onScreen->pos(), QPointF(50, 60));
+    onScreen->setFlag(QGraphicsItem::ItemIsSelectable, true);
+    std::unique_ptr<QPixmapItem> again(onScreen->Clone());
+    EXPECT_EQ(again->sceneBoundingRect(), QRectF(50, 60, 30, 10)) << "copies of copies do not grow";
+}
+
+TEST(LineItem, CopyLeavesZTagAndIdsAndOddLineTypesKeepThePen)
+{
+    QGraphicsScene scene;
+    auto *line = new QLineItem(twoPoints({0, 0}, {40, 0}));
+    scene.addItem(line);
+    line->setLineCap(1);
+    line->setArrowType(2);
+    line->setZValue(8);
+    line->setVisible(false);
+    line->setData(ItemTagKey, 4);
+    line->setData(ItemIdListKey, QStringList{"b"});
+    line->m_itemId = 31;
+    std::unique_ptr<QLineItem> copy(line->Clone());
+    EXPECT_EQ(copy->zValue(), 0);
+    EXPECT_FALSE(copy->data(ItemTagKey).isValid());
+    EXPECT_FALSE(copy->data(ItemIdListKey).isValid());
+    EXPECT_EQ(copy->pen().capStyle(), Qt::RoundCap) << "the cap travels with the pen";
+    EXPECT_EQ(copy->getArrowType(), 2);
+    EXPECT_EQ(copy->m_itemId, 31);
+    EXPECT_FALSE(copy->isVisible());
+    EXPECT_TRUE(copy->flags() & QGraphicsItem::ItemIsSelectable);
+    EXPECT_TRUE(copy->flags() & QGraphicsItem::ItemIsMovable);
+    EXPECT_EQ(copy->path(), line->path()) << "the marks already in the path are not built again";
+
+    for (int odd : {7, -1, 100}) {
+        QLineItem dashed(twoPoints({0, 0}, {40, 0}));
+        dashed.setLineType(2);
+        dashed.setLineType(odd);
+        EXPECT_EQ(dashed.getLineType(), odd);
+        EXPECT_EQ(dashed.pen().style(), Qt::DashLine) << odd;
+        QLineItem back;
+        read(write(&dashed), &back);
+        EXPECT_EQ(back.getLineType(), odd) << "stored and read back as it is";
+        EXPECT_EQ(back.pen().style(), Qt::SolidLine) << "the reader's fresh pen keeps its own style";
+    }
 }

@@ -13,6 +13,7 @@
 #include "qelipseitem.h"
 #include "qitemgroup.h"
 #include "qlineitem.h"
+#include "qpixmapitem.h"
 #include "qpolygonitem.h"
 #include "qrectitem.h"
 #include "tablemovedcommand.h"
@@ -481,4 +482,25 @@ TEST_F(MouseTest, SceneClearedInTheMiddleOfADragSendsNothing)
     EXPECT_EQ(g_boundRectItem, nullptr);
     EXPECT_TRUE(main.sent.isEmpty());
     EXPECT_EQ(main.stack.count(), 0);
+}
+
+// A picture standing on the screen by itself (an ungrouped one) can be selected, and Qt widens
+// its bounds by half a pixel for the selection mark; the presses and releases that keep every
+// picture's rectangle must not take those bounds for the picture.
+TEST_F(MouseTest, ClicksOnAPictureLeaveItsSizeAndPlace)
+{
+    QPixmap pixels(12, 6);
+    pixels.fill(Qt::red);
+    auto *picture = new QPixmapItem(pixels, QSize(40, 20));
+    scene.addItemEx(picture, -1.0);
+    picture->setPos(100, 60);
+    picture->setFlag(QGraphicsItem::ItemIsSelectable, true);
+    picture->setFlag(QGraphicsItem::ItemIsMovable, true);
+    for (int i = 0; i < 3; ++i) {
+        click({120, 70});
+        click({300, 250});
+    }
+    EXPECT_EQ(picture->pixmap().size(), QSize(40, 20));
+    EXPECT_EQ(picture->pos(), QPointF(100, 60));
+    EXPECT_EQ(picture->keptRect().size(), QSizeF(40, 20));
 }

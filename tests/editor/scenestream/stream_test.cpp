@@ -14,6 +14,8 @@
 #include "qelipseitem.h"
 #include "qfoldlinebasicitem.h"
 #include "qitemgroup.h"
+#include "qlineitem.h"
+#include "qpixmapitem.h"
 #include "qrectbasicitem.h"
 #include "qrectitem.h"
 #include "scenestreamfake.h"
@@ -392,3 +394,56 @@ TEST_F(SceneStreamTest, WriterOffTheGuiThreadRunsOnTheScenesThread)
 }
 
 } // namespace
+
+TEST_F(SceneStreamTest, LinesPicturesAndCombinedGroupsReadAndSaveToTheSameBytes)
+{
+    TvnDrawScene scene;
+    scene.setPageRect(0, 0, 400, 300);
+    QPainterPath run(QPointF(0, 0));
+    run.lineTo(60, 25);
+    auto *line = new QLineItem(run);
+    line->setLineCap(1);
+    line->setArrowType(1);
+    scene.addItemEx(line, -1);
+    line->setPos(30, 40);
+
+    QPixmap pixels(12, 6);
+    pixels.fill(QColor(90, 30, 200));
+    QPixmapItem original(pixels, QSize(24, 12));
+    original.setPos(70, 80);
+    QPixmapItem *picture = original.Clone(); // a copy keeps the corner it was copied at
+    scene.addItemEx(picture, -1);
+    picture->setPos(150, 20);
+
+    auto *group = new QItemGroup();
+    auto *inner = new QLineItem(run);
+    inner->setPos(200, 200);
+    group->addToGroup(inner);
+    auto *innerPicture = original.Clone();
+    innerPicture->setPos(260, 210);
+    group->addToGroup(innerPicture);
+    auto *tagged = new QItemGroup();
+    tagged->addToGroup(new QRectItem(QRectF(300, 250, 20.5, 10.5), nullptr));
+    tagged->setData(ItemTagKey, 100);
+    group->addToGroup(tagged);
+    scene.addItemEx(group, -1);
+    group->setPos(-15, 5);
+
+    // A screen's own items can be selected, as reading, pasting and ungrouping leave them.
+    for (QGraphicsItem *item : scene.TopItems())
+        item->setFlag(QGraphicsItem::ItemIsSelectable, true);
+
+    const QByteArray first = save(&scene);
+    TvnDrawScene back;
+    TvnDataStream in(first);
+    TvnDrawScene::loadProjectScene(in, &back);
+    ASSERT_EQ(in.status(), QDataStream::Ok);
+    EXPECT_EQ(save(&back), first);
+
+    QList<QRectF> before, after;
+    for (QGraphicsItem *item : scene.TopItems())
+        before << item->sceneBoundingRect();
+    for (QGraphicsItem *item : back.TopItems())
+        after << item->sceneBoundingRect();
+    EXPECT_EQ(after, before) << "every item comes back where it was";
+}
