@@ -29,15 +29,7 @@ protected:
     void SetUp() override
     {
         WindowInSettingsFolder::SetUp();
-        // The driver catalogue the wizard's link page offers, as beside the program, there
-        // before the window is made, as the program finds it.
-        window.reset();
-        const QString bin = QStringLiteral(TVN_BIN_DIR);
-        QDir().mkpath(QStringLiteral("Link/serial/MODBUS"));
-        QFile::copy(bin + QStringLiteral("/Link/serial/serial_driver.ini"), QStringLiteral("Link/serial/serial_driver.ini"));
-        QFile::copy(bin + QStringLiteral("/Link/serial/MODBUS/Modbus_RTU.ini"),
-                    QStringLiteral("Link/serial/MODBUS/Modbus_RTU.ini"));
-        window = std::make_unique<MainWindow>();
+        remakeWithDriverCatalogue();
         // A message box met on the way is noted and closed, so that the test ends with it named.
         QObject::connect(&boxes, &QTimer::timeout, [this] {
             if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {

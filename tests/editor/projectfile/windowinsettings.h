@@ -70,6 +70,18 @@ public:
         window.reset();
         QDir::setCurrent(oldDir);
     }
+    // The driver catalogue the wizard's link page offers, as beside the program; the window is
+    // made again after it, as the program finds the catalogue there when it starts.
+    void remakeWithDriverCatalogue()
+    {
+        window.reset();
+        const QString bin = QStringLiteral(TVN_BIN_DIR);
+        QDir().mkpath(QStringLiteral("Link/serial/MODBUS"));
+        QFile::copy(bin + QStringLiteral("/Link/serial/serial_driver.ini"), QStringLiteral("Link/serial/serial_driver.ini"));
+        QFile::copy(bin + QStringLiteral("/Link/serial/MODBUS/Modbus_RTU.ini"),
+                    QStringLiteral("Link/serial/MODBUS/Modbus_RTU.ini"));
+        window = std::make_unique<MainWindow>();
+    }
 
     SettingsDir settings;
     QString oldDir;
