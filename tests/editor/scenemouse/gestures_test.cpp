@@ -178,6 +178,29 @@ TEST_F(MouseTest, DragOffThePageIsPutBackAndLockedItemsStay)
     EXPECT_EQ(main.stack.count(), 1);
 }
 
+// A selection wider than the page, dragged, gets the left and the right correction both, each
+// measured on the bounds before either: the net shift is the sum of the two.
+TEST_F(MouseTest, ASelectionWiderThanThePageGetsBothCorrections)
+{
+    QRectItem *a = rectOn(scene, QRectF(0, 100, 200, 40));
+    QRectItem *b = rectOn(scene, QRectF(205, 150, 200, 40));
+    a->setSelected(true);
+    b->setSelected(true);
+    const QRectF startA = a->sceneBoundingRect();
+    const QRectF startB = b->sceneBoundingRect();
+    drag({100, 120}, {97, 120});
+    QTest::qWait(20); // the pointer move that the clamp made arrives here, not in a later test
+    // Dragged 3 left: the left bound lies left of the page and the right bound beyond it.
+    const double leftBound = startA.left() - 3;
+    const double rightBound = startB.right() - 3;
+    ASSERT_LT(leftBound, 0.0);
+    ASSERT_GT(rightBound, 400.0);
+    const double shift = (0 - leftBound) + (400 - rightBound);
+    EXPECT_DOUBLE_EQ(a->sceneBoundingRect().left(), leftBound + shift);
+    EXPECT_DOUBLE_EQ(b->sceneBoundingRect().right(), rightBound + shift);
+    EXPECT_EQ(main.stack.count(), 1);
+}
+
 TEST_F(MouseTest, HandleDragsResizeTheOneSelectedItem)
 {
     struct Case {
