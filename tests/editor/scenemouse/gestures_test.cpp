@@ -6,10 +6,12 @@
 #include <QCursor>
 #include <QGraphicsSceneMouseEvent>
 
+#include "../../support/popupwatch.h"
 #include "additemtoscence.h"
 #include "chartitem.h"
 #include "itemdatakey.h"
 #include "itemtypeid.h"
+#include "language.h"
 #include "qelipseitem.h"
 #include "qitemgroup.h"
 #include "qlineitem.h"
@@ -447,6 +449,37 @@ TEST_F(MouseTest, OtherButtonSelectsTheWholeComposite)
     press({70, 70}, {}, Qt::RightButton);
     release({70, 70}, {}, Qt::RightButton);
     EXPECT_EQ(scene.selectedItems(), QList<QGraphicsItem *>{group});
+}
+
+// On the start screen, named in the interface language, the right button selects the whole
+// composite under it and opens no menu; on any other screen it opens one.
+TEST_F(MouseTest, TheStartScreenOpensNoMenu)
+{
+    struct Case {
+        int english;
+        const char *name;
+        int menus;
+    };
+    const Case cases[] = {{0, "启动", 0}, {1, "Start", 0}, {0, "Start", 1}, {1, "启动", 1}, {0, "画面1", 1}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        // The view is active again after a menu, as on a window system.
+        QApplication::setActiveWindow(&view);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&view));
+        g_bEnglish = c.english;
+        scene.clear();
+        scene.m_sName = QString::fromUtf8(c.name);
+        auto *group = new QItemGroup;
+        group->addToGroup(new QRectItem(QRectF(50, 50, 40, 40), nullptr));
+        group->setFlag(QGraphicsItem::ItemIsSelectable, true);
+        scene.addItemEx(group, -1.0);
+        PopupWatch watch;
+        press({70, 70}, {}, Qt::RightButton);
+        release({70, 70}, {}, Qt::RightButton);
+        EXPECT_EQ(watch.opened, c.menus);
+        EXPECT_EQ(scene.selectedItems(), QList<QGraphicsItem *>{group});
+    }
+    g_bEnglish = 0;
 }
 
 TEST_F(MouseTest, PointerPositionGoesToTheStatusBar)
