@@ -600,10 +600,8 @@ void TvnDrawScene::mouseReleaseEvent(QGraphicsSceneMouseEvent *event)
     if (event->button() != Qt::LeftButton && event->scenePos().x() <= sceneRect().width()
         && event->scenePos().y() <= sceneRect().height() && g_mainServices && firstView(this)
         && firstView(this) == g_mainServices->mainView()) {
-        // Another button places nothing: the placing ends here, before the menu, so that a
-        // paste chosen from the menu starts a placing of its own.
-        if (g_currentShapeId == 32)
-            endPlacement();
+        // The menu ends no gesture: an item waiting to be placed still waits for the next
+        // left click.
         if (QGraphicsItem *item = itemAt(m_releasePos, viewTransform(this)))
             topParentItem(item)->setSelected(true);
         const QString start = g_bEnglish ? tr("Start") : tr("启动");

@@ -8,6 +8,7 @@
 #include "../../support/ownxserver.h"
 #include "../../support/keysdelivered.h"
 #include "../../support/realinput.h"
+#include "../../support/pointerdelivered.h"
 #include "../../support/programfolder.h"
 #include "../projectfile/projectfixture.h"
 #include "itemfamilies.h"
@@ -233,17 +234,7 @@ public:
     // named: a modal dialog blocks the view).
     bool inputDelivered(QWidget *on = nullptr)
     {
-        if (!on)
-            on = window->m_sceneView->viewport();
-        const QPoint mark = on->mapToGlobal(QPoint(3 + (++m_marks % 5), 3));
-        bool seen = false;
-        MoveSeen filter(mark, &seen);
-        qApp->installEventFilter(&filter);
-        const bool sent = OwnXServer::xdotool({QStringLiteral("mousemove"), QString::number(mark.x()),
-                                               QString::number(mark.y())});
-        const bool arrived = sent && QTest::qWaitFor([&seen] { return seen; }, 60000);
-        qApp->removeEventFilter(&filter);
-        return arrived;
+        return pointerDelivered(on ? on : window->m_sceneView->viewport(), m_marks);
     }
 
     // The family's item, made by its create command and OK (no real input), placed at the point.
@@ -272,22 +263,6 @@ public:
     NewItemPictures pictures;
 
 private:
-    class MoveSeen : public QObject
-    {
-    public:
-        MoveSeen(const QPoint &global, bool *seen) : m_global(global), m_seen(seen) {}
-        bool eventFilter(QObject *, QEvent *event) override
-        {
-            if (event->type() == QEvent::MouseMove
-                && static_cast<QMouseEvent *>(event)->globalPosition().toPoint() == m_global)
-                *m_seen = true;
-            return false;
-        }
-
-    private:
-        QPoint m_global;
-        bool *m_seen;
-    };
     int m_marks = 0;
 };
 

@@ -910,8 +910,9 @@ TEST_F(ItemCmdsMouseTest, AClickPlacesThePendingItem)
 }
 
 // A picture part (tag 198) dragged from bottom-right to top-left takes the dragged size with its
-// top-left corner at the press, not at the rectangle's top-left; a right-button click with an
-// item waiting places nothing and goes back to the selection tool.
+// top-left corner at the press, not at the rectangle's top-left; a right-button click inside the
+// page with an item waiting places nothing and opens the page's menu, and the item goes on
+// waiting for the next left click.
 TEST_F(ItemCmdsMouseTest, APicturePartSitsAtThePressAndARightClickPlacesNothing)
 {
     QGraphicsItem *part = probe(QRectF(0, 0, 20, 20), 12);
@@ -949,14 +950,20 @@ TEST_F(ItemCmdsMouseTest, APicturePartSitsAtThePressAndARightClickPlacesNothing)
     EXPECT_TRUE(menuShown);
     EXPECT_EQ(waiting->scene(), nullptr);
     EXPECT_EQ(w->m_pendingItem, waiting);
-    EXPECT_EQ(g_currentShapeId, 0);
+    EXPECT_EQ(g_currentShapeId, 32) << "the menu ended no placing";
     EXPECT_EQ(steps(), 1);
 
-    // The next left click selects; the item waiting stays unplaced.
+    // The next left click places the item that waited, and the selection tool is back. The
+    // window is active again once the menu has gone, as on a window system.
+    QApplication::setActiveWindow(w);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    ASSERT_TRUE(scene->isActive());
     send(QEvent::MouseButtonPress, QPointF(400, 300), Qt::LeftButton, Qt::LeftButton);
     send(QEvent::MouseButtonRelease, QPointF(400, 300), Qt::LeftButton, Qt::NoButton);
-    EXPECT_EQ(waiting->scene(), nullptr);
-    EXPECT_EQ(steps(), 1);
+    EXPECT_EQ(waiting->scene(), scene);
+    EXPECT_EQ(w->m_pendingItem, nullptr);
+    EXPECT_EQ(g_currentShapeId, 0);
+    EXPECT_EQ(steps(), 2);
 }
 
 } // namespace

@@ -6,6 +6,9 @@
 #include "qarcitem.h"
 #include "qitemgroup.h"
 #include "qpolygonitem.h"
+#include "qrectbasicitem.h"
+#include "qroundedrect.h"
+#include "qroundedrectbasic.h"
 
 namespace {
 
@@ -79,6 +82,46 @@ TEST_F(KeysTest, StatusShowsOneItem)
     plain->setSelected(false);
     lamp->setSelected(true);
     EXPECT_EQ(fake.name.text(), "Lamp") << "a component names itself";
+}
+
+// A plain rectangle or rounded rectangle shows its own shape's size; their twins of the drawing
+// tools, like every kind without a size of its own, show the size on the page, pen included.
+TEST_F(KeysTest, StatusShowsTheOwnSizeOnlyOfThePlainRectangles)
+{
+    struct Case {
+        const char *what;
+        QGraphicsItem *item;
+        bool ownSize;
+    };
+    auto *rect = new QRectItem(QRectF(10, 10, 60, 30), nullptr);
+    auto *rectTwin = new QRectBasicItem(QRectF(10, 10, 60, 30), nullptr);
+    auto *rounded = new QRoundedRect;
+    auto *roundedTwin = new QRoundedRectBasic;
+    for (QRectItem *r : {rect, static_cast<QRectItem *>(rectTwin)})
+        r->setLineWidth(6);
+    for (QRoundedRect *r : {rounded, static_cast<QRoundedRect *>(roundedTwin)}) {
+        r->setLineWidth(6);
+        r->setRectKeepPen(QRectF(10, 10, 60, 30));
+    }
+    const Case cases[] = {{"rectangle", rect, true},
+                          {"rectangle of the tool", rectTwin, false},
+                          {"rounded rectangle", rounded, true},
+                          {"rounded rectangle of the tool", roundedTwin, false}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        c.item->setFlag(QGraphicsItem::ItemIsSelectable, true);
+        scene.addItemEx(c.item, -1.0);
+        scene.clearSelection();
+        c.item->setSelected(true);
+        const QRectF page = c.item->sceneBoundingRect();
+        const double own = c.item == rect ? rect->getWidth() : c.item == rectTwin ? rectTwin->getWidth()
+                                                                : static_cast<QRoundedRect *>(c.item)->getWidth();
+        ASSERT_GT(page.width() - own, 1.0) << "the pen widens the page size";
+        EXPECT_EQ(fake.width.text(), QString::number(c.ownSize ? own : page.width(), 'f', 1));
+        EXPECT_EQ(fake.name.text(), c.item->type() == RectItemType || c.item->type() == RectBasicItemType
+                                        ? QStringLiteral("Rect")
+                                        : QStringLiteral("RoundRect"));
+    }
 }
 
 TEST_F(KeysTest, StatusShowsTheJointBoxOfSeveralItems)

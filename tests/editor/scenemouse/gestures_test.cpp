@@ -6,10 +6,12 @@
 #include <QCursor>
 #include <QGraphicsSceneMouseEvent>
 
+#include "../../support/popupwatch.h"
 #include "additemtoscence.h"
 #include "chartitem.h"
 #include "itemdatakey.h"
 #include "itemtypeid.h"
+#include "language.h"
 #include "qelipseitem.h"
 #include "qitemgroup.h"
 #include "qlineitem.h"
@@ -176,6 +178,29 @@ TEST_F(MouseTest, DragOffThePageIsPutBackAndLockedItemsStay)
     locked->setSelected(true);
     drag({220, 120}, {260, 160});
     EXPECT_EQ(locked->sceneBoundingRect().topLeft(), QPointF(200, 100));
+    EXPECT_EQ(main.stack.count(), 1);
+}
+
+// A selection wider than the page, dragged, gets the left and the right correction both, each
+// measured on the bounds before either: the net shift is the sum of the two.
+TEST_F(MouseTest, ASelectionWiderThanThePageGetsBothCorrections)
+{
+    QRectItem *a = rectOn(scene, QRectF(0, 100, 200, 40));
+    QRectItem *b = rectOn(scene, QRectF(205, 150, 200, 40));
+    a->setSelected(true);
+    b->setSelected(true);
+    const QRectF startA = a->sceneBoundingRect();
+    const QRectF startB = b->sceneBoundingRect();
+    drag({100, 120}, {97, 120});
+    QTest::qWait(20); // the pointer move that the clamp made arrives here, not in a later test
+    // Dragged 3 left: the left bound lies left of the page and the right bound beyond it.
+    const double leftBound = startA.left() - 3;
+    const double rightBound = startB.right() - 3;
+    ASSERT_LT(leftBound, 0.0);
+    ASSERT_GT(rightBound, 400.0);
+    const double shift = (0 - leftBound) + (400 - rightBound);
+    EXPECT_DOUBLE_EQ(a->sceneBoundingRect().left(), leftBound + shift);
+    EXPECT_DOUBLE_EQ(b->sceneBoundingRect().right(), rightBound + shift);
     EXPECT_EQ(main.stack.count(), 1);
 }
 
@@ -425,6 +450,37 @@ TEST_F(MouseTest, OtherButtonSelectsTheWholeComposite)
     press({70, 70}, {}, Qt::RightButton);
     release({70, 70}, {}, Qt::RightButton);
     EXPECT_EQ(scene.selectedItems(), QList<QGraphicsItem *>{group});
+}
+
+// On the start screen, named in the interface language, the right button selects the whole
+// composite under it and opens no menu; on any other screen it opens one.
+TEST_F(MouseTest, TheStartScreenOpensNoMenu)
+{
+    struct Case {
+        int english;
+        const char *name;
+        int menus;
+    };
+    const Case cases[] = {{0, "启动", 0}, {1, "Start", 0}, {0, "Start", 1}, {1, "启动", 1}, {0, "画面1", 1}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        // The view is active again after a menu, as on a window system.
+        QApplication::setActiveWindow(&view);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&view));
+        g_bEnglish = c.english;
+        scene.clear();
+        scene.m_sName = QString::fromUtf8(c.name);
+        auto *group = new QItemGroup;
+        group->addToGroup(new QRectItem(QRectF(50, 50, 40, 40), nullptr));
+        group->setFlag(QGraphicsItem::ItemIsSelectable, true);
+        scene.addItemEx(group, -1.0);
+        PopupWatch watch;
+        press({70, 70}, {}, Qt::RightButton);
+        release({70, 70}, {}, Qt::RightButton);
+        EXPECT_EQ(watch.opened, c.menus);
+        EXPECT_EQ(scene.selectedItems(), QList<QGraphicsItem *>{group});
+    }
+    g_bEnglish = 0;
 }
 
 TEST_F(MouseTest, PointerPositionGoesToTheStatusBar)
