@@ -348,3 +348,149 @@ TEST_F(GridTest, AnimationMainAreaCorner)
     EXPECT_NEAR(main->sceneBoundingRect().width(), 150, 1e-9) << "stops at the item's right edge";
     EXPECT_NEAR(main->sceneBoundingRect().height(), 50, 1e-9);
 }
+
+// An item with a leading column, as a recipe display has it: below the title bar a frame named
+// "mCloumRect" and one "NoText" text per row (row 0 the title bar), then columns numbered from
+// 1. Columns at 50, 100 and 150 and rows at 20, 40 and 60 in an item 200 x 100.
+class LeadingColumnGridTest : public GridTest
+{
+protected:
+    GridItem *makeLeadingItem(int kind)
+    {
+        auto *item = new GridItem(kind, TvnDrawItemBase::GridTextsLeadingColumn);
+        auto *frame = new QGraphicsRectItem(0, 0, 200, 100);
+        frame->setPen(Qt::NoPen);
+        frame->setData(ItemNameKey, "mFramRect");
+        item->addToGroup(frame);
+        auto rect = [item](const QRectF &r, const char *name) {
+            auto *part = new QRectItem(r, nullptr);
+            QPen none(Qt::NoPen);
+            none.setWidthF(0);
+            part->setPen(none);
+            part->setData(ItemNameKey, QString::fromLatin1(name));
+            item->addToGroup(part);
+        };
+        auto text = [item](const QRectF &r, const QString &name) {
+            auto *t = new QSimpleTextItem(r, "T");
+            t->setData(ItemNameKey, name);
+            item->addToGroup(t);
+        };
+        rect(QRectF(0, 0, 200, 20), "mTitleRect");
+        rect(QRectF(0, 20, 50, 80), "mCloumRect");
+        const double rows[] = {0, 20, 40, 60, 100};
+        for (int r = 0; r < 4; ++r)
+            text(QRectF(0, rows[r], 50, rows[r + 1] - rows[r]), QString("NoText%1").arg(r));
+        const double columns[] = {50, 100, 150, 200};
+        for (int c = 1; c < 4; ++c)
+            text(QRectF(columns[c - 1], 0, columns[c] - columns[c - 1], 20), QString("Text%1").arg(c));
+        for (int c = 1; c < 4; ++c)
+            text(QRectF(columns[c - 1], 20, columns[c] - columns[c - 1], 20), QString("DateText%1").arg(c));
+        for (double y : {20.0, 40.0, 60.0})
+            rowLines << addLine(item, QPointF(0, y), QPointF(200, y), QString("HLine%1").arg(rowLines.size()));
+        for (double x : {50.0, 100.0, 150.0})
+            columnLines << addLine(item, QPointF(x, 0), QPointF(x, 100), QString("VLine%1").arg(columnLines.size() + 1));
+        item->setFlag(QGraphicsItem::ItemIsSelectable, true);
+        item->setFlag(QGraphicsItem::ItemIsMovable, true);
+        scene.addItemEx(item, -1.0);
+        item->setSelected(true);
+        return item;
+    }
+    static QGraphicsItem *child(QGraphicsItem *item, const QString &name)
+    {
+        for (QGraphicsItem *c : item->childItems())
+            if (c->data(ItemNameKey).toString() == name)
+                return c;
+        return nullptr;
+    }
+};
+
+TEST_F(LeadingColumnGridTest, CellsBesideTheDraggedLineFollowIt)
+{
+    // A child's extent after the drag along the drag axis: its leading edge and its size.
+    struct Cell {
+        const char *name;
+        double lead;
+        double size;
+    };
+    struct Case {
+        int kind;
+        QPointF press, to;
+        QVector<Cell> cells;
+    };
+    const Case cases[] = {
+        // The first column line: the leading column's texts and frame end at it, the first
+        // column after it starts there; the next column is left alone.
+        {30, {50, 80}, {60, 80},
+         {{"NoText0", 0, 60}, {"NoText3", 0, 60}, {"mCloumRect", 0, 60}, {"Text1", 60, 40}, {"DateText1", 60, 40},
+          {"Text2", 100, 50}}},
+        // A middle column line: the titles numbered one lower than the line's place, T(0) and
+        // T(1), that is "Text1" and "Text2"; the recipe display's data stay.
+        {30, {100, 80}, {110, 80}, {{"Text1", 50, 60}, {"Text2", 110, 40}, {"DateText1", 50, 50}, {"Text3", 150, 50}}},
+        // ... and the history alarm display's data texts the same way.
+        {KIND_HIS_ALARM, {100, 80}, {110, 80}, {{"DateText1", 50, 60}, {"DateText2", 110, 40}}},
+        // The last column line, as without a leading column.
+        {30, {150, 80}, {160, 80}, {{"Text2", 100, 60}, {"Text3", 160, 40}, {"NoText1", 0, 50}}},
+        // The first row line: the title bar, the first two leading texts and the frame below it.
+        {30, {120, 20}, {120, 25},
+         {{"mTitleRect", 0, 25}, {"Text2", 0, 25}, {"NoText0", 0, 25}, {"mCloumRect", 25, 75}, {"NoText1", 25, 15},
+          {"NoText2", 40, 20}}},
+        // A middle row line: the leading texts of the rows on either side.
+        {30, {120, 40}, {120, 45}, {{"NoText1", 20, 25}, {"NoText2", 45, 15}, {"NoText3", 60, 40}, {"mTitleRect", 0, 20}}},
+        // The last row line: the last two leading texts.
+        {30, {120, 60}, {120, 70}, {{"NoText2", 40, 30}, {"NoText3", 70, 30}, {"NoText1", 20, 20}}},
+    };
+    for (const Case &c : cases) {
+        scene.clear();
+        columnLines.clear();
+        rowLines.clear();
+        GridItem *item = makeLeadingItem(c.kind);
+        pressAt(c.press);
+        const bool column = scene.m_gridDragMode == 1;
+        ASSERT_NE(scene.m_dragLine, nullptr) << c.press.x() << "," << c.press.y();
+        moveTo(c.to);
+        for (const Cell &cell : c.cells) {
+            QGraphicsItem *part = child(item, QLatin1String(cell.name));
+            ASSERT_NE(part, nullptr) << cell.name;
+            const QRectF r = part->sceneBoundingRect();
+            EXPECT_DOUBLE_EQ(column ? r.left() : r.top(), cell.lead)
+                << "kind " << c.kind << " drag to " << c.to.x() << "," << c.to.y() << ": " << cell.name;
+            EXPECT_DOUBLE_EQ(column ? r.width() : r.height(), cell.size)
+                << "kind " << c.kind << " drag to " << c.to.x() << "," << c.to.y() << ": " << cell.name;
+        }
+    }
+}
+
+// Row lines without a leading column: the only line moves the data row of the two history
+// displays but not of the alarm display; the second line of several sizes the data row down to
+// it where it stands.
+TEST_F(GridTest, RowLinesAndTheDataRow)
+{
+    struct Case {
+        int kind;
+        QVector<double> rows;
+        double press, to;
+        double dataTop, dataHeight;
+    };
+    const Case cases[] = {
+        {KIND_ALARM, {20}, 20, 30, 20, 80},
+        {KIND_HIS_ALARM, {20}, 20, 30, 30, 70},
+        {KIND_HIS_DATA, {20}, 20, 30, 30, 70},
+        {KIND_ALARM, {20, 40, 60}, 40, 45, 20, 25},
+        {KIND_HIS_DATA, {20, 40, 60}, 60, 70, 20, 20}, // the last line of several changes no text
+    };
+    for (const Case &c : cases) {
+        scene.clear();
+        columnLines.clear();
+        rowLines.clear();
+        titles.clear();
+        data.clear();
+        makeItem(c.kind, 200, 100, {100}, c.rows, true);
+        pressAt(QPointF(150, c.press));
+        ASSERT_EQ(scene.m_gridDragMode, 2);
+        moveTo(QPointF(150, c.to));
+        for (QSimpleTextItem *d : data) {
+            EXPECT_DOUBLE_EQ(top(d), c.dataTop) << c.kind << " line at " << c.press;
+            EXPECT_DOUBLE_EQ(height(d), c.dataHeight) << c.kind << " line at " << c.press;
+        }
+    }
+}
