@@ -153,6 +153,11 @@ void MainWindow::attachScene(TvnDrawScene *scene)
     connect(scene, &TvnDrawScene::itemResize, this, &MainWindow::itemResize);
     connect(scene, &TvnDrawScene::Messageout, this, &MainWindow::MessageOutEx, Qt::UniqueConnection);
     connect(scene, &TvnDrawScene::itemsMoved, this, &MainWindow::itemsMoved);
+    // A point drag of a line or polygon on a scene made since the project was opened leaves no
+    // undo step, but the project has changed all the same: unmarked, closing would not ask to
+    // save and the drag would be lost.
+    connect(scene, &TvnDrawScene::lineItemDrag, this, &MainWindow::setModified, Qt::UniqueConnection);
+    connect(scene, &TvnDrawScene::polygonDrag, this, &MainWindow::setModified, Qt::UniqueConnection);
     setUnifiedTitleAndToolBarOnMac(true);
     applySceneGrid();
 }

@@ -237,3 +237,36 @@ TEST_F(NewProjectUndo, UndoOfAReplacementBringsAHiddenOldItemBackInSight)
 }
 
 } // namespace
+
+// A screen the New command made records no undo step for a point drag of a line or polygon, yet
+// the drag is a change: the project must count as unsaved, or closing would drop it unasked.
+TEST_F(NewProjectUndo, APointDragOnANewScreenMarksTheProjectChangedWithoutAnUndoStep)
+{
+    QRectBasicItem *shape = draw(QRectF(0, 0, 40, 40));
+    struct Case {
+        const char *name;
+        std::function<void()> drag;
+    };
+    const Case cases[] = {
+        {"line point", [&] {
+             QPainterPath before, after;
+             before.moveTo(0, 0);
+             before.lineTo(10, 10);
+             after.moveTo(0, 0);
+             after.lineTo(20, 5);
+             emit screen->lineItemDrag(screen, shape, before, after);
+         }},
+        {"polygon point", [&] {
+             emit screen->polygonDrag(screen, shape, QPolygonF({{0, 0}, {10, 0}, {5, 8}}),
+                                      QPolygonF({{0, 0}, {12, 0}, {5, 8}}));
+         }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        save();
+        const int steps = window->m_pUndoStack->count();
+        c.drag();
+        EXPECT_FALSE(window->m_bSaved);
+        EXPECT_EQ(window->m_pUndoStack->count(), steps);
+    }
+}
