@@ -906,6 +906,7 @@ void TvnDrawScene::hitTableGrid()
             if (qAbs(right - p.x()) <= CORNER_HIT_TOLERANCE && qAbs(bottom - p.y()) <= CORNER_HIT_TOLERANCE) {
                 if (view)
                     view->setCursor(Qt::SizeFDiagCursor);
+                m_gridItemWasMovable = item->flags() & QGraphicsItem::ItemIsMovable;
                 item->setFlag(QGraphicsItem::ItemIsMovable, false);
                 m_animMainChild = child;
                 keepOldGeometry(child);

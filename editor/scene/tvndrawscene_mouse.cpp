@@ -568,7 +568,8 @@ void TvnDrawScene::mouseReleaseEvent(QGraphicsSceneMouseEvent *event)
             }
         }
         pushCommand(new tableMovedCommand(this, main, childRects(main), m_tableOldGeometry));
-        topParentItem(main)->setFlag(QGraphicsItem::ItemIsMovable, true);
+        // Back to the movability it had before the press: a locked item stays locked.
+        topParentItem(main)->setFlag(QGraphicsItem::ItemIsMovable, m_gridItemWasMovable);
         m_animMainChild = nullptr;
     }
     m_titleRect = nullptr;

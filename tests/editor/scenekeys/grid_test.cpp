@@ -2,6 +2,7 @@
 // cell texts that follow them; the corner drag of an animation item's main area.
 #include "keysfixture.h"
 
+#include <QGraphicsSceneMouseEvent>
 #include <QPainterPath>
 
 #include "qitemgroup.h"
@@ -347,6 +348,44 @@ TEST_F(GridTest, AnimationMainAreaCorner)
     moveTo(QPointF(250, 50));
     EXPECT_NEAR(main->sceneBoundingRect().width(), 150, 1e-9) << "stops at the item's right edge";
     EXPECT_NEAR(main->sceneBoundingRect().height(), 50, 1e-9);
+}
+
+// The corner drag ends with the item as movable as it was before the press: a locked animation
+// item keeps its lock (and its lock mark stays true), a free one is free again.
+TEST_F(GridTest, AnimationCornerReleaseKeepsTheItemsLock)
+{
+    for (bool movable : {true, false}) {
+        SCOPED_TRACE(movable ? "movable" : "locked");
+        auto *item = new GridItem(KIND_ANIMATION, 0);
+        auto *frame = new QGraphicsRectItem(0, 0, 200, 150);
+        item->addToGroup(frame);
+        auto *main = new QItemGroup;
+        auto *picture = new QRectItem(QRectF(0, 0, 100, 60), nullptr);
+        QPen none(Qt::NoPen);
+        none.setWidthF(0);
+        picture->setPen(none);
+        main->addToGroup(picture);
+        main->setData(ItemNameKey, "mMain");
+        item->addToGroup(main);
+        item->setFlags(QGraphicsItem::ItemIsSelectable);
+        item->setFlag(QGraphicsItem::ItemIsMovable, movable);
+        scene.addItemEx(item, -1.0);
+        scene.clearSelection();
+        item->setSelected(true);
+
+        pressAt(QPointF(100, 60));
+        ASSERT_EQ(scene.m_animMainChild, main);
+        moveTo(QPointF(150, 100));
+        QGraphicsSceneMouseEvent up(QEvent::GraphicsSceneMouseRelease);
+        up.setButton(Qt::LeftButton);
+        up.setScenePos(QPointF(150, 100));
+        QCoreApplication::sendEvent(&scene, &up);
+        EXPECT_EQ(scene.m_animMainChild, nullptr);
+        EXPECT_EQ(bool(item->flags() & QGraphicsItem::ItemIsMovable), movable);
+        scene.m_bPressed = false;
+        scene.removeItemEx(item);
+        delete item;
+    }
 }
 
 // An item with a leading column, as a recipe display has it: below the title bar a frame named
