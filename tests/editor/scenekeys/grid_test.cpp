@@ -101,6 +101,24 @@ protected:
         scene.m_curPos = p;
         scene.dragTableGrid();
     }
+    // An animation item 200 x 150 whose main area "mMain" holds a 100 x 60 picture at its corner.
+    static GridItem *makeAnimationItem(QItemGroup **mainOut)
+    {
+        auto *item = new GridItem(KIND_ANIMATION, 0);
+        auto *frame = new QGraphicsRectItem(0, 0, 200, 150);
+        frame->setPen(Qt::NoPen);
+        item->addToGroup(frame);
+        auto *main = new QItemGroup;
+        auto *picture = new QRectItem(QRectF(0, 0, 100, 60), nullptr);
+        QPen none(Qt::NoPen);
+        none.setWidthF(0);
+        picture->setPen(none);
+        main->addToGroup(picture);
+        main->setData(ItemNameKey, "mMain");
+        item->addToGroup(main);
+        *mainOut = main;
+        return item;
+    }
     static double left(QGraphicsItem *i) { return i->sceneBoundingRect().left(); }
     static double top(QGraphicsItem *i) { return i->sceneBoundingRect().top(); }
     static double width(QGraphicsItem *i) { return i->sceneBoundingRect().width(); }
@@ -312,18 +330,8 @@ TEST_F(GridTest, FirstRowLineResizesTitleBarAndData)
 
 TEST_F(GridTest, AnimationMainAreaCorner)
 {
-    auto *item = new GridItem(KIND_ANIMATION, 0);
-    auto *frame = new QGraphicsRectItem(0, 0, 200, 150);
-    frame->setPen(Qt::NoPen);
-    item->addToGroup(frame);
-    auto *main = new QItemGroup;
-    auto *picture = new QRectItem(QRectF(0, 0, 100, 60), nullptr);
-    QPen none(Qt::NoPen);
-    none.setWidthF(0);
-    picture->setPen(none);
-    main->addToGroup(picture);
-    main->setData(ItemNameKey, "mMain");
-    item->addToGroup(main);
+    QItemGroup *main = nullptr;
+    GridItem *item = makeAnimationItem(&main);
     item->setFlags(QGraphicsItem::ItemIsSelectable | QGraphicsItem::ItemIsMovable);
     scene.addItemEx(item, -1.0);
     item->setSelected(true);
@@ -356,17 +364,8 @@ TEST_F(GridTest, AnimationCornerReleaseKeepsTheItemsLock)
 {
     for (bool movable : {true, false}) {
         SCOPED_TRACE(movable ? "movable" : "locked");
-        auto *item = new GridItem(KIND_ANIMATION, 0);
-        auto *frame = new QGraphicsRectItem(0, 0, 200, 150);
-        item->addToGroup(frame);
-        auto *main = new QItemGroup;
-        auto *picture = new QRectItem(QRectF(0, 0, 100, 60), nullptr);
-        QPen none(Qt::NoPen);
-        none.setWidthF(0);
-        picture->setPen(none);
-        main->addToGroup(picture);
-        main->setData(ItemNameKey, "mMain");
-        item->addToGroup(main);
+        QItemGroup *main = nullptr;
+        GridItem *item = makeAnimationItem(&main);
         item->setFlags(QGraphicsItem::ItemIsSelectable);
         item->setFlag(QGraphicsItem::ItemIsMovable, movable);
         scene.addItemEx(item, -1.0);
