@@ -18,7 +18,9 @@ class TvnDrawItemBase
 {
 public:
     TvnDrawItemBase();
-    virtual ~TvnDrawItemBase();
+    // Not virtual: an item is always destroyed through its graphics-item part, whose destructor
+    // runs this one.
+    ~TvnDrawItemBase();
 
     virtual int handleCount() const;
     // Handles 1..8 clockwise from the top-left corner; any other number gives (0, 0).

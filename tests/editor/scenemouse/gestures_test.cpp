@@ -13,6 +13,8 @@
 #include "itemtypeid.h"
 #include "language.h"
 #include "qelipseitem.h"
+#include "qfoldlineitem.h"
+#include "qpixmapitem.h"
 #include "qitemgroup.h"
 #include "qlineitem.h"
 #include "qpixmapitem.h"
@@ -27,6 +29,18 @@ QRectItem *rectOn(TvnDrawScene &scene, const QRectF &r)
     auto *item = new QRectItem(r, nullptr);
     scene.addItemEx(item, -1.0);
     return item;
+}
+
+// A straight line from a to b, selected.
+QLineItem *selectedLine(TvnDrawScene &scene, const QPointF &a, const QPointF &b)
+{
+    QPainterPath path(a);
+    path.lineTo(b);
+    auto *line = new QLineItem(path);
+    scene.addItemEx(line, -1.0);
+    scene.clearSelection();
+    line->setSelected(true);
+    return line;
 }
 
 // An empty scene and no edit recorded yet, for the next case of a table.
@@ -347,6 +361,33 @@ TEST_F(MouseTest, ShiftOnAHandleDragsTheHandle)
     EXPECT_EQ(line->mapToScene(QPointF(now.elementAt(1))), QPointF(200, 50)) << "snapped level with the start";
 }
 
+// While a line's point is dragged its handle square stays on the point, also where Shift has
+// snapped the point away from the pointer.
+TEST_F(MouseTest, ADraggedPointKeepsItsHandleOnThePoint)
+{
+    struct Case {
+        const char *what;
+        Qt::KeyboardModifiers mods;
+        QPointF to, point;
+    };
+    const Case cases[] = {
+        {"plain", {}, {200, 60}, {200, 60}},
+        {"Shift snaps level with the start", Qt::ShiftModifier, {200, 60}, {200, 50}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        startAfresh(scene, main);
+        QLineItem *line = selectedLine(scene, {50, 50}, {150, 50});
+        scene.refreshHandles(false);
+        ASSERT_EQ(line->m_handles.size(), 2);
+        drag({150, 50}, c.to, c.mods, false);
+        EXPECT_EQ(line->mapToScene(QPointF(line->path().elementAt(1))), c.point);
+        EXPECT_EQ(static_cast<QGraphicsRectItem *>(line->m_handles.at(1))->rect(),
+                  QRectF(c.point.x() - 3, c.point.y() - 3, 5, 5));
+        release(c.to, c.mods);
+    }
+}
+
 TEST_F(MouseTest, DraggingAPointReshapesLinesAndPolygons)
 {
     QPainterPath path(QPointF(50, 50));
@@ -406,6 +447,100 @@ TEST_F(MouseTest, ControlDragCopiesTheSelectedItem)
     drag({70, 70}, {170, 90}, Qt::ControlModifier);
     EXPECT_EQ(scene.TopItems().size(), 1);
     EXPECT_EQ(original->sceneBoundingRect(), QRectF(150, 70, 40, 40));
+}
+
+// What the select tool leaves alone: a right click on a member of a multiple selection, a
+// Shift press on an empty place, a Control press on a selected picture (no copy), and the
+// Control copy of a free line, which leaves neither line selected.
+TEST_F(MouseTest, GesturesThatKeepTheSelectionOrCopyNothing)
+{
+    main.view = nullptr; // not the editor's view: no context menu
+    QRectItem *a = rectOn(scene, QRectF(50, 50, 40, 40));
+    QRectItem *b = rectOn(scene, QRectF(150, 50, 40, 40));
+    a->setSelected(true);
+    b->setSelected(true);
+    press({70, 70}, {}, Qt::RightButton);
+    release({70, 70}, {}, Qt::RightButton);
+    EXPECT_TRUE(a->isSelected() && b->isSelected()) << "right click on a member";
+    // The tool's own press on an empty place with Shift: a rubber band starts, the selection
+    // stays.
+    {
+        QGraphicsSceneMouseEvent event(QEvent::GraphicsSceneMousePress);
+        event.setButton(Qt::LeftButton);
+        event.setButtons(Qt::LeftButton);
+        event.setModifiers(Qt::ShiftModifier);
+        event.setScenePos({300, 250});
+        scene.m_pressPos = {300, 250};
+        selectTool()->mousePressEvent(&scene, &event);
+        EXPECT_EQ(selectTool()->m_selectMode, 1);
+        EXPECT_TRUE(a->isSelected() && b->isSelected()) << "Shift press on an empty place";
+        selectTool()->m_selectMode = 0;
+    }
+
+    startAfresh(scene, main);
+    QImage image(40, 20, QImage::Format_ARGB32);
+    image.fill(Qt::red);
+    auto *picture = new QPixmapItem(QPixmap::fromImage(image), QSize(40, 20));
+    picture->setFlag(QGraphicsItem::ItemIsSelectable, true);
+    picture->setFlag(QGraphicsItem::ItemIsMovable, true);
+    scene.addItemEx(picture, -1.0);
+    picture->setPos(100, 100);
+    selectOnly(picture);
+    press(picture->sceneBoundingRect().center(), Qt::ControlModifier);
+    EXPECT_EQ(scene.TopItems(), QList<QGraphicsItem *>{picture}) << "a picture is not copied";
+    EXPECT_EQ(main.stack.count(), 0);
+    release(picture->sceneBoundingRect().center(), Qt::ControlModifier);
+
+    startAfresh(scene, main);
+    QPainterPath path(QPointF(50, 50));
+    path.lineTo(100, 60);
+    path.lineTo(150, 50);
+    auto *line = new QFreeLineItem(path, nullptr);
+    line->setFlag(QGraphicsItem::ItemIsSelectable, true);
+    line->setFlag(QGraphicsItem::ItemIsMovable, true);
+    scene.addItemEx(line, -1.0);
+    selectOnly(line);
+    const QPointF onLine = line->mapToScene(QPointF(100, 55));
+    ASSERT_EQ(scene.itemAt(onLine, QTransform()), line);
+    // The tool's own press, as the scene hands it on, so that the framework's default press
+    // after it leaves the selection as the tool made it.
+    QGraphicsSceneMouseEvent event(QEvent::GraphicsSceneMousePress);
+    event.setButton(Qt::LeftButton);
+    event.setButtons(Qt::LeftButton);
+    event.setModifiers(Qt::ControlModifier);
+    event.setScenePos(onLine);
+    scene.m_pressPos = onLine;
+    selectTool()->mousePressEvent(&scene, &event);
+    const QList<QGraphicsItem *> top = scene.TopItems();
+    ASSERT_EQ(top.size(), 2);
+    EXPECT_NE(top.first(), line) << "the copy lies on top";
+    EXPECT_EQ(top.first()->type(), line->type());
+    EXPECT_FALSE(top.first()->isSelected());
+    EXPECT_FALSE(line->isSelected());
+    EXPECT_EQ(main.stack.count(), 1);
+    selectTool()->m_selectMode = 0;
+}
+
+// Shift with a double click adds the item under the pointer to the selection; without Shift the
+// select tool's double click changes no selection.
+TEST_F(MouseTest, ShiftDoubleClickAddsTheItemToTheSelection)
+{
+    QRectItem *a = rectOn(scene, QRectF(50, 50, 40, 40));
+    QRectItem *b = rectOn(scene, QRectF(150, 50, 40, 40));
+    auto doubleClick = [&](const QPointF &at, Qt::KeyboardModifiers mods) {
+        QGraphicsSceneMouseEvent event(QEvent::GraphicsSceneMouseDoubleClick);
+        event.setButton(Qt::LeftButton);
+        event.setButtons(Qt::LeftButton);
+        event.setModifiers(mods);
+        event.setScenePos(at);
+        selectTool()->mouseDoubleClickEvent(&scene, &event);
+    };
+    selectOnly(a);
+    doubleClick({170, 70}, {});
+    EXPECT_EQ(scene.selectedItems(), QList<QGraphicsItem *>{a});
+    doubleClick({170, 70}, Qt::ShiftModifier);
+    EXPECT_TRUE(a->isSelected());
+    EXPECT_TRUE(b->isSelected());
 }
 
 TEST_F(MouseTest, ClickShiftClickAndRubberBandChooseTheSelection)

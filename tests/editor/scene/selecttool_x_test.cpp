@@ -1,0 +1,347 @@
+// The select tool under a real pointer and real modifier keys, on an X server of the test's own
+// with a window manager: the main window maximised with a project that the New command made,
+// shapes drawn with the drawing tools, and every press, move and release sent through the
+// server. Each undo step goes through the window's own undo stack.
+#include "../../support/ownxserver.h"
+#include "../../support/pressdelay.h"
+#include "../../support/programfolder.h"
+#include "../projectfile/newbywizard.h"
+#include "../projectfile/settingsdir.h"
+
+#include "language.h"
+#include "mainwindow.h"
+#include "mygraphicsview.h"
+#include "qlineitem.h"
+#include "qrectitem.h"
+#include "tvndrawscene.h"
+#include "tvndrawselecttool.h"
+#include "tvndrawtool.h"
+
+#include <QApplication>
+#include <QGraphicsRectItem>
+#include <QMouseEvent>
+#include <QTest>
+#include <QUndoStack>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+const char *const kOnXFlag = "TVN_SELECTTOOL_ON_X";
+
+TEST(SelectToolOnX, RealPointerGesturesInANewProject)
+{
+    runOnOwnXServer(QStringLiteral("1600x1000"), true, kOnXFlag, QStringLiteral("SelectToolRealInput.*"));
+}
+
+class SelectToolRealInput : public ::testing::Test
+{
+public:
+    void SetUp() override
+    {
+        ASSERT_TRUE(settings.dir.isValid());
+        oldDir = QDir::currentPath();
+        QDir::setCurrent(settings.dir.path());
+        copyProgramData(QStringLiteral(TVN_BIN_DIR), settings.dir.path());
+        g_bEnglish = 0;
+        g_currentShapeId = 0;
+        g_drawingBusy = 0;
+        window = std::make_unique<MainWindow>();
+        window->showMaximized();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get(), 60000));
+        ASSERT_TRUE(QTest::qWaitFor([this] { return window->isActiveWindow(); }, 60000));
+        newByWizard(window.get(), QStringLiteral("Sel"), QStringLiteral("ULK070"));
+        ASSERT_FALSE(window->m_bNoProject);
+        ASSERT_TRUE(scene());
+        ASSERT_TRUE(window->m_sceneView);
+        ASSERT_TRUE(QTest::qWaitFor([this] { return window->m_sceneView->isVisible() && window->isActiveWindow(); },
+                                    60000));
+        ASSERT_TRUE(released());
+    }
+    void TearDown() override
+    {
+        OwnXServer::xdotool({QStringLiteral("keyup"), QStringLiteral("ctrl"), QStringLiteral("shift")});
+        window.reset();
+        g_currentShapeId = 0;
+        g_drawingBusy = 0;
+        QDir::setCurrent(oldDir);
+    }
+
+    TvnDrawScene *scene() const { return window->currentDrawScene(); }
+    QUndoStack *stack() const { return window->m_pUndoStack; }
+    TvnDrawSelectTool *selectTool() const { return static_cast<TvnDrawSelectTool *>(TvnDrawTool::findTool(0)); }
+    QPoint onScreen(const QPointF &scenePos) const
+    {
+        return window->m_sceneView->viewport()->mapToGlobal(window->m_sceneView->mapFromScene(scenePos));
+    }
+    static bool xdo(const QStringList &args) { return OwnXServer::xdotool(args); }
+    static QStringList moveTo(const QPoint &p)
+    {
+        return {QStringLiteral("mousemove"), QString::number(p.x()), QString::number(p.y())};
+    }
+    // The pointer moved to the scene point while nothing is held; true once the view has seen it.
+    bool hoverAt(const QPointF &scenePos) { return seen(moveTo(onScreen(scenePos)), QEvent::MouseMove, onScreen(scenePos), {}); }
+    // A press at the scene point, true once the scene has taken it and its press delay is over.
+    bool pressAt(const QPointF &scenePos)
+    {
+        const QPoint at = onScreen(scenePos);
+        return seen(moveTo(at + QPoint(7, 7)), QEvent::MouseMove, at + QPoint(7, 7), {})
+            && seen(moveTo(at), QEvent::MouseMove, at, {})
+            && seen({QStringLiteral("mousedown"), QStringLiteral("1")}, QEvent::MouseButtonPress, at, Qt::LeftButton)
+            && waitOutPressDelay(scene());
+    }
+    // The held pointer moved to the scene point; true once the view has seen the move.
+    bool dragTo(const QPointF &scenePos)
+    {
+        return seen(moveTo(onScreen(scenePos)), QEvent::MouseMove, onScreen(scenePos), Qt::LeftButton);
+    }
+    // The button let go where the pointer is; true once the view has taken the release.
+    bool releaseButton()
+    {
+        return seen({QStringLiteral("mouseup"), QStringLiteral("1")}, QEvent::MouseButtonRelease, QCursor::pos(), {});
+    }
+    // Every button up, as the view sees it once a move with nothing held reaches it.
+    bool released()
+    {
+        const QPoint mark = window->m_sceneView->viewport()->mapToGlobal(QPoint(4 + (++m_marks % 5), 4));
+        return seen(moveTo(mark), QEvent::MouseMove, mark, {});
+    }
+    bool dragFromTo(const QPointF &from, const QList<QPointF> &through)
+    {
+        if (!pressAt(from))
+            return false;
+        for (const QPointF &p : through)
+            if (!dragTo(p))
+                return false;
+        return releaseButton();
+    }
+    bool clickAt(const QPointF &scenePos) { return pressAt(scenePos) && releaseButton(); }
+
+    // A rectangle drawn by the rectangle tool with a real drag from a to b.
+    QGraphicsItem *drawRect(const QPointF &a, const QPointF &b)
+    {
+        const int before = scene()->TopItems().size();
+        window->OnDrawRect();
+        if (g_currentShapeId != 2 || !dragFromTo(a, {(a + b) / 2, b}))
+            return nullptr;
+        const QList<QGraphicsItem *> items = scene()->TopItems();
+        return items.size() == before + 1 ? items.first() : nullptr;
+    }
+
+    SettingsDir settings;
+    QString oldDir;
+    std::unique_ptr<MainWindow> window;
+
+private:
+    // Notes a mouse event of the type at the global point with the buttons held.
+    class EventSeen : public QObject
+    {
+    public:
+        EventSeen(QEvent::Type type, const QPoint &global, Qt::MouseButtons held, bool *seen)
+            : m_type(type), m_global(global), m_held(held), m_seen(seen)
+        {
+        }
+        bool eventFilter(QObject *watched, QEvent *event) override
+        {
+            if (event->type() == m_type && watched->isWidgetType()) {
+                auto *mouse = static_cast<QMouseEvent *>(event);
+                if (mouse->globalPosition().toPoint() == m_global && mouse->buttons() == m_held)
+                    *m_seen = true;
+            }
+            return false;
+        }
+
+    private:
+        QEvent::Type m_type;
+        QPoint m_global;
+        Qt::MouseButtons m_held;
+        bool *m_seen;
+    };
+    // Sends the xdotool command and waits until its event has been handled.
+    bool seen(const QStringList &command, QEvent::Type type, const QPoint &global, Qt::MouseButtons held)
+    {
+        bool arrived = false;
+        EventSeen filter(type, global, held, &arrived);
+        qApp->installEventFilter(&filter);
+        const bool handled = xdo(command) && QTest::qWaitFor([&arrived] { return arrived; }, 60000);
+        qApp->removeEventFilter(&filter);
+        return handled;
+    }
+    int m_marks = 0;
+};
+
+#define REAL_INPUT_TEST(name) OWN_X_SERVER_TEST(kOnXFlag, SelectToolRealInput, name)
+
+bool near(const QRectF &a, const QRectF &b, double by = 1.5)
+{
+    return qAbs(a.left() - b.left()) <= by && qAbs(a.top() - b.top()) <= by && qAbs(a.right() - b.right()) <= by
+        && qAbs(a.bottom() - b.bottom()) <= by;
+}
+
+std::string text(const QRectF &r)
+{
+    return QStringLiteral("(%1, %2, %3 x %4)").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height()).toStdString();
+}
+
+// The right-edge handle dragged past the left edge turns the rectangle over; the drag goes on
+// with the left-edge handle, so the rectangle keeps following the pointer. The whole drag is one
+// undo step, which gives the rectangle back.
+REAL_INPUT_TEST(AHandleDraggedPastTheOppositeEdgeTurnsTheShapeOverAndIsOneUndoStep)
+{
+    QGraphicsItem *rect = drawRect({200, 150}, {320, 230});
+    ASSERT_NE(rect, nullptr);
+    ASSERT_TRUE(clickAt(rect->sceneBoundingRect().center()));
+    ASSERT_TRUE(rect->isSelected());
+    const QRectF R = rect->sceneBoundingRect();
+    const int steps = stack()->count();
+
+    // Over the handle the pointer shows what a press would grab.
+    const QPointF right(R.right(), R.center().y());
+    ASSERT_TRUE(hoverAt(right));
+    EXPECT_EQ(window->m_sceneView->cursor().shape(), Qt::SizeHorCursor);
+
+    ASSERT_TRUE(pressAt(right));
+    EXPECT_EQ(selectTool()->m_selectMode, 3);
+    EXPECT_EQ(selectTool()->m_dragHandle, 4);
+    ASSERT_TRUE(dragTo({R.right() - 40, R.center().y()}));
+    EXPECT_TRUE(near(rect->sceneBoundingRect(), QRectF(R.left(), R.top(), R.width() - 40, R.height())))
+        << text(rect->sceneBoundingRect());
+    ASSERT_TRUE(dragTo({R.left() - 40, R.center().y()}));
+    EXPECT_TRUE(near(rect->sceneBoundingRect(), QRectF(R.left() - 40, R.top(), 40, R.height())))
+        << text(rect->sceneBoundingRect());
+    EXPECT_EQ(selectTool()->m_dragHandle, 8) << "the drag goes on with the left-edge handle";
+    ASSERT_TRUE(dragTo({R.left() - 60, R.center().y()}));
+    EXPECT_TRUE(near(rect->sceneBoundingRect(), QRectF(R.left() - 60, R.top(), 60, R.height())))
+        << text(rect->sceneBoundingRect());
+    ASSERT_TRUE(releaseButton());
+    EXPECT_EQ(selectTool()->m_selectMode, 0);
+    EXPECT_EQ(selectTool()->m_dragHandle, 0);
+    const QRectF resized = rect->sceneBoundingRect();
+
+    // The handles sit on the new frame.
+    auto *base = EditedScene::drawBase(rect);
+    ASSERT_NE(base, nullptr);
+    ASSERT_EQ(base->m_handles.size(), 8);
+    EXPECT_EQ(static_cast<QGraphicsRectItem *>(base->m_handles.at(4))->rect(),
+              QRectF(resized.right() - 3, resized.bottom() - 3, 5, 5));
+
+    ASSERT_EQ(stack()->count(), steps + 1);
+    stack()->undo();
+    EXPECT_TRUE(near(rect->sceneBoundingRect(), R, 0.01)) << text(rect->sceneBoundingRect());
+    stack()->redo();
+    EXPECT_TRUE(near(rect->sceneBoundingRect(), resized, 0.01)) << text(rect->sceneBoundingRect());
+}
+
+// With Control held, a corner drag gives a square on the larger side, anchored at the opposite
+// corner.
+REAL_INPUT_TEST(ControlKeepsACornerDragSquare)
+{
+    QGraphicsItem *rect = drawRect({200, 150}, {320, 190});
+    ASSERT_NE(rect, nullptr);
+    ASSERT_TRUE(clickAt(rect->sceneBoundingRect().center()));
+    const QRectF R = rect->sceneBoundingRect();
+    ASSERT_TRUE(xdo({QStringLiteral("keydown"), QStringLiteral("ctrl")}));
+    ASSERT_TRUE(pressAt(R.bottomRight()));
+    ASSERT_EQ(selectTool()->m_selectMode, 3) << "Control on a handle drags the handle";
+    ASSERT_TRUE(dragTo(R.bottomRight() + QPointF(30, 10)));
+    ASSERT_TRUE(releaseButton());
+    ASSERT_TRUE(xdo({QStringLiteral("keyup"), QStringLiteral("ctrl")}));
+    const QRectF now = rect->sceneBoundingRect();
+    EXPECT_TRUE(near(now, QRectF(R.topLeft(), QSizeF(R.width() + 30, R.width() + 30)))) << text(now);
+    EXPECT_EQ(scene()->TopItems().size(), 1) << "a handle press copies nothing";
+}
+
+// Control pressed on the selected item copies it: the copy goes on top and the drag moves the
+// copy; the original stays. Undoing the steps takes the copy away again.
+REAL_INPUT_TEST(ControlPressOnTheSelectedItemCopiesItAndTheDragMovesTheCopy)
+{
+    QGraphicsItem *rect = drawRect({200, 150}, {300, 210});
+    ASSERT_NE(rect, nullptr);
+    ASSERT_TRUE(clickAt(rect->sceneBoundingRect().center()));
+    const QRectF R = rect->sceneBoundingRect();
+    const int steps = stack()->count();
+    ASSERT_TRUE(xdo({QStringLiteral("keydown"), QStringLiteral("ctrl")}));
+    ASSERT_TRUE(pressAt(R.center()));
+    ASSERT_TRUE(dragTo(R.center() + QPointF(60, 20)));
+    ASSERT_TRUE(dragTo(R.center() + QPointF(120, 40)));
+    ASSERT_TRUE(releaseButton());
+    ASSERT_TRUE(xdo({QStringLiteral("keyup"), QStringLiteral("ctrl")}));
+
+    const QList<QGraphicsItem *> top = scene()->TopItems();
+    ASSERT_EQ(top.size(), 2);
+    QGraphicsItem *copy = top.first();
+    EXPECT_NE(copy, rect) << "the copy lies on top";
+    EXPECT_EQ(copy->type(), rect->type());
+    EXPECT_TRUE(near(rect->sceneBoundingRect(), R, 0.01)) << text(rect->sceneBoundingRect());
+    EXPECT_FALSE(rect->isSelected());
+    EXPECT_TRUE(copy->isSelected());
+    EXPECT_TRUE(near(copy->sceneBoundingRect(), R.translated(120, 40), 2)) << text(copy->sceneBoundingRect());
+    ASSERT_GT(stack()->count(), steps);
+    while (stack()->index() > steps)
+        stack()->undo();
+    EXPECT_EQ(scene()->TopItems(), QList<QGraphicsItem *>{rect});
+    EXPECT_TRUE(near(rect->sceneBoundingRect(), R, 0.01));
+}
+
+// Shift held while the end point of a straight line is dragged snaps the point level with the
+// line's start; the point's handle square stays on the point itself all along the drag.
+REAL_INPUT_TEST(AShiftDraggedLinePointKeepsItsHandleOnThePoint)
+{
+    window->OnDrawLine();
+    ASSERT_EQ(g_currentShapeId, 3);
+    ASSERT_TRUE(dragFromTo({150, 150}, {{200, 150}, {260, 150}}));
+    QList<QGraphicsItem *> items = scene()->TopItems();
+    ASSERT_EQ(items.size(), 1);
+    auto *line = dynamic_cast<QLineItem *>(items.first());
+    ASSERT_NE(line, nullptr);
+    if (!line->isSelected()) {
+        ASSERT_TRUE(clickAt({200, 150}));
+    }
+    ASSERT_TRUE(line->isSelected());
+    auto *base = EditedScene::drawBase(line);
+    ASSERT_NE(base, nullptr);
+    ASSERT_GE(base->m_handles.size(), 2);
+
+    ASSERT_TRUE(xdo({QStringLiteral("keydown"), QStringLiteral("shift")}));
+    ASSERT_TRUE(pressAt({260, 150}));
+    ASSERT_EQ(selectTool()->m_selectMode, 3);
+    ASSERT_TRUE(dragTo({300, 162}));
+    const QPointF end = line->mapToScene(QPointF(line->path().elementAt(1)));
+    EXPECT_EQ(end.y(), 150) << "snapped level with the start";
+    EXPECT_EQ(static_cast<QGraphicsRectItem *>(base->m_handles.at(1))->rect(),
+              QRectF(end.x() - 3, end.y() - 3, 5, 5))
+        << "the handle square sits on the point, not on the pointer";
+    ASSERT_TRUE(releaseButton());
+    ASSERT_TRUE(xdo({QStringLiteral("keyup"), QStringLiteral("shift")}));
+}
+
+// Two shapes chosen by a click and a Shift-click: the release keeps a reference item, so the
+// same-width command gives the other shape the width of the leftmost one, about its own top-left
+// corner, as one undo step.
+REAL_INPUT_TEST(SameWidthOnAShiftClickedSelection)
+{
+    QGraphicsItem *left = drawRect({100, 100}, {220, 140});
+    ASSERT_NE(left, nullptr);
+    QGraphicsItem *other = drawRect({300, 200}, {350, 220});
+    ASSERT_NE(other, nullptr);
+    ASSERT_TRUE(clickAt(left->sceneBoundingRect().center()));
+    ASSERT_TRUE(xdo({QStringLiteral("keydown"), QStringLiteral("shift")}));
+    ASSERT_TRUE(clickAt(other->sceneBoundingRect().center()));
+    ASSERT_TRUE(xdo({QStringLiteral("keyup"), QStringLiteral("shift")}));
+    ASSERT_EQ(scene()->selectedItems().size(), 2);
+    const QRectF L = left->sceneBoundingRect();
+    const QRectF O = other->sceneBoundingRect();
+    const int steps = stack()->count();
+
+    window->onWidthSame();
+    EXPECT_TRUE(near(other->sceneBoundingRect(), QRectF(O.topLeft(), QSizeF(L.width(), O.height())), 0.01))
+        << text(other->sceneBoundingRect());
+    EXPECT_TRUE(near(left->sceneBoundingRect(), L, 0.01));
+    ASSERT_EQ(stack()->count(), steps + 1);
+    stack()->undo();
+    EXPECT_TRUE(near(other->sceneBoundingRect(), O, 0.01)) << text(other->sceneBoundingRect());
+}
+
+} // namespace
