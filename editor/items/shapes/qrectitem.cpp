@@ -34,6 +34,18 @@ void QRectItem::init()
     setFlag(ItemIsSelectable, true);
 }
 
+QRectF QRectItem::boundingRect() const
+{
+    // A frame drawn with no line keeps the width the user chose for it (a one-pixel width is
+    // stored as 0), and the pen-keeping setter insets the rectangle by half of it: the
+    // rectangle's size counts it too, or every resize would shrink the frame. A line-less pen
+    // of the toolkit's own one-pixel width holds no such choice and adds nothing.
+    const QPen p = pen();
+    const qreal w = p.widthF();
+    const qreal half = (p.style() != Qt::NoPen || w > 1) ? w / 2 : 0;
+    return half > 0 ? rect().adjusted(-half, -half, half, half) : rect();
+}
+
 void QRectItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget)
 {
     Q_UNUSED(widget);

@@ -19,6 +19,9 @@ public:
     QRectItem(const QRectF &rect, QGraphicsItem *parent);
 
     int type() const override { return RectItemType; }
+    // The rectangle and half the pen's width on every side, also while a frame of a chosen
+    // width is drawn with no line.
+    QRectF boundingRect() const override;
     void paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget) override;
     QRectItem *Clone() override;
     void compile(int sceneIndex, int *compileState, int itemIndex);

@@ -156,6 +156,35 @@ TEST(ItemResize, ThickRectangleFrameEndsExactlyTheRequestedHeight)
     EXPECT_EQ(rect.sceneBoundingRect(), QRectF(9, 9, 102, 104));
 }
 
+TEST(ItemResize, RectangleWithoutALineIsMeasuredWithItsPenWidth)
+{
+    // A transparent frame keeps its width: the size counts half of it on every side, as the
+    // pen-keeping setter takes it off again, so asking for a size gives it and asking for the
+    // same size again changes nothing.
+    QRectItem rect(QRectF(0, 0, 100, 50), nullptr);
+    rect.setLineWidth(4);
+    rect.setLineType(0);
+    rect.setPos(10, 10);
+    EXPECT_EQ(rect.sceneBoundingRect(), QRectF(8, 8, 104, 54));
+    ItemModifier modifier(&rect);
+    modifier.setHeight(54);
+    modifier.setWidth(104);
+    EXPECT_EQ(rect.rect(), QRectF(0, 0, 100, 50));
+    modifier.setHeight(104);
+    EXPECT_EQ(rect.rect(), QRectF(0, 0, 100, 100));
+    EXPECT_EQ(rect.sceneBoundingRect(), QRectF(8, 8, 104, 104));
+
+    // Inside a composite the same frame keeps its size through a resize that asks for none.
+    QItemGroup group;
+    auto *frame = rectAt(QRectF(0, 0, 100, 50), 4);
+    frame->setLineType(0);
+    group.addToGroup(frame);
+    const QRectF before = group.sceneBoundingRect();
+    ItemModifier(&group).setHeight(before.height());
+    EXPECT_EQ(frame->rect(), QRectF(0, 0, 100, 50));
+    EXPECT_EQ(group.sceneBoundingRect(), before);
+}
+
 TEST(ItemResize, RoundedRectanglesEndExactlyTheRequestedSize)
 {
     // A thick pen used to leave the plain twin a pen width taller than asked for.

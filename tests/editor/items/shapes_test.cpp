@@ -105,6 +105,99 @@ TEST(RectItem, CloneLiesWhereTheSourceLies)
     EXPECT_FALSE(copy->data(ItemTagKey).isValid()) << "the cloner, not the class, copies the tag";
 }
 
+// The stored record of a rectangle, field by field as other programs and older files hold it.
+TEST(RectItem, RecordHoldsItsFieldsInTheStoredOrder)
+{
+    QRectItem r(QRectF(5, 6, 40, 30), nullptr);
+    r.setPos(30, 40);
+    r.setLineColor(QColor(1, 2, 3));
+    r.setLineWidth(3);
+    r.setBackColor(QColor(10, 20, 30));
+    r.setFrontColor(QColor(40, 50, 60));
+    r.setPattern(4);
+    r.setLineType(2);
+    r.setName(QStringLiteral("frame"));
+    r.setJoinStyle(2);
+    r.setData(ItemTagKey, 7);
+    r.setIdList({QStringLiteral("a"), QStringLiteral("b")});
+    r.m_itemId = 12;
+
+    QByteArray expected;
+    {
+        TvnDataStream out(&expected, QIODevice::WriteOnly);
+        out << QPointF(5, 6) << QPointF(45, 36) << QColor(1, 2, 3) << qint32(3) << QColor(10, 20, 30)
+            << QColor(40, 50, 60) << qint32(4) << QPointF(30, 40) << qint32(2) << true << QStringLiteral("frame")
+            << qint32(2) << qint32(7) << qint32(2) << QStringLiteral("a") << QStringLiteral("b") << qint32(12);
+    }
+    EXPECT_EQ(write(&r), expected);
+
+    QRectItem back;
+    read(expected, &back);
+    EXPECT_EQ(back.rect(), QRectF(5, 6, 40, 30));
+    EXPECT_EQ(back.pos(), QPointF(30, 40));
+    EXPECT_EQ(back.pen().color(), QColor(1, 2, 3));
+    EXPECT_EQ(back.pen().width(), 3);
+    EXPECT_EQ(back.pen().style(), Qt::DashLine);
+    EXPECT_EQ(back.pen().joinStyle(), Qt::RoundJoin);
+    EXPECT_EQ(back.getBackColor(), QColor(10, 20, 30));
+    EXPECT_EQ(back.getFrontColor(), QColor(40, 50, 60));
+    EXPECT_EQ(back.getPattern(), 4);
+    EXPECT_EQ(back.brush().style(), Qt::LinearGradientPattern);
+    EXPECT_EQ(back.getName(), QStringLiteral("frame"));
+    EXPECT_EQ(back.data(ItemTagKey).toInt(), 7);
+    EXPECT_EQ(back.getIdList(), QStringList({QStringLiteral("a"), QStringLiteral("b")}));
+    EXPECT_EQ(back.m_itemId, 12);
+    EXPECT_EQ(write(&back), expected);
+}
+
+// The ellipse's record: the pen first, the id list twice, the ring ratio before the item id.
+// Reading takes the second id list.
+TEST(ElipseItem, RecordHoldsItsFieldsInTheStoredOrder)
+{
+    QByteArray stored;
+    {
+        TvnDataStream out(&stored, QIODevice::WriteOnly);
+        out << QColor(1, 2, 3) << qint32(2) << QPointF(5, 6) << QPointF(85, 46) << QStringLiteral("dial")
+            << qint32(9) << qint32(27) << qint32(3) << double(15) << QColor(10, 20, 30) << QColor(40, 50, 60)
+            << qint32(90) << qint32(45) << qint32(1) << QStringLiteral("first") << QPointF(30, 40) << false
+            << qint32(7) << qint32(2) << QStringLiteral("a") << QStringLiteral("b") << float(0.25f) << qint32(12);
+    }
+    QElipseItem e;
+    read(stored, &e);
+    EXPECT_EQ(e.rect(), QRectF(5, 6, 80, 40));
+    EXPECT_EQ(e.pen().color(), QColor(1, 2, 3));
+    EXPECT_EQ(e.pen().width(), 2);
+    EXPECT_EQ(e.pen().style(), Qt::DotLine);
+    EXPECT_EQ(e.getName(), QStringLiteral("dial"));
+    EXPECT_EQ(e.getAuxInt(), 9);
+    EXPECT_EQ(e.getPattern(), 27);
+    EXPECT_DOUBLE_EQ(e.getRotation(), 15);
+    EXPECT_EQ(e.getBackColor(), QColor(10, 20, 30));
+    EXPECT_EQ(e.getFrontColor(), QColor(40, 50, 60));
+    EXPECT_EQ(e.getSpanAngle(), 90);
+    EXPECT_EQ(e.getStartAngle(), 45);
+    EXPECT_EQ(e.pos(), QPointF(30, 40));
+    EXPECT_FALSE(e.isVisible());
+    EXPECT_EQ(e.data(ItemTagKey).toInt(), 7);
+    EXPECT_EQ(e.getIdList(), QStringList({QStringLiteral("a"), QStringLiteral("b")}));
+    EXPECT_FLOAT_EQ(e.getRingRatio(), 0.25f);
+    EXPECT_EQ(e.m_itemId, 12);
+    ASSERT_EQ(e.brush().style(), Qt::RadialGradientPattern);
+    EXPECT_NEAR(e.brush().gradient()->stops().at(1).first, 0.25, 1e-6);
+
+    // Written back, both copies of the id list are the list the item holds.
+    QByteArray expected;
+    {
+        TvnDataStream out(&expected, QIODevice::WriteOnly);
+        out << QColor(1, 2, 3) << qint32(2) << QPointF(5, 6) << QPointF(85, 46) << QStringLiteral("dial")
+            << qint32(9) << qint32(27) << qint32(3) << double(15) << QColor(10, 20, 30) << QColor(40, 50, 60)
+            << qint32(90) << qint32(45) << qint32(2) << QStringLiteral("a") << QStringLiteral("b") << QPointF(30, 40)
+            << false << qint32(7) << qint32(2) << QStringLiteral("a") << QStringLiteral("b") << float(0.25f)
+            << qint32(12);
+    }
+    EXPECT_EQ(write(&e), expected);
+}
+
 TEST(ElipseItem, AnglesAreWholeDegreesAndCopiesKeepTheirPlace)
 {
     QElipseItem e;
