@@ -134,7 +134,18 @@ void TvnDrawScene::drawBackground(QPainter *painter, const QRectF &rect)
         QBrush brush;
         if (patternBrush(brush))
             painter->setBrush(brush);
+        // The outline is the editor's frame around the page. A picture made of the scene (the
+        // compiled screen and item pictures) is what the panel shows: there the page is its fill
+        // alone, or every screen would carry a black top row and left column nobody drew.
+        const QPaintDevice *device = painter->device();
+        const bool picture = device
+            && (device->devType() == QInternal::Image || device->devType() == QInternal::Pixmap);
+        const QPen pen = painter->pen();
+        if (picture)
+            painter->setPen(Qt::NoPen);
         painter->drawRect(m_pageRect);
+        if (picture)
+            painter->setPen(pen);
     }
     QGraphicsScene::drawBackground(painter, m_pageRect);
 }
