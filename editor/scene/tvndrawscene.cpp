@@ -111,6 +111,13 @@ bool TvnDrawScene::patternBrush(QBrush &brush) const
 void TvnDrawScene::drawBackground(QPainter *painter, const QRectF &rect)
 {
     Q_UNUSED(rect);
+    // The frame around the page and the grid are the editor's own. A picture made of the scene
+    // (the compiled screen and item pictures) is what the panel shows: there the page is its
+    // fill alone, or every screen would carry a black top row and left column nobody drew, and
+    // the grid's dots while the grid is shown.
+    const QPaintDevice *device = painter->device();
+    const bool forPicture =
+        device && (device->devType() == QInternal::Image || device->devType() == QInternal::Pixmap);
     const bool pageShown = m_pageRect.width() > 0 && m_pageRect.height() > 0;
     bool pictureDrawn = false;
     if (m_nBackMode == 1) {
@@ -134,9 +141,15 @@ void TvnDrawScene::drawBackground(QPainter *painter, const QRectF &rect)
         QBrush brush;
         if (patternBrush(brush))
             painter->setBrush(brush);
+        const QPen pen = painter->pen();
+        if (forPicture)
+            painter->setPen(Qt::NoPen);
         painter->drawRect(m_pageRect);
+        if (forPicture)
+            painter->setPen(pen);
     }
-    QGraphicsScene::drawBackground(painter, m_pageRect);
+    if (!forPicture)
+        QGraphicsScene::drawBackground(painter, m_pageRect);
 }
 
 // --- Event dispatch to the drawing tools ------------------------------------------------

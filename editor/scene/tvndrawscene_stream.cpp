@@ -78,16 +78,45 @@ bool isStoredPage(const QRectF &page)
     return true;
 }
 
-// The redraw a composite item gets once read.
-void redrawAfterReading(QGraphicsItem *item, int code)
+// The redraw a composite item gets once read, before it joins the scene.
+void redrawAfterReading(QGraphicsItem *item, int code, SceneItemRecords::Reader reader)
 {
-    // The keyboard shows its chosen picture whatever state it is asked for.
-    if (code == KIND_KEYBOARD) {
-        if (auto *group = dynamic_cast<QItemGroup *>(item))
-            group->changeItem(0, 0);
+    auto *group = dynamic_cast<QItemGroup *>(item);
+    if (!group)
         return;
+    switch (code) {
+    // Switches and multi-function buttons are shown as they were stored: their redraw takes
+    // each state's picture from its file again, and a file that is gone would put the built-in
+    // picture over the one the project holds, and into the project at its next save. A GIF
+    // display keeps the frame it was stored with, for its redraw gives a resized display a
+    // picture of another size. Numeric displays, movement tracks and QR codes are not redrawn
+    // either: their redraw rewrote the stored record of a project that was only opened and saved.
+    case KIND_STATIC_TEXT:
+    case KIND_MESSAGE:
+        group->changeItem(group->getCurState(), group->getCurLanguage());
+        break;
+    // The keyboard shows its chosen picture whatever state it is asked for.
+    case KIND_KEYBOARD:
+        group->changeItem(0, 0);
+        break;
+    case KIND_DROPDOWN:
+        if (reader == SceneItemRecords::ProjectReader)
+            group->changeItem(0, 0);
+        break;
+    case KIND_GROUP:
+    case ItemGroupType:
+    case KIND_ANIMATION:
+        group->changeItem(group->getCurState(), 0);
+        break;
+    default:
+        break;
     }
-    if (code != KIND_GROUP && code != ItemGroupType && code != KIND_ANIMATION)
+}
+
+// The picture display is redrawn once it is in the scene.
+void redrawAfterAdding(QGraphicsItem *item, int code)
+{
+    if (code != KIND_PICTURE)
         return;
     if (auto *group = dynamic_cast<QItemGroup *>(item))
         group->changeItem(group->getCurState(), 0);
@@ -156,8 +185,9 @@ QDataStream &readRun(QDataStream &in, TvnDrawScene *scene, SceneItemRecords::Rea
         }
         item->setFlag(QGraphicsItem::ItemIsMovable, movable);
         item->setFlag(QGraphicsItem::ItemIsSelectable, true);
-        redrawAfterReading(item, code);
+        redrawAfterReading(item, code, reader);
         scene->addItemEx(item, z);
+        redrawAfterAdding(item, code);
         if (TvnDrawItemBase *base = TvnDrawScene::drawBase(item))
             base->showLock(lockMarkRect(item).topLeft(), scene, !movable);
     }

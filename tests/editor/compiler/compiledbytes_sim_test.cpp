@@ -43,6 +43,8 @@ QStringList checksums(const QString &folder)
     return sums;
 }
 
+// The screen pictures, and the pictures of items on the page's top or left edge, hold the page's
+// fill there since the editor's page frame stays out of them.
 const char *const kUncompressed[] = {
             "AddrPara.dat fbaf48ec981a5eecdb57b929fdd426e8",
             "AlarmMuti.dat 2071d1b7ee02aad9189f81c66bfbe830",
@@ -50,14 +52,14 @@ const char *const kUncompressed[] = {
             "Collect.dat 0fe7303a6aa0c091775b1fb2506b7a00",
             "ControlPara.dat 7fb949f4dccd81359340bc8ba17ea18f",
             "ControlPixel0.dat d3369d7f75aa897433bdf8eec276979c",
-            "ControlPixel1.dat 1098684d9db7bd5adecbcae0505c214a",
+            "ControlPixel1.dat a4cca1a79b698f414b08ab78a7c44fc6",
             "ControlPixel2.dat 71609bd12bbc4c956791aadd3bfd5b64",
             "Curve.dat b55b41058e19d81033a978c783b00963",
             "MarcoVar.dat d41d8cd98f00b204e9800998ecf8427e",
             "Message.dat d41d8cd98f00b204e9800998ecf8427e",
             "Recipe.dat 5b285e0e548c1c7c60ccae32ea808d36",
             "SheetPara.dat b8ba74b5444a9f5f53b981f8b092d23b",
-            "SheetPixel.dat 3ded50f18aa195154955c95067fcf0b2",
+            "SheetPixel.dat 0f8310cdbda6cfa4dd6afc01c0141dd7",
             "SimMessage.dat 40a1ad9766fafcb7010c21a7eea49431",
             "SysPara.dat 264673f1730365e8d418045d5fbecb18",
             "load.bin 618a497f8929de1064558ca8427563cd",
@@ -69,14 +71,14 @@ const char *const kCompressed[] = {
             "AlarmPara.dat 3457a45dc0f7e6c4b554495d33f9cfa3",
             "Collect.dat 0fe7303a6aa0c091775b1fb2506b7a00",
             "ControlPara.dat 7fb949f4dccd81359340bc8ba17ea18f",
-            "ControlPixel.dat 31b3322139c2c9732a27b3263025eaa1",
+            "ControlPixel.dat c733c21598daaf7915fd7d75e25601fa",
             "Curve.dat b55b41058e19d81033a978c783b00963",
             "MarcoVar.dat d41d8cd98f00b204e9800998ecf8427e",
             "Message.dat d41d8cd98f00b204e9800998ecf8427e",
-            "PicLenPara.dat 7e9e00afaaf6f4a9a3d2ae62f2bb23f7",
+            "PicLenPara.dat 0180514ac56809ed4cf79b4669d3a132",
             "Recipe.dat 5b285e0e548c1c7c60ccae32ea808d36",
             "SheetPara.dat b8ba74b5444a9f5f53b981f8b092d23b",
-            "SheetPixel.dat 83e6bc823ef3ca219f707c48eb7d57b0",
+            "SheetPixel.dat 7b0ffbbb79364983a1cf07d1093d3d6b",
             "SimMessage.dat 40a1ad9766fafcb7010c21a7eea49431",
             "SysPara.dat 264673f1730365e8d418045d5fbecb18",
             "load.bin 618a497f8929de1064558ca8427563cd",

@@ -9,6 +9,7 @@
 
 #include "sceneitemrecords.h"
 #include "tvndatastream.h"
+#include "tvndrawscene.h"
 
 template <typename Item>
 QByteArray savedItem(Item &item)
@@ -39,6 +40,15 @@ std::unique_ptr<Item> rereadItem(int kind, const QByteArray &itemBytes)
     EXPECT_EQ(in.status(), QDataStream::Ok);
     EXPECT_TRUE(in.atEnd());
     return std::unique_ptr<Item>(dynamic_cast<Item *>(made));
+}
+
+// A screen's stored run as the project writer saves it.
+inline QByteArray savedScene(TvnDrawScene &scene)
+{
+    QByteArray bytes;
+    TvnDataStream out(&bytes, QIODevice::WriteOnly);
+    TvnDrawScene::saveScene(out, &scene);
+    return bytes;
 }
 
 #endif

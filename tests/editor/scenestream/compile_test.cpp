@@ -11,6 +11,7 @@
 #include <functional>
 #include <random>
 
+#include "compiledpictures.h"
 #include "compilefilenames.h"
 #include "keyboardfitter.h"
 #include "qelipseitem.h"
@@ -502,6 +503,43 @@ TEST_F(CompileTest, NoLockMarkOfAnyKindReachesTheBackground)
     scene.showWidgetItems();
     for (size_t i = 0; i < marks.size(); ++i)
         EXPECT_TRUE(marks[i]->isVisible()) << "kind " << kinds[i] << ": the editor shows the lock again";
+}
+
+// The compiled screen picture and an item's picture are the page's fill from edge to edge: the
+// editor's frame around the page and its grid stay out of what the panel shows.
+TEST_F(CompileTest, CompiledPicturesShowThePageFillUpToItsEdges)
+{
+    scene.m_backColor = QColor(40, 160, 90);
+    scene.m_frontColor = QColor(40, 160, 90);
+    struct Case {
+        int kind;
+        int pattern;
+        bool grid;
+    };
+    for (const Case c : {Case{0, 0, false}, Case{1, 0, false}, Case{0, 5, false}, Case{2, 1, false},
+                         Case{0, 0, true}, Case{0, 5, true}}) {
+        scene.m_kind = qint8(c.kind);
+        scene.m_nPattern = c.pattern;
+        // The grid as the editor shows it: a dot pattern in the scene's background brush.
+        QBrush grid = scene.backgroundBrush();
+        grid.setStyle(c.grid ? Qt::Dense7Pattern : Qt::NoBrush);
+        scene.setBackgroundBrush(grid);
+        scene.hideWidgetItems();
+        const QImage page = CompiledPictures::renderScene(&scene, QRectF(0, 0, 300, 200), QSize(300, 200));
+        scene.showWidgetItems();
+        ASSERT_FALSE(page.isNull());
+        for (const QPoint p : {QPoint(0, 0), QPoint(150, 0), QPoint(0, 100), QPoint(299, 199), QPoint(150, 100)})
+            EXPECT_EQ(page.pixelColor(p), QColor(40, 160, 90))
+                << "kind " << c.kind << " pattern " << c.pattern << " grid " << c.grid << " at " << p.x() << ","
+                << p.y();
+        for (int y = 0; y < 200; ++y)
+            for (int x = 0; x < 300; ++x)
+                ASSERT_EQ(page.pixel(x, y), QColor(40, 160, 90).rgb()) << "grid " << c.grid << " at " << x << "," << y;
+        // An item's picture at the page's corner takes the same background.
+        const QImage corner = CompiledPictures::renderScene(&scene, QRectF(0, 0, 20, 10), QSize(20, 10));
+        EXPECT_EQ(corner.pixelColor(0, 0), QColor(40, 160, 90));
+        EXPECT_EQ(corner.pixelColor(10, 0), QColor(40, 160, 90));
+    }
 }
 
 TEST_F(CompileTest, KeyboardFitsTheModelsSizeClass)

@@ -13,6 +13,8 @@
 #include "msgstatepage.h"
 #include "qrectitem.h"
 #include "qsimpletextitem.h"
+#include "itemreread.h"
+#include "tvndrawscene.h"
 
 namespace {
 
@@ -375,4 +377,24 @@ TEST_F(MessageItem, OldDataShowsTheStatesOwnBackground)
         EXPECT_EQ(back->getBackColor(), version == 110 ? QColor(4, 5, 6) : QColor(200, 200, 200));
         EXPECT_EQ(frame->getBackColor(), version == 110 ? QColor(1, 2, 3) : QColor(224, 224, 224));
     }
+}
+
+// A screen read from the project shows each message display in the state and language it was
+// saved in, whatever its text part held.
+TEST_F(MessageItem, AReadScreenShowsTheStoredStateInTheStoredLanguage)
+{
+    TvnDrawScene screen;
+    screen.setPageRect(0, 0, 800, 480);
+    QMessageShowAttr *item = makeMessage(3, 2);
+    item->m_nCurState = 2;
+    item->m_nCurLan = 1;
+    screen.addItemEx(item, 1);
+    const QByteArray bytes = savedScene(screen);
+    TvnDrawScene read;
+    TvnDataStream in(bytes);
+    TvnDrawScene::loadProjectScene(in, &read);
+    ASSERT_EQ(read.TopItems().size(), 1);
+    auto *text = dynamic_cast<QSimpleTextItem *>(part(read.TopItems().first(), "mText"));
+    ASSERT_TRUE(text);
+    EXPECT_EQ(text->getText(), QStringLiteral("S2L1"));
 }
