@@ -14,16 +14,9 @@
 #include "qrectitem.h"
 #include "qsimpletextitem.h"
 #include "tvndatastream.h"
+#include "../../support/streambytes.h"
 
 namespace {
-
-QByteArray write(QSimpleTextItem *item)
-{
-    QByteArray bytes;
-    TvnDataStream out(&bytes, QIODevice::WriteOnly);
-    out << item;
-    return bytes;
-}
 
 // A text item that sets every field of its stored form to a value other than its default.
 QSimpleTextItem *everyFieldSet()
@@ -63,7 +56,7 @@ TEST(TextItemStream, FieldsStandInTheStoredOrder)
     text->setPos(5, 6);
     group.addToGroup(text); // keeps its scene position (5, 6)
 
-    const QByteArray bytes = write(text);
+    const QByteArray bytes = streamBytes(text);
     TvnDataStream in(bytes);
     QRectF rect;
     QString shown, name;
@@ -146,7 +139,7 @@ TEST(TextItemStream, ReaderTakesTheStoredOrderAndRebuildsTheDrawing)
     EXPECT_EQ(item.getIdList(), QStringList({"x", "y"}));
     EXPECT_TRUE(item.getFitSize());
     EXPECT_EQ(item.zValue(), 4.0);
-    EXPECT_EQ(write(&item), bytes) << "an unchanged item is written back byte for byte";
+    EXPECT_EQ(streamBytes(&item), bytes) << "an unchanged item is written back byte for byte";
 }
 
 // Every setter that changes the drawing repaints the rectangle; fit size and the item data
