@@ -12,6 +12,8 @@
 #include "qlineitem.h"
 #include "qrectitem.h"
 #include "qsimpletextitem.h"
+#include "tvndatastream.h"
+#include "../../support/streambytes.h"
 
 namespace {
 
@@ -219,4 +221,26 @@ TEST(Painting, LineIntervalAddsEmptyLinesAfterEachBreak)
     ASSERT_GT(plain, 0);
     EXPECT_EQ(secondLineStart(-2), plain);
     EXPECT_NEAR(secondLineStart(2), 3 * plain, 2);
+}
+
+// The drawing alignment and the fill are rebuilt from the stored code and pattern: an item
+// read back from its stream draws the same pixels.
+TEST(Painting, AStreamedTextDrawsAsItsSource)
+{
+    installFontSubstitutions();
+    for (int pattern : {1, 5, 12, 13}) {
+        SCOPED_TRACE(pattern);
+        QSimpleTextItem source(QRectF(10, 10, 180, 80), "A\nBC");
+        source.setBackColor(kBack);
+        source.setFrontColor(kFront);
+        source.setPattern(pattern);
+        source.setAlignment(9);
+        source.setLineInterval(1);
+        source.setFrameColor(Qt::darkGreen);
+        QSimpleTextItem back;
+        TvnDataStream in(streamBytes(&source));
+        in >> &back;
+        ASSERT_EQ(in.status(), QDataStream::Ok);
+        EXPECT_EQ(paintItem(&back), paintItem(&source));
+    }
 }
