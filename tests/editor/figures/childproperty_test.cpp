@@ -14,6 +14,9 @@
 #include "qrectitem.h"
 #include "qroundedrectbasic.h"
 #include "qsimpletextitem.h"
+#include "tvndatastream.h"
+
+#include <functional>
 
 using namespace FigureTest;
 
@@ -220,4 +223,95 @@ TEST(ChildrenStyle, ShapesInsideTheUnitSwitchTogether)
     EXPECT_EQ(free->getLineType(), 0);
     EXPECT_EQ(key->getPattern(), 1);
     EXPECT_EQ(frame->getPattern(), 3);
+}
+
+// Every text row of the property table, under both of its spellings.
+TEST(ChildProperty, EveryTextRowReachesItsSetterUnderBothSpellings)
+{
+    struct Row {
+        const char *first;
+        const char *second;
+        QVariant value;
+        std::function<bool(const QSimpleTextItem *)> took;
+    };
+    const std::vector<Row> rows = {
+        {"Pattern", "pattern", 1, [](const QSimpleTextItem *t) { return t->getPattern() == 1; }},
+        {"Alpha", "alpha", 100, [](const QSimpleTextItem *t) { return t->getAlpha() == 100; }},
+        {"Visible", "visible", false, [](const QSimpleTextItem *t) { return !t->isVisible(); }},
+        {"Text", "text", QStringLiteral("new"), [](const QSimpleTextItem *t) { return t->getText() == "new"; }},
+        {"Font", "font", QStringLiteral("Courier"),
+         [](const QSimpleTextItem *t) { return t->getFontFamily() == "Courier"; }},
+        {"FontSize", "fontsize", 31, [](const QSimpleTextItem *t) { return t->getFontSize() == 31; }},
+        {"FontColor", "fontcolor", QStringLiteral("4+5+6"),
+         [](const QSimpleTextItem *t) { return t->getFontColor() == QColor(4, 5, 6); }},
+        {"FontBold", "fontbold", true, [](const QSimpleTextItem *t) { return t->isBold(); }},
+        {"FontItalic", "fontitalic", true, [](const QSimpleTextItem *t) { return t->isItalic(); }},
+        {"UnderLine", "underline", true, [](const QSimpleTextItem *t) { return t->isUnderline(); }},
+        {"WordInterval", "wordinterval", 3, [](const QSimpleTextItem *t) { return t->getWordInterval() == 3; }},
+        {"LineInterval", "lineinterval", 2, [](const QSimpleTextItem *t) { return t->getLineInterval() == 2; }},
+        {"Alignment", "alignment", 9,
+         [](const QSimpleTextItem *t) {
+             return t->getAlignment() == 9 && t->getDrawAlignment() == int(Qt::AlignRight | Qt::AlignBottom);
+         }},
+        {"BFitSize", "bFitSize", true, [](const QSimpleTextItem *t) { return t->getFitSize(); }},
+    };
+    for (const Row &row : rows) {
+        for (const char *spelling : {row.first, row.second}) {
+            SCOPED_TRACE(spelling);
+            QItemGroup group;
+            QSimpleTextItem *label = text(&group, QStringLiteral("mText"));
+            ItemModifier(&group).setChildProperty(QStringLiteral("mText.") + QLatin1String(spelling), row.value);
+            EXPECT_TRUE(row.took(label));
+        }
+        SCOPED_TRACE(QByteArray(row.first).toUpper().constData());
+        QItemGroup group;
+        QSimpleTextItem *label = text(&group, QStringLiteral("mText"));
+        ItemModifier(&group).setChildProperty(QStringLiteral("mText.") + QString::fromLatin1(row.first).toUpper(),
+                                              row.value);
+        EXPECT_FALSE(row.took(label)) << "a third spelling matches nothing";
+    }
+}
+
+// A property its type does not list leaves the child exactly as it was: its stored form is
+// the same byte for byte.
+TEST(ChildProperty, PropertiesATypeDoesNotListChangeNothing)
+{
+    auto bytesOf = [](auto *shape) {
+        QByteArray bytes;
+        TvnDataStream out(&bytes, QIODevice::WriteOnly);
+        out << shape;
+        return bytes;
+    };
+    QItemGroup group;
+    QSimpleTextItem *label = text(&group, QStringLiteral("t"));
+    QElipseItem *ellipse = addNamed(&group, new QElipseItem(QRectF(0, 0, 10, 10)), QStringLiteral("e"));
+    QPainterPath path;
+    path.lineTo(10, 0);
+    QLineItem *line = addNamed(&group, new QLineItem(path, nullptr), QStringLiteral("l"));
+    QPolygonItem *polygon =
+        addNamed(&group, new QPolygonItem(QPolygonF({QPointF(0, 0), QPointF(5, 5), QPointF(0, 5)})), QStringLiteral("p"));
+    QRectItem *box = rect(&group, QStringLiteral("r"));
+    const QByteArray textBefore = bytesOf(label), ellipseBefore = bytesOf(ellipse), lineBefore = bytesOf(line),
+                     polygonBefore = bytesOf(polygon), boxBefore = bytesOf(box);
+
+    ItemModifier modifier(&group);
+    for (const char *property : {"BackColor", "FrontColor", "LineColor", "Height", "Width", "Left", "Top", "LineType",
+                                 "SpanAngle", "StartAngle"})
+        modifier.setChildProperty(QStringLiteral("t.") + QLatin1String(property), QStringLiteral("9+9+9"));
+    for (const char *property : {"Alpha", "Visible", "Text", "FontSize", "Alignment"})
+        modifier.setChildProperty(QStringLiteral("e.") + QLatin1String(property), 0);
+    for (const char *property : {"BackColor", "Pattern", "Alpha", "Width", "Text"})
+        modifier.setChildProperty(QStringLiteral("l.") + QLatin1String(property), 0);
+    for (const char *property : {"Pattern", "LineColor", "LineType", "Alpha", "Visible", "Height"})
+        modifier.setChildProperty(QStringLiteral("p.") + QLatin1String(property), 0);
+    for (const char *property : {"Visible", "Text", "SpanAngle", "FontSize"})
+        modifier.setChildProperty(QStringLiteral("r.") + QLatin1String(property), 0);
+
+    EXPECT_EQ(bytesOf(label), textBefore);
+    EXPECT_EQ(bytesOf(ellipse), ellipseBefore);
+    EXPECT_EQ(bytesOf(line), lineBefore);
+    EXPECT_EQ(bytesOf(polygon), polygonBefore);
+    EXPECT_EQ(bytesOf(box), boxBefore);
+    for (QGraphicsItem *part : group.childItems())
+        EXPECT_TRUE(part->isVisible());
 }

@@ -273,3 +273,57 @@ TEST(LibraryPicture, RegroupingReplacesOrRemovesTheLibraryPicture)
     std::unique_ptr<QItemGroup> zero(builder.regroupLibraryPicture(&noBack, &source, 5, 0, false, false));
     EXPECT_EQ(child<QPixmapItem>(zero.get(), "mLibrary")->pixmap().size(), QSize(0, 0));
 }
+
+TEST(StateShape, TheLastFrameCountsAndALoneChildTakesThePictureBehindIt)
+{
+    QItemGroup look;
+    rect(&look, QStringLiteral("rc2"), QRectF(0, 0, 10, 10));
+    rect(&look, QStringLiteral("txt"));
+    rect(&look, QStringLiteral("rc2"), QRectF(100, 100, 40, 60));
+    QPixmap source = filled(10, 10, Qt::blue);
+    std::unique_ptr<QItemGroup> rebuilt(ItemModifier::replaceStatePicture(&look, &source, true, 0, 5));
+    ASSERT_EQ(rebuilt->childItems().size(), 4);
+    const QGraphicsItem *image = rebuilt->childItems().at(2);
+    ASSERT_EQ(image->type(), int(PixmapItemType));
+    EXPECT_EQ(image->sceneBoundingRect(), QRectF(100, 100, 40, 60)) << "the last frame of the name";
+
+    QItemGroup lone;
+    rect(&lone, QStringLiteral("rc2"), QRectF(0, 0, 20, 20));
+    std::unique_ptr<QItemGroup> front(ItemModifier::replaceStatePicture(&lone, &source, false, 0, 1));
+    ASSERT_EQ(front->childItems().size(), 2);
+    EXPECT_EQ(front->childItems().at(0)->type(), int(PixmapItemType)) << "at the front of a one-entry list";
+}
+
+TEST(StateShape, ALookThatIsNotThereLeavesTheChildrenAsTheyStand)
+{
+    QItemGroup item;
+    item.setData(ItemNameKey, QStringLiteral("lamp"));
+    item.setData(ItemTagKey, 4);
+    item.setVisible(false);
+    rect(&item, QStringLiteral("a"));
+    picture(&item, QStringLiteral("p"));
+    QPixmap source = filled(10, 10, Qt::blue);
+    std::unique_ptr<QItemGroup> rebuilt(ItemModifier::replaceShapePicture(&item, &source, 0, false, 0, 5));
+    EXPECT_EQ(childNames(rebuilt.get()), QStringList({"a", "p"}));
+    EXPECT_TRUE(item.childItems().isEmpty());
+    EXPECT_EQ(nameOf(rebuilt.get()), QStringLiteral("lamp"));
+    EXPECT_EQ(rebuilt->data(ItemTagKey).toInt(), 4);
+    EXPECT_FALSE(rebuilt->isVisible());
+}
+
+TEST(PictureRegroup, OnlyTheFirstPictureIsReplaced)
+{
+    QItemGroup item;
+    item.setData(ItemNameKey, QStringLiteral("named"));
+    rect(&item, QStringLiteral("a"));
+    QPixmapItem *first = picture(&item, QStringLiteral("p1"));
+    QPixmapItem *second = picture(&item, QStringLiteral("p2"));
+    QPixmap source = filled(30, 10, Qt::blue);
+    std::unique_ptr<QItemGroup> group(ItemFigureBuilder().regroupWithPicture(&item, &source, false, false));
+    EXPECT_EQ(first->parentItem(), &item) << "the replaced picture stays with the item";
+    EXPECT_EQ(second->parentItem(), group.get());
+    ASSERT_EQ(group->childItems().size(), 3);
+    EXPECT_EQ(pictureCount(group.get()), 2);
+    EXPECT_EQ(nameOf(group.get()), QString());
+    EXPECT_TRUE(group->isVisible());
+}

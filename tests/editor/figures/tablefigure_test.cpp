@@ -313,3 +313,26 @@ TEST(SelectionFigure, ListBoxOrDropDownBox)
     std::unique_ptr<QItemGroup> shortList(builder.buildSelectionFigure(blankList(45)));
     EXPECT_TRUE(shortList->childItems().isEmpty());
 }
+
+TEST(FrameText, BothBuildersMakeTheSameParts)
+{
+    ItemFigureBuilder builder;
+    std::unique_ptr<QItemGroup> group(builder.createFrameTextGroup(nullptr));
+    QItemGroup adopted;
+    for (QGraphicsItem *part : builder.createFrameTextItems())
+        adopted.addToGroup(part);
+    for (const QItemGroup *made : {static_cast<const QItemGroup *>(group.get()), static_cast<const QItemGroup *>(&adopted)}) {
+        auto *frame = child<QRectItem>(made, "mFramRect");
+        auto *text = child<QSimpleTextItem>(made, "mText");
+        ASSERT_TRUE(frame && text);
+        EXPECT_EQ(frame->rect(), QRectF(0, 0, 100, 100));
+        EXPECT_EQ(frame->getLineType(), 0);
+        EXPECT_EQ(frame->getBackColor(), QColor(224, 224, 224, 255));
+        EXPECT_EQ(child<QRectItem>(made, "mBackRect")->getBackColor(), QColor(192, 192, 192, 255));
+        EXPECT_EQ(text->boundingRect(), QRectF(4, 4, 92, 92));
+        EXPECT_TRUE(text->getText().isEmpty());
+        EXPECT_EQ(made->childItems().last(), text) << "the text lies on top";
+        for (QGraphicsItem *part : made->childItems())
+            EXPECT_EQ(part->zValue(), 0.0);
+    }
+}

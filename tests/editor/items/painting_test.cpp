@@ -12,6 +12,8 @@
 #include "qlineitem.h"
 #include "qrectitem.h"
 #include "qsimpletextitem.h"
+#include "tvndatastream.h"
+#include "../../support/streambytes.h"
 
 namespace {
 
@@ -52,6 +54,20 @@ int darkPixelsInRow(const QImage &img, int y, int x0, int x1)
         if (qGray(img.pixel(x, y)) < 128)
             ++n;
     return n;
+}
+
+// The first row of each run of rows that hold ink.
+QList<int> inkRunStarts(const QImage &img)
+{
+    QList<int> starts;
+    bool inRun = false;
+    for (int y = 0; y < img.height(); ++y) {
+        const bool ink = darkPixelsInRow(img, y, 0, img.width()) > 0;
+        if (ink && !inRun)
+            starts << y;
+        inRun = ink;
+    }
+    return starts;
 }
 
 } // namespace
@@ -186,4 +202,45 @@ TEST(Painting, FitSizeStretchesTheTextOverTheRectangle)
     empty.setPattern(1);
     const QImage e = paintItem(&empty);
     EXPECT_EQ(QColor(e.pixel(25, 25)), QColor(255, 0, 0)) << "an empty text still gets its fill";
+}
+
+// With a line interval of n each line break is drawn as n + 1: the second line of a two-line
+// text stands n + 1 line heights under the first; 0 and below draw the text unchanged.
+TEST(Painting, LineIntervalAddsEmptyLinesAfterEachBreak)
+{
+    installFontSubstitutions();
+    auto secondLineStart = [](int interval) {
+        QSimpleTextItem text(QRectF(0, 0, 100, 200), "I\nI");
+        text.setShowFrame(false);
+        text.setAlignment(1);
+        text.setLineInterval(interval);
+        const QList<int> runs = inkRunStarts(paintItem(&text, QSize(100, 200)));
+        return runs.size() == 2 ? runs.at(1) - runs.at(0) : -1;
+    };
+    const int plain = secondLineStart(0);
+    ASSERT_GT(plain, 0);
+    EXPECT_EQ(secondLineStart(-2), plain);
+    EXPECT_NEAR(secondLineStart(2), 3 * plain, 2);
+}
+
+// The drawing alignment and the fill are rebuilt from the stored code and pattern: an item
+// read back from its stream draws the same pixels.
+TEST(Painting, AStreamedTextDrawsAsItsSource)
+{
+    installFontSubstitutions();
+    for (int pattern : {1, 5, 12, 13}) {
+        SCOPED_TRACE(pattern);
+        QSimpleTextItem source(QRectF(10, 10, 180, 80), "A\nBC");
+        source.setBackColor(kBack);
+        source.setFrontColor(kFront);
+        source.setPattern(pattern);
+        source.setAlignment(9);
+        source.setLineInterval(1);
+        source.setFrameColor(Qt::darkGreen);
+        QSimpleTextItem back;
+        TvnDataStream in(streamBytes(&source));
+        in >> &back;
+        ASSERT_EQ(in.status(), QDataStream::Ok);
+        EXPECT_EQ(paintItem(&back), paintItem(&source));
+    }
 }

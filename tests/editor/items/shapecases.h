@@ -11,6 +11,7 @@
 #include <functional>
 #include <vector>
 
+#include "../../support/streambytes.h"
 #include "itemdatakey.h"
 #include "qarcbasicitem.h"
 #include "qarcitem.h"
@@ -109,10 +110,7 @@ inline std::vector<ShapeCase> everyShape()
 template <class T>
 QByteArray storedForm(const T &value)
 {
-    QByteArray bytes;
-    TvnDataStream out(&bytes, QIODevice::WriteOnly);
-    out << value;
-    return bytes;
+    return streamBytes(value);
 }
 
 // A list's count in a stored record: where it stands, and for a path where its sub-path start

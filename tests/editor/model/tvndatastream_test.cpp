@@ -1,4 +1,5 @@
 #include "tvndatastream.h"
+#include "../../support/streambytes.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -9,10 +10,7 @@ namespace {
 
 template <typename T> QByteArray bytesOf(const T &value)
 {
-    QByteArray out;
-    TvnDataStream stream(&out, QIODevice::WriteOnly);
-    stream << value;
-    return out;
+    return streamBytes(value);
 }
 
 } // namespace

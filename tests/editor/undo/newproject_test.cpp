@@ -10,9 +10,14 @@
 #include "qrectbasicitem.h"
 #include "qsimpletextitem.h"
 #include "tvndrawscene.h"
+#include "../../support/streambytes.h"
+#include "tvndrawtexttool.h"
 #include "ui_mainwindow.h"
 #include "windowinsettings.h"
 
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
 #include <QPushButton>
 
 #include <functional>
@@ -269,4 +274,57 @@ TEST_F(NewProjectUndo, APointDragOnANewScreenMarksTheProjectChangedWithoutAnUndo
         EXPECT_FALSE(window->m_bSaved);
         EXPECT_EQ(window->m_pUndoStack->count(), steps);
     }
+
+// A text that the text tool placed on a screen of a new project, with its drawing settings
+// changed, is read back from the saved file as it was drawn, and saving the opened project
+// again writes its stream unchanged.
+TEST_F(NewProjectUndo, ATextFromTheTextToolComesBackFromItsFileAndSavesItsSameBytes)
+{
+    TvnDrawTextTool *tool = nullptr;
+    for (TvnDrawTool *each : std::as_const(TvnDrawTool::c_tools))
+        if (auto *textTool = dynamic_cast<TvnDrawTextTool *>(each))
+            tool = textTool;
+    ASSERT_TRUE(tool);
+    QSimpleTextItem *text = tool->createItem(QRectF(20, 30, 120, 40), screen);
+    ASSERT_TRUE(text);
+    EXPECT_EQ(text->getText(), QStringLiteral("Simple Text"));
+    text->setText(QString::fromUtf8("温度\n°C"));
+    text->setAlignment(3);
+    text->setPattern(1);
+    text->setBackColor(QColor(10, 200, 30));
+    text->setLineInterval(2);
+    text->setFitSize(true);
+    text->setFontSize(20);
+    const QByteArray drawn = streamBytes(text);
+    save();
+    QDirIterator files(QDir::currentPath(), {QStringLiteral("*.xdh")}, QDir::Files, QDirIterator::Subdirectories);
+    ASSERT_TRUE(files.hasNext());
+    const QString path = files.next();
+    QFile first(path);
+    ASSERT_TRUE(first.open(QIODevice::ReadOnly));
+    const QByteArray saved = first.readAll();
+    first.close();
+    EXPECT_TRUE(saved.contains(drawn)) << "the file carries the text's own stream";
+
+    window->createopenprodlg(path);
+    ASSERT_FALSE(window->m_bNoProject);
+    TvnDrawScene *opened = window->m_sceneList.at(0);
+    QSimpleTextItem *back = nullptr;
+    for (QGraphicsItem *item : opened->items())
+        if (item->type() == SimpleTextItemType)
+            back = static_cast<QSimpleTextItem *>(item);
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->getText(), QString::fromUtf8("温度\n°C"));
+    EXPECT_EQ(back->sceneBoundingRect(), QRectF(20, 30, 120, 40));
+    EXPECT_EQ(back->getDrawAlignment(), int(Qt::AlignRight | Qt::AlignTop));
+    EXPECT_EQ(back->fillBrush().color(), QColor(10, 200, 30));
+    EXPECT_EQ(back->getLineInterval(), 2);
+    EXPECT_TRUE(back->getFitSize());
+    EXPECT_EQ(back->getFontSize(), 20);
+
+    EXPECT_EQ(streamBytes(back), drawn) << "the opened text is written as it was read";
+    ASSERT_TRUE(window->createsavedlg());
+    QFile second(path);
+    ASSERT_TRUE(second.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(second.readAll().contains(drawn));
 }
