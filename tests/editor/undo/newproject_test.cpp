@@ -274,6 +274,7 @@ TEST_F(NewProjectUndo, APointDragOnANewScreenMarksTheProjectChangedWithoutAnUndo
         EXPECT_FALSE(window->m_bSaved);
         EXPECT_EQ(window->m_pUndoStack->count(), steps);
     }
+}
 
 // A text that the text tool placed on a screen of a new project, with its drawing settings
 // changed, is read back from the saved file as it was drawn, and saving the opened project
