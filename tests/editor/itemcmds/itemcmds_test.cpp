@@ -955,9 +955,13 @@ TEST_F(ItemCmdsMouseTest, APicturePartSitsAtThePressAndARightClickPlacesNothing)
 
     // The next left click places the item that waited, and the selection tool is back. The
     // window is active again once the menu has gone, as on a window system.
-    QApplication::setActiveWindow(w);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
-    ASSERT_TRUE(scene->isActive());
+    // The closed menu may hand the activation back after the test asked for it, so it is asked
+    // again until the window and its scene are active.
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        if (!w->isActiveWindow())
+            QApplication::setActiveWindow(w);
+        return w->isActiveWindow() && scene->isActive();
+    }, 10000));
     send(QEvent::MouseButtonPress, QPointF(400, 300), Qt::LeftButton, Qt::LeftButton);
     send(QEvent::MouseButtonRelease, QPointF(400, 300), Qt::LeftButton, Qt::NoButton);
     EXPECT_EQ(waiting->scene(), scene);
