@@ -395,3 +395,21 @@ TEST(Polygon, StoredFieldsInTheirOrder)
     EXPECT_EQ(count, 0);
     EXPECT_EQ(itemId, 13);
 }
+
+// Every vertex handle, and a curve line's points, show the move-all picture with its hot spot at
+// the picture's centre.
+TEST(VertexMarkers, HandleCursorIsTheMoveAllPicture)
+{
+    QFoldLineItem fold(polyline({{0, 0}, {30, 40}}), nullptr);
+    QPolygonItem polygon(QPolygonF({{0, 0}, {50, 0}, {25, 40}}));
+    QLineCircleItem curve(polyline({{10, 10}, {60, 10}}), nullptr);
+    const QList<QCursor> cursors = {fold.handleCursor(1), fold.handleCursor(9), polygon.handleCursor(2),
+                                    curve.cursorAt(QPointF(60, 11)), VertexHandles::sizeAllCursor()};
+    for (const QCursor &c : cursors) {
+        EXPECT_EQ(c.shape(), Qt::BitmapCursor);
+        ASSERT_FALSE(c.pixmap().isNull());
+        EXPECT_EQ(c.hotSpot(), QPoint(c.pixmap().width() / 2, c.pixmap().height() / 2));
+    }
+    // Away from every segment the pointer stays the arrow.
+    EXPECT_EQ(curve.cursorAt(QPointF(200, 200)).shape(), Qt::ArrowCursor);
+}
