@@ -349,3 +349,32 @@ TEST(CurveLineEditing, StoredCodesOutsideTheListKeepTheirOwnRules)
         EXPECT_EQ(after.at(1).last(), QPointF(100, 100));
     }
 }
+
+// A drawn curve is stored as a curve: reading it back, with or without an end mark, keeps its
+// elements, so an unchanged project is saved again to the same bytes.
+TEST(CurveLineStream, CurvedSegmentsReadBackAsCurves)
+{
+    for (int mark : {0, 3, 5}) {
+        SCOPED_TRACE(mark);
+        QLineCircleItem item(chain({{{10, 10}, {60, 10}, {60, 60}}, {{60, 60}, {120, 60}}}), nullptr);
+        item.setArrowType(mark);
+        QByteArray bytes;
+        {
+            TvnDataStream out(&bytes, QIODevice::WriteOnly);
+            out << &item;
+        }
+        QLineCircleItem back;
+        {
+            TvnDataStream in(bytes);
+            in >> &back;
+            ASSERT_EQ(in.status(), QDataStream::Ok);
+        }
+        EXPECT_EQ(back.path().elementAt(1).type, QPainterPath::CurveToElement);
+        QByteArray again;
+        {
+            TvnDataStream out(&again, QIODevice::WriteOnly);
+            out << &back;
+        }
+        EXPECT_EQ(again, bytes);
+    }
+}
