@@ -173,7 +173,8 @@ QPointF GraphicsMultiPathItem::tangentIntersection(const QPointF &a, const QPoin
 
 int GraphicsMultiPathItem::segmentPolygonCount(const QList<QPolygonF> &polygons) const
 {
-    return polygons.size() - (hasEndMark() ? 1 : 0);
+    // Any stored code but 0 and 6 keeps the last sub-path out of the segments.
+    return polygons.size() - (arrowType != 0 && arrowType != KeepArrow ? 1 : 0);
 }
 
 QList<QPolygonF> GraphicsMultiPathItem::segmentList() const
@@ -202,7 +203,8 @@ QList<QPolygonF> GraphicsMultiPathItem::segmentList() const
 int GraphicsMultiPathItem::subPathAt(const QPointF &scenePos) const
 {
     const QList<QPolygonF> polygons = path().toSubpathPolygons(QTransform());
-    const int n = segmentPolygonCount(polygons);
+    // Only with no mark at all is the last sub-path one that a press may hit.
+    const int n = polygons.size() - (arrowType != 0 ? 1 : 0);
     for (int i = 0; i < n; ++i) {
         const QPolygonF p = mapToScene(polygons.at(i));
         if (p.size() >= 3) {
@@ -351,7 +353,7 @@ void GraphicsMultiPathItem::dragSegmentPoint(int segment, const QPointF &scenePo
             rebuilt.cubicTo(seg.at(0), seg.at(1), seg.at(2));
         }
     }
-    if (hasEndMark()) {
+    if (arrowType != 0 && arrowType != KeepArrow) {
         const QList<QPolygonF> polygons = path().toSubpathPolygons(QTransform());
         if (!polygons.isEmpty())
             rebuilt.addPolygon(polygons.last());

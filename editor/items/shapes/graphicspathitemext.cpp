@@ -1,8 +1,9 @@
 #include "graphicspathitemext.h"
 
 #include <QPen>
-#include <QPixmap>
 #include <QPolygonF>
+
+#include "vertexhandles.h"
 
 GraphicsPathItemExt::GraphicsPathItemExt() : QGraphicsPathItem(nullptr)
 {
@@ -41,10 +42,7 @@ QPointF GraphicsPathItemExt::handlePoint(int n, const QRectF &r) const
 QCursor GraphicsPathItemExt::handleCursor(int n) const
 {
     Q_UNUSED(n);
-    const QPixmap picture(QStringLiteral(":cursor/images/cursor/sizeall.ico"));
-    if (picture.isNull())
-        return QCursor(Qt::SizeAllCursor);
-    return QCursor(picture);
+    return VertexHandles::sizeAllCursor();
 }
 
 QRectF GraphicsPathItemExt::moveVertex(int index, const QPointF &scenePoint)

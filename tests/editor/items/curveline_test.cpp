@@ -305,3 +305,76 @@ TEST(CurveLineStream, RoundTripKeepsOneMark)
     EXPECT_TRUE(copy->flags() & QGraphicsItem::ItemIsSelectable);
     EXPECT_EQ(copy->getEndPoints(), QList<QPointF>({{5, 6}, {45, 6}, {85, 36}}));
 }
+
+// A record may carry an end-mark code outside 0..5. Any code but 0 and 6 makes the last
+// sub-path the mark for the segment list and the drag, which carry it along untouched; only 0
+// lets the hit test reach the last sub-path.
+TEST(CurveLineEditing, StoredCodesOutsideTheListKeepTheirOwnRules)
+{
+    struct Case {
+        int code;
+        int segments;    // in the segment list
+        int hitAtLastEnd; // sub-path hit at the end of the last segment
+    };
+    const Case cases[] = {{0, 2, 2}, {6, 2, 0}, {7, 1, 0}, {-1, 1, 0}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.code);
+        TvnDrawScene scene;
+        auto *item = new QLineCircleItem(chain({{{0, 0}, {100, 0}}, {{100, 0}, {100, 100}}}), nullptr);
+        scene.addItem(item);
+        QByteArray bytes;
+        {
+            item->arrowType = c.code;
+            TvnDataStream out(&bytes, QIODevice::WriteOnly);
+            out << item;
+        }
+        auto *read = new QLineCircleItem();
+        scene.addItem(read);
+        {
+            TvnDataStream in(bytes);
+            in >> read;
+            ASSERT_EQ(in.status(), QDataStream::Ok);
+        }
+        EXPECT_EQ(read->getArrowType(), c.code);
+        EXPECT_EQ(read->path().toSubpathPolygons(QTransform()).size(), 2);
+        EXPECT_EQ(read->segmentList().size(), c.segments);
+        EXPECT_EQ(read->subPathAt(QPointF(100, 100)), c.hitAtLastEnd);
+        EXPECT_EQ(read->subPathAt(QPointF(0, 1)), 1);
+
+        // Dragging the first segment's end keeps both sub-paths.
+        read->dragSegmentPoint(1, QPointF(120, 10), &scene, 1);
+        const QList<QPolygonF> after = read->path().toSubpathPolygons(QTransform());
+        ASSERT_EQ(after.size(), 2);
+        EXPECT_EQ(after.at(0), QPolygonF({{0, 0}, {120, 10}}));
+        EXPECT_EQ(after.at(1).last(), QPointF(100, 100));
+    }
+}
+
+// A drawn curve is stored as a curve: reading it back, with or without an end mark, keeps its
+// elements, so an unchanged project is saved again to the same bytes.
+TEST(CurveLineStream, CurvedSegmentsReadBackAsCurves)
+{
+    for (int mark : {0, 3, 5}) {
+        SCOPED_TRACE(mark);
+        QLineCircleItem item(chain({{{10, 10}, {60, 10}, {60, 60}}, {{60, 60}, {120, 60}}}), nullptr);
+        item.setArrowType(mark);
+        QByteArray bytes;
+        {
+            TvnDataStream out(&bytes, QIODevice::WriteOnly);
+            out << &item;
+        }
+        QLineCircleItem back;
+        {
+            TvnDataStream in(bytes);
+            in >> &back;
+            ASSERT_EQ(in.status(), QDataStream::Ok);
+        }
+        EXPECT_EQ(back.path().elementAt(1).type, QPainterPath::CurveToElement);
+        QByteArray again;
+        {
+            TvnDataStream out(&again, QIODevice::WriteOnly);
+            out << &back;
+        }
+        EXPECT_EQ(again, bytes);
+    }
+}

@@ -4,7 +4,9 @@
 
 #include <QGraphicsScene>
 
+#include "itemdatakey.h"
 #include "qfoldlineitem.h"
+#include "qlinecircleitem.h"
 #include "qpolygonitem.h"
 #include "tvndatastream.h"
 #include "vertexhandles.h"
@@ -293,4 +295,121 @@ TEST(Polygon, FillAndStream)
     EXPECT_EQ(copy->polygon().first(), QPointF(3, 4));
     EXPECT_EQ(copy->pos(), QPointF(0, 0));
     EXPECT_EQ(copy->getPattern(), 4);
+}
+
+TEST(LineItems, StoredFieldsInTheirOrder)
+{
+    // The polyline, the freehand line and the curve line write one field sequence.
+    QFoldLineItem fold(polyline({{0, 0}, {30, 40}}), nullptr);
+    QFreeLineItem free(polyline({{0, 0}, {30, 40}}), nullptr);
+    QLineCircleItem curve(polyline({{0, 0}, {30, 40}}), nullptr);
+    struct Written {
+        const char *what;
+        QByteArray bytes;
+        QPainterPath path;
+    };
+    auto dress = [](auto &item) {
+        item.setPos(7, 8);
+        item.setLineWidth(3);
+        item.setLineColor(QColor(10, 20, 30, 40));
+        item.setLineType(4);
+        item.setArrowType(2);
+        item.setEndCap(1);
+        item.setData(ItemTagKey, 6);
+        item.setData(ItemIdListKey, QStringList{"x", "y"});
+        item.m_itemId = 77;
+        item.setVisible(false);
+    };
+    dress(fold);
+    dress(free);
+    dress(curve);
+    const QList<Written> written = {{"polyline", save(&fold), fold.path()},
+                                    {"freehand line", save(&free), free.path()},
+                                    {"curve line", save(&curve), curve.path()}};
+    for (const Written &w : written) {
+        TvnDataStream in(w.bytes);
+        QPainterPath path;
+        qint32 alpha, width, lineType, arrow, cap, tag, count, itemId;
+        QColor colour;
+        QPointF pos;
+        bool visible;
+        QString name, id0, id1;
+        in >> path >> alpha >> width >> colour >> pos >> visible >> name >> lineType >> arrow >> cap >> tag >> count
+            >> id0 >> id1 >> itemId;
+        ASSERT_EQ(in.status(), QDataStream::Ok) << w.what;
+        EXPECT_TRUE(in.atEnd()) << w.what;
+        EXPECT_EQ(path, w.path) << w.what; // the end mark included
+        EXPECT_EQ(path.toSubpathPolygons(QTransform()).size(), 2) << w.what;
+        EXPECT_EQ(alpha, 40) << w.what;
+        EXPECT_EQ(width, 3) << w.what;
+        EXPECT_EQ(colour, QColor(10, 20, 30, 40)) << w.what;
+        EXPECT_EQ(pos, QPointF(7, 8)) << w.what;
+        EXPECT_FALSE(visible) << w.what;
+        EXPECT_TRUE(name.isNull()) << w.what; // no name set: a null string
+        EXPECT_EQ(lineType, 4) << w.what;
+        EXPECT_EQ(arrow, 2) << w.what;
+        EXPECT_EQ(cap, 1) << w.what;
+        EXPECT_EQ(tag, 6) << w.what;
+        EXPECT_EQ(count, 2) << w.what;
+        EXPECT_EQ(id0, "x") << w.what;
+        EXPECT_EQ(id1, "y") << w.what;
+        EXPECT_EQ(itemId, 77) << w.what;
+    }
+}
+
+TEST(Polygon, StoredFieldsInTheirOrder)
+{
+    QPolygonItem item(QPolygonF({{0, 0}, {50, 0}, {25, 40}}));
+    item.setPos(3, 4);
+    item.setLineType(3);
+    item.setLineWidth(2);
+    item.setLineColor(QColor(1, 2, 3));
+    item.setBackColor(QColor(4, 5, 6, 90));
+    item.setFrontColor(QColor(7, 8, 9, 120));
+    item.setPattern(12);
+    item.setData(ItemTagKey, 8);
+    item.m_itemId = 13;
+    TvnDataStream in(save(&item));
+    QString name;
+    QPolygonF polygon;
+    qint32 alpha, lineType, width, pattern, tag, count, itemId;
+    QColor line, back, front;
+    QPointF pos;
+    bool visible;
+    in >> name >> polygon >> alpha >> lineType >> width >> line >> back >> front >> pattern >> pos >> visible >> tag
+        >> count >> itemId;
+    ASSERT_EQ(in.status(), QDataStream::Ok);
+    EXPECT_TRUE(in.atEnd());
+    EXPECT_TRUE(name.isNull());
+    EXPECT_EQ(polygon, item.polygon());
+    EXPECT_EQ(alpha, 120); // the front colour's
+    EXPECT_EQ(lineType, 3);
+    EXPECT_EQ(width, 2);
+    EXPECT_EQ(line, QColor(1, 2, 3));
+    EXPECT_EQ(back, QColor(4, 5, 6, 90));
+    EXPECT_EQ(front, QColor(7, 8, 9, 120));
+    EXPECT_EQ(pattern, 12);
+    EXPECT_EQ(pos, QPointF(3, 4));
+    EXPECT_TRUE(visible);
+    EXPECT_EQ(tag, 8);
+    EXPECT_EQ(count, 0);
+    EXPECT_EQ(itemId, 13);
+}
+
+// Every vertex handle, and a curve line's points, show the move-all picture with its hot spot at
+// the picture's centre.
+TEST(VertexMarkers, HandleCursorIsTheMoveAllPicture)
+{
+    QFoldLineItem fold(polyline({{0, 0}, {30, 40}}), nullptr);
+    QPolygonItem polygon(QPolygonF({{0, 0}, {50, 0}, {25, 40}}));
+    QLineCircleItem curve(polyline({{10, 10}, {60, 10}}), nullptr);
+    const QList<QCursor> cursors = {fold.handleCursor(1), fold.handleCursor(9), polygon.handleCursor(2),
+                                    curve.cursorAt(QPointF(60, 11)), VertexHandles::sizeAllCursor()};
+    for (const QCursor &c : cursors) {
+        EXPECT_EQ(c.shape(), Qt::BitmapCursor);
+        ASSERT_FALSE(c.pixmap().isNull());
+        EXPECT_EQ(c.hotSpot(), QPoint(c.pixmap().width() / 2, c.pixmap().height() / 2));
+    }
+    // Away from every segment the pointer stays the arrow.
+    EXPECT_EQ(curve.cursorAt(QPointF(200, 200)).shape(), Qt::ArrowCursor);
 }
