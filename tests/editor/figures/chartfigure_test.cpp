@@ -317,3 +317,51 @@ TEST(AxisLabel, PlacedBelowOrLeftOfItsAnchor)
         EXPECT_EQ(nameOf(&text), QStringLiteral("VTxt7"));
     }
 }
+
+TEST(ChartFigure, LabelColoursAndFontSizesByChart)
+{
+    ChartXYPara axes;
+    axes.AxisColorX = QColor(1, 2, 3);
+    axes.AxisColorY = QColor(4, 5, 6);
+    axes.nFontSizeX = 11;
+    axes.nFontSizeY = 13;
+    struct Case
+    {
+        Chart chart;
+        const char *x, *y; // the names of label 1 of each axis
+        bool axisColours;  // the labels take the axes' colours, else black
+    } cases[] = {
+        {Chart::HisTrend, "HTxt1", "VTxt1", true},
+        {Chart::DataGroup, "HTxt1", "YMainText1", false},
+        {Chart::XYTrend, "HTxt1", "VTxt1", false},
+        {Chart::Trend, "XMainText1", "VTxt1", true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.x);
+        std::unique_ptr<QItemGroup> item = build(c.chart, axes);
+        auto *x = child<QSimpleTextItem>(item.get(), c.x);
+        auto *y = child<QSimpleTextItem>(item.get(), c.y);
+        ASSERT_TRUE(x && y);
+        EXPECT_EQ(x->getFontColor(), c.axisColours ? QColor(1, 2, 3) : QColor(0, 0, 0));
+        EXPECT_EQ(y->getFontColor(), c.axisColours ? QColor(4, 5, 6) : QColor(0, 0, 0));
+        EXPECT_EQ(x->getFontSize(), 11);
+        EXPECT_EQ(y->getFontSize(), 13);
+        // Label 1 of each axis hangs from its mark: below the X mark, left of the Y mark.
+        QFont font = x->getFont();
+        font.setPixelSize(11);
+        const QRect xb = QFontMetrics(font).boundingRect(x->getText());
+        EXPECT_EQ(x->pos(), QPointF(137.5 - xb.width() / 2 - 2, 224));
+        font.setPixelSize(13);
+        const QRect yb = QFontMetrics(font).boundingRect(y->getText());
+        EXPECT_EQ(y->pos(), QPointF(50 - yb.width() - 4, 67.5 - yb.height() / 2));
+        EXPECT_FALSE(x->flags() & QGraphicsItem::ItemIsSelectable);
+    }
+    // The history trend's X labels follow the time switch alone, the others the marks switch.
+    axes.bDisplayTime = false;
+    EXPECT_TRUE(namesWith(build(Chart::HisTrend, axes).get(), "HTxt").isEmpty());
+    EXPECT_EQ(namesWith(build(Chart::DataGroup, axes).get(), "HTxt").size(), 5);
+    axes.bDisplayTime = true;
+    axes.bShowMarksX = false;
+    EXPECT_EQ(namesWith(build(Chart::HisTrend, axes).get(), "HTxt").size(), 5);
+    EXPECT_TRUE(namesWith(build(Chart::XYTrend, axes).get(), "HTxt").isEmpty());
+}

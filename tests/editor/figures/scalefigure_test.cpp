@@ -2,7 +2,9 @@
 
 #include <QFontMetrics>
 #include <QGraphicsScene>
+#include <cmath>
 #include <memory>
+#include <vector>
 
 #include "figuretest.h"
 #include "itemfigurebuilder.h"
@@ -259,4 +261,58 @@ TEST(LinearScale, DirectionsDecimalsAndSwitches)
 
     std::unique_ptr<QItemGroup> shortList(builder.buildLinearScaleFigure(linearScale(2, 1, 5, 4, 0, 100).mid(0, 15)));
     EXPECT_TRUE(shortList->childItems().isEmpty());
+}
+
+TEST(MeterFigure, LabelsSitOutsideTheDialOnEverySide)
+{
+    // Where each label's top-left corner lies from its tick's outer end, by the tick's angle
+    // from the start of the scale.
+    enum Offset { Left, AboveLeft3, Right, AboveLeft1, Below, Above, AboveLeft4 };
+    struct Case
+    {
+        int kind, N;
+        std::vector<Offset> offsets;
+    } cases[] = {
+        {0, 5, {Left, AboveLeft3, AboveLeft3, Right, Right}},                   // 0, 45, 90, 135, 180
+        {1, 9, {AboveLeft1, Right, Right, Below, Below, Left, Left, Above}},     // 0 .. 315 by 45
+        {2, 9, {Below, Left, Left, Above, Above, Right, Right, Below}},
+        {3, 7, {Left, Left, AboveLeft4, Above, Right, Right, Right}},           // 0 .. 270 by 45
+    };
+    const double pi = 3.1415926;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.kind);
+        ItemFigureBuilder builder;
+        std::unique_ptr<QItemGroup> meter(
+            builder.buildMeterFigure(nullptr, c.kind, 0, 0, c.N, 1, 100.0 * (c.N - 1), 0, 0, 12));
+        const double range = c.kind == 0 ? pi : c.kind == 3 ? 3 * pi / 2 : 2 * pi;
+        const double start = c.kind == 3 ? pi / 4 : 0;
+        ASSERT_EQ(namesWith(meter.get(), "MeterTxt").size(), c.offsets.size());
+        for (int i = 0; i < int(c.offsets.size()); ++i) {
+            SCOPED_TRACE(i);
+            const double t = i * range / (c.N - 1) + start;
+            const QPointF end = c.kind == 0   ? QPointF(50 - 56 * std::cos(t), 50 - 56 * std::sin(t))
+                                : c.kind == 1 ? QPointF(50 + 56 * std::sin(t), 50 - 56 * std::cos(t))
+                                              : QPointF(50 - 56 * std::sin(t), 50 + 56 * std::cos(t));
+            auto *label = child<QSimpleTextItem>(meter.get(), QStringLiteral("MeterTxt%1").arg(i));
+            ASSERT_TRUE(label);
+            EXPECT_EQ(label->getText(), QString::number(100 * i));
+            const QRect b = box(label->getText(), 12);
+            const int w = b.width(), h = b.height();
+            QPointF offset;
+            switch (c.offsets[i]) {
+            case Left: offset = QPointF(-w - 4, -(h / 2)); break;
+            case AboveLeft3: offset = QPointF(-(w / 2) - 3, -h); break;
+            case Right: offset = QPointF(1, -(h / 2)); break;
+            case AboveLeft1: offset = QPointF(-(w / 2) - 1, -h); break;
+            case Below: offset = QPointF(-(w / 2), 1); break;
+            case Above: offset = QPointF(-(w / 2), -h); break;
+            case AboveLeft4: offset = QPointF(-(w / 2) - 4, -h); break;
+            }
+            expectPoint(label->pos(), end + offset);
+            EXPECT_EQ(label->boundingRect(), QRectF(0, 0, w + 5, h));
+            EXPECT_EQ(label->getFontColor(), QColor(255, 0, 0));
+            EXPECT_FALSE(label->getShowFrame());
+            EXPECT_EQ(label->zValue(), 4.0);
+        }
+    }
 }
