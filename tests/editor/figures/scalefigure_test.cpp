@@ -2,6 +2,8 @@
 
 #include <QFontMetrics>
 #include <QGraphicsScene>
+#include <QImage>
+#include <QPainter>
 #include <cmath>
 #include <memory>
 #include <vector>
@@ -315,4 +317,52 @@ TEST(MeterFigure, LabelsSitOutsideTheDialOnEverySide)
             EXPECT_EQ(label->zValue(), 4.0);
         }
     }
+}
+
+namespace {
+
+// The figure painted alone at 1:1 on white, its group at the origin.
+QImage painted(QItemGroup *figure)
+{
+    QGraphicsScene scene;
+    scene.addItem(figure);
+    scene.setSceneRect(0, 0, 100, 100);
+    QImage image(100, 100, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    scene.render(&painter, QRectF(0, 0, 100, 100), QRectF(0, 0, 100, 100));
+    painter.end();
+    scene.removeItem(figure);
+    return image;
+}
+
+} // namespace
+
+TEST(MeterFigure, DialsAndRingsArePaintedWhereTheirKindPutsThem)
+{
+    const QColor cyan(0, 255, 255), white(255, 255, 255), grey(224, 224, 224), red(255, 0, 0);
+    ItemFigureBuilder builder;
+    // Pointer type 4 makes no pointer: inside the circle only the dial and the hub are painted,
+    // the ticks standing at radius 50 and beyond.
+    std::unique_ptr<QItemGroup> upper(builder.buildMeterFigure(nullptr, 0, 4, 0, 5, 1, 100, 0, 0, 12));
+    QImage image = painted(upper.get());
+    EXPECT_EQ(image.pixelColor(25, 30), cyan);  // upper half
+    EXPECT_EQ(image.pixelColor(25, 75), white); // lower half left bare
+    EXPECT_EQ(image.pixelColor(50, 50), QColor(0, 0, 0)); // the hub
+
+    std::unique_ptr<QItemGroup> threeQuarter(builder.buildMeterFigure(nullptr, 3, 4, 0, 5, 1, 100, 0, 0, 12));
+    image = painted(threeQuarter.get());
+    EXPECT_EQ(image.pixelColor(50, 20), cyan);
+    EXPECT_EQ(image.pixelColor(20, 50), cyan);
+    EXPECT_EQ(image.pixelColor(80, 50), cyan);
+    EXPECT_EQ(image.pixelColor(50, 85), white); // the gap at the bottom
+
+    // The half-ring donut: the value sector over the right half of the upper ring, the hole
+    // white, the lower half bare.
+    std::unique_ptr<QItemGroup> donut(builder.buildDonutFigure(nullptr, 0, 0, 5, 1, 100, 0, 0, 12));
+    image = painted(donut.get());
+    EXPECT_EQ(image.pixelColor(82, 18), red);
+    EXPECT_EQ(image.pixelColor(18, 18), grey);
+    EXPECT_EQ(image.pixelColor(50, 30), white);
+    EXPECT_EQ(image.pixelColor(50, 80), white);
 }
