@@ -97,14 +97,6 @@ QPolygonF points(const QGraphicsItem *item)
     return p;
 }
 
-QStringList labelTexts(const QGraphicsItem *item, const QString &stem)
-{
-    QStringList texts;
-    for (const QString &name : namesWith(item, stem))
-        texts << child<QSimpleTextItem>(item, name)->getText();
-    return texts;
-}
-
 QStringList numbered(const QString &stem, std::initializer_list<int> numbers)
 {
     QStringList names;
@@ -188,27 +180,27 @@ TEST(ChartFigure, AxisLabelsOfEachChart)
     ChartXYPara axes;
     axes.AxisColorX = QColor(1, 2, 3);
     std::unique_ptr<QItemGroup> trend = build(Chart::Trend, axes, 1, 100);
-    EXPECT_EQ(labelTexts(trend.get(), "XMainText"), QStringList({"0", "25", "50", "75", "100"}));
+    EXPECT_EQ(textsWith(trend.get(), "XMainText"), QStringList({"0", "25", "50", "75", "100"}));
     EXPECT_EQ(child<QSimpleTextItem>(trend.get(), "XMainText2")->getFontColor(), QColor(1, 2, 3));
-    EXPECT_EQ(labelTexts(trend.get(), "VTxt"), QStringList({"1000", "750", "500", "250", "0"}));
+    EXPECT_EQ(textsWith(trend.get(), "VTxt"), QStringList({"1000", "750", "500", "250", "0"}));
 
     axes.dMinX = 10;
     std::unique_ptr<QItemGroup> group = build(Chart::DataGroup, axes, 1, 50);
-    EXPECT_EQ(labelTexts(group.get(), "HTxt"), QStringList({"10", "20", "30", "40", "50"}));
+    EXPECT_EQ(textsWith(group.get(), "HTxt"), QStringList({"10", "20", "30", "40", "50"}));
     EXPECT_EQ(child<QSimpleTextItem>(group.get(), "HTxt0")->getFontColor(), QColor(0, 0, 0));
     EXPECT_EQ(namesWith(group.get(), "YMainText"), numbered("YMainText", {0, 1, 2, 3, 4}));
     EXPECT_TRUE(namesWith(group.get(), "VTxt").isEmpty());
 
     axes.dMaxX = 30;
     axes.nFractionalX = 1;
-    EXPECT_EQ(labelTexts(build(Chart::XYTrend, axes).get(), "HTxt"),
+    EXPECT_EQ(textsWith(build(Chart::XYTrend, axes).get(), "HTxt"),
               QStringList({"10.0", "15.0", "20.0", "25.0", "30.0"}));
 
     ChartXYPara time;
     std::unique_ptr<QItemGroup> his = build(Chart::HisTrend, time);
-    EXPECT_EQ(labelTexts(his.get(), "HTxt"), QStringList({"00:00", "00:15", "00:30", "00:45", "01:00"}));
+    EXPECT_EQ(textsWith(his.get(), "HTxt"), QStringList({"00:00", "00:15", "00:30", "00:45", "01:00"}));
     time.nTimeFormat = 1;
-    EXPECT_EQ(labelTexts(build(Chart::HisTrend, time).get(), "HTxt").last(), QStringLiteral("01:00:00"));
+    EXPECT_EQ(textsWith(build(Chart::HisTrend, time).get(), "HTxt").last(), QStringLiteral("01:00:00"));
 }
 
 TEST(ChartFigure, HistoryTrendZigzagsFollowTheirChannels)

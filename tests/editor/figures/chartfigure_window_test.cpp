@@ -8,7 +8,7 @@
 #include <memory>
 
 #include "figuretest.h"
-#include "newbywizard.h"
+#include "newprojectwindow.h"
 #include "qdatagroup.h"
 #include "qhistrenddisplaydlg.h"
 #include "qhistrendattr.h"
@@ -16,7 +16,6 @@
 #include "qtrenddatagroupattr.h"
 #include "trendchartattr.h"
 #include "trendchartdlg.h"
-#include "windowinsettings.h"
 #include "xytrend.h"
 #include "xytrenddlg.h"
 
@@ -31,25 +30,7 @@ template <typename T> T *field(QWidget *dialog, const char *name)
     return w;
 }
 
-QStringList labels(const QGraphicsItem *item, const QString &stem)
-{
-    QStringList texts;
-    for (const QString &name : namesWith(item, stem))
-        texts << child<QSimpleTextItem>(item, name)->getText();
-    return texts;
-}
-
-class ChartFiguresInNewProject : public WindowInSettingsFolder
-{
-protected:
-    void SetUp() override
-    {
-        WindowInSettingsFolder::SetUp();
-        remakeWithDriverCatalogue();
-        newByWizard(window.get(), QStringLiteral("Charts1"), QStringLiteral("ULK070"));
-        ASSERT_FALSE(window->m_bNoProject);
-    }
-};
+using ChartFiguresInNewProject = FiguresInNewProject;
 
 } // namespace
 
@@ -61,8 +42,8 @@ TEST_F(ChartFiguresInNewProject, LabelsFollowThePagesOfEachDialog)
         field<QSpinBox>(&dialog, "X_Fractional")->setValue(1);
         dialog.on_accept_clicked();
         ASSERT_TRUE(dialog.item());
-        EXPECT_EQ(labels(dialog.item(), "XMainText"), QStringList({"0.0", "10.0", "20.0", "30.0", "40.0"}));
-        EXPECT_EQ(labels(dialog.item(), "VTxt"), QStringList({"1000", "750", "500", "250", "0"}));
+        EXPECT_EQ(textsWith(dialog.item(), "XMainText"), QStringList({"0.0", "10.0", "20.0", "30.0", "40.0"}));
+        EXPECT_EQ(textsWith(dialog.item(), "VTxt"), QStringList({"1000", "750", "500", "250", "0"}));
     }
     {
         QDataGroup dialog(nullptr);
@@ -71,7 +52,7 @@ TEST_F(ChartFiguresInNewProject, LabelsFollowThePagesOfEachDialog)
         field<QSpinBox>(&dialog, "X_Fractional")->setValue(0);
         dialog.on_accept_clicked();
         ASSERT_TRUE(dialog.item());
-        EXPECT_EQ(labels(dialog.item(), "HTxt"), QStringList({"10", "20", "30", "40", "50"}));
+        EXPECT_EQ(textsWith(dialog.item(), "HTxt"), QStringList({"10", "20", "30", "40", "50"}));
         EXPECT_EQ(namesWith(dialog.item(), "YMainText").size(), 5);
     }
     {
@@ -81,7 +62,7 @@ TEST_F(ChartFiguresInNewProject, LabelsFollowThePagesOfEachDialog)
         field<QSpinBox>(&dialog, "X_Fractional")->setValue(0);
         dialog.on_accept_clicked();
         ASSERT_TRUE(dialog.item());
-        EXPECT_EQ(labels(dialog.item(), "HTxt"), QStringList({"0", "10", "20", "30", "40"}));
+        EXPECT_EQ(textsWith(dialog.item(), "HTxt"), QStringList({"0", "10", "20", "30", "40"}));
     }
     {
         QHisTrendDisplayDlg dialog(nullptr);
@@ -91,7 +72,7 @@ TEST_F(ChartFiguresInNewProject, LabelsFollowThePagesOfEachDialog)
         field<QComboBox>(&dialog, "X_Time")->setCurrentIndex(1);
         dialog.accept();
         ASSERT_TRUE(dialog.m_pItem);
-        EXPECT_EQ(labels(dialog.m_pItem, "HTxt"),
+        EXPECT_EQ(textsWith(dialog.m_pItem, "HTxt"),
                   QStringList({"00:00:00", "00:30:00", "01:00:00", "01:30:00", "02:00:00"}));
         // A new project logs no data: the page offers no curve, so the figure draws none.
         EXPECT_EQ(dialog.m_pItem->m_nCurveNum, 0);

@@ -8,10 +8,9 @@
 
 #include "figuretest.h"
 #include "itemfigurebuilder.h"
-#include "newbywizard.h"
+#include "newprojectwindow.h"
 #include "qitemgroup.h"
 #include "qsimpletextitem.h"
-#include "windowinsettings.h"
 
 using namespace FigureTest;
 
@@ -43,17 +42,7 @@ QString titleOf(const QStringList &list)
                  : QString();
 }
 
-class ListTableInNewProject : public WindowInSettingsFolder
-{
-protected:
-    void SetUp() override
-    {
-        WindowInSettingsFolder::SetUp();
-        remakeWithDriverCatalogue();
-        newByWizard(window.get(), QStringLiteral("Lists1"), QStringLiteral("ULK070"));
-        ASSERT_FALSE(window->m_bNoProject);
-    }
-};
+using ListTableInNewProject = FiguresInNewProject;
 
 } // namespace
 
