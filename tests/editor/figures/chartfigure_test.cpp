@@ -97,14 +97,6 @@ QPolygonF points(const QGraphicsItem *item)
     return p;
 }
 
-QStringList labelTexts(const QGraphicsItem *item, const QString &stem)
-{
-    QStringList texts;
-    for (const QString &name : namesWith(item, stem))
-        texts << child<QSimpleTextItem>(item, name)->getText();
-    return texts;
-}
-
 QStringList numbered(const QString &stem, std::initializer_list<int> numbers)
 {
     QStringList names;
@@ -188,27 +180,27 @@ TEST(ChartFigure, AxisLabelsOfEachChart)
     ChartXYPara axes;
     axes.AxisColorX = QColor(1, 2, 3);
     std::unique_ptr<QItemGroup> trend = build(Chart::Trend, axes, 1, 100);
-    EXPECT_EQ(labelTexts(trend.get(), "XMainText"), QStringList({"0", "25", "50", "75", "100"}));
+    EXPECT_EQ(textsWith(trend.get(), "XMainText"), QStringList({"0", "25", "50", "75", "100"}));
     EXPECT_EQ(child<QSimpleTextItem>(trend.get(), "XMainText2")->getFontColor(), QColor(1, 2, 3));
-    EXPECT_EQ(labelTexts(trend.get(), "VTxt"), QStringList({"1000", "750", "500", "250", "0"}));
+    EXPECT_EQ(textsWith(trend.get(), "VTxt"), QStringList({"1000", "750", "500", "250", "0"}));
 
     axes.dMinX = 10;
     std::unique_ptr<QItemGroup> group = build(Chart::DataGroup, axes, 1, 50);
-    EXPECT_EQ(labelTexts(group.get(), "HTxt"), QStringList({"10", "20", "30", "40", "50"}));
+    EXPECT_EQ(textsWith(group.get(), "HTxt"), QStringList({"10", "20", "30", "40", "50"}));
     EXPECT_EQ(child<QSimpleTextItem>(group.get(), "HTxt0")->getFontColor(), QColor(0, 0, 0));
     EXPECT_EQ(namesWith(group.get(), "YMainText"), numbered("YMainText", {0, 1, 2, 3, 4}));
     EXPECT_TRUE(namesWith(group.get(), "VTxt").isEmpty());
 
     axes.dMaxX = 30;
     axes.nFractionalX = 1;
-    EXPECT_EQ(labelTexts(build(Chart::XYTrend, axes).get(), "HTxt"),
+    EXPECT_EQ(textsWith(build(Chart::XYTrend, axes).get(), "HTxt"),
               QStringList({"10.0", "15.0", "20.0", "25.0", "30.0"}));
 
     ChartXYPara time;
     std::unique_ptr<QItemGroup> his = build(Chart::HisTrend, time);
-    EXPECT_EQ(labelTexts(his.get(), "HTxt"), QStringList({"00:00", "00:15", "00:30", "00:45", "01:00"}));
+    EXPECT_EQ(textsWith(his.get(), "HTxt"), QStringList({"00:00", "00:15", "00:30", "00:45", "01:00"}));
     time.nTimeFormat = 1;
-    EXPECT_EQ(labelTexts(build(Chart::HisTrend, time).get(), "HTxt").last(), QStringLiteral("01:00:00"));
+    EXPECT_EQ(textsWith(build(Chart::HisTrend, time).get(), "HTxt").last(), QStringLiteral("01:00:00"));
 }
 
 TEST(ChartFigure, HistoryTrendZigzagsFollowTheirChannels)
@@ -316,4 +308,52 @@ TEST(AxisLabel, PlacedBelowOrLeftOfItsAnchor)
         EXPECT_EQ(text.pos(), QPointF(50 - w - 4, 58 - h / 2));
         EXPECT_EQ(nameOf(&text), QStringLiteral("VTxt7"));
     }
+}
+
+TEST(ChartFigure, LabelColoursAndFontSizesByChart)
+{
+    ChartXYPara axes;
+    axes.AxisColorX = QColor(1, 2, 3);
+    axes.AxisColorY = QColor(4, 5, 6);
+    axes.nFontSizeX = 11;
+    axes.nFontSizeY = 13;
+    struct Case
+    {
+        Chart chart;
+        const char *x, *y; // the names of label 1 of each axis
+        bool axisColours;  // the labels take the axes' colours, else black
+    } cases[] = {
+        {Chart::HisTrend, "HTxt1", "VTxt1", true},
+        {Chart::DataGroup, "HTxt1", "YMainText1", false},
+        {Chart::XYTrend, "HTxt1", "VTxt1", false},
+        {Chart::Trend, "XMainText1", "VTxt1", true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.x);
+        std::unique_ptr<QItemGroup> item = build(c.chart, axes);
+        auto *x = child<QSimpleTextItem>(item.get(), c.x);
+        auto *y = child<QSimpleTextItem>(item.get(), c.y);
+        ASSERT_TRUE(x && y);
+        EXPECT_EQ(x->getFontColor(), c.axisColours ? QColor(1, 2, 3) : QColor(0, 0, 0));
+        EXPECT_EQ(y->getFontColor(), c.axisColours ? QColor(4, 5, 6) : QColor(0, 0, 0));
+        EXPECT_EQ(x->getFontSize(), 11);
+        EXPECT_EQ(y->getFontSize(), 13);
+        // Label 1 of each axis hangs from its mark: below the X mark, left of the Y mark.
+        QFont font = x->getFont();
+        font.setPixelSize(11);
+        const QRect xb = QFontMetrics(font).boundingRect(x->getText());
+        EXPECT_EQ(x->pos(), QPointF(137.5 - xb.width() / 2 - 2, 224));
+        font.setPixelSize(13);
+        const QRect yb = QFontMetrics(font).boundingRect(y->getText());
+        EXPECT_EQ(y->pos(), QPointF(50 - yb.width() - 4, 67.5 - yb.height() / 2));
+        EXPECT_FALSE(x->flags() & QGraphicsItem::ItemIsSelectable);
+    }
+    // The history trend's X labels follow the time switch alone, the others the marks switch.
+    axes.bDisplayTime = false;
+    EXPECT_TRUE(namesWith(build(Chart::HisTrend, axes).get(), "HTxt").isEmpty());
+    EXPECT_EQ(namesWith(build(Chart::DataGroup, axes).get(), "HTxt").size(), 5);
+    axes.bDisplayTime = true;
+    axes.bShowMarksX = false;
+    EXPECT_EQ(namesWith(build(Chart::HisTrend, axes).get(), "HTxt").size(), 5);
+    EXPECT_TRUE(namesWith(build(Chart::XYTrend, axes).get(), "HTxt").isEmpty());
 }

@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include "itemdatakey.h"
+#include "qsimpletextitem.h"
 
 // Reading composite items back by the names of their parts.
 namespace FigureTest {
@@ -39,6 +40,15 @@ T *child(const QGraphicsItem *item, const QString &name)
         if (nameOf(c) == name)
             return dynamic_cast<T *>(c);
     return nullptr;
+}
+
+// The texts of the text parts whose names start with `stem`, in child order.
+inline QStringList textsWith(const QGraphicsItem *item, const QString &stem)
+{
+    QStringList texts;
+    for (const QString &name : namesWith(item, stem))
+        texts << child<QSimpleTextItem>(item, name)->getText();
+    return texts;
 }
 
 } // namespace FigureTest

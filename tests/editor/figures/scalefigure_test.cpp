@@ -2,7 +2,11 @@
 
 #include <QFontMetrics>
 #include <QGraphicsScene>
+#include <QImage>
+#include <QPainter>
+#include <cmath>
 #include <memory>
+#include <vector>
 
 #include "figuretest.h"
 #include "itemfigurebuilder.h"
@@ -259,4 +263,106 @@ TEST(LinearScale, DirectionsDecimalsAndSwitches)
 
     std::unique_ptr<QItemGroup> shortList(builder.buildLinearScaleFigure(linearScale(2, 1, 5, 4, 0, 100).mid(0, 15)));
     EXPECT_TRUE(shortList->childItems().isEmpty());
+}
+
+TEST(MeterFigure, LabelsSitOutsideTheDialOnEverySide)
+{
+    // Where each label's top-left corner lies from its tick's outer end, by the tick's angle
+    // from the start of the scale.
+    enum Offset { Left, AboveLeft3, Right, AboveLeft1, Below, Above, AboveLeft4 };
+    struct Case
+    {
+        int kind, N;
+        std::vector<Offset> offsets;
+    } cases[] = {
+        {0, 5, {Left, AboveLeft3, AboveLeft3, Right, Right}},                   // 0, 45, 90, 135, 180
+        {1, 9, {AboveLeft1, Right, Right, Below, Below, Left, Left, Above}},     // 0 .. 315 by 45
+        {2, 9, {Below, Left, Left, Above, Above, Right, Right, Below}},
+        {3, 7, {Left, Left, AboveLeft4, Above, Right, Right, Right}},           // 0 .. 270 by 45
+    };
+    const double pi = 3.1415926;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.kind);
+        ItemFigureBuilder builder;
+        std::unique_ptr<QItemGroup> meter(
+            builder.buildMeterFigure(nullptr, c.kind, 0, 0, c.N, 1, 100.0 * (c.N - 1), 0, 0, 12));
+        const double range = c.kind == 0 ? pi : c.kind == 3 ? 3 * pi / 2 : 2 * pi;
+        const double start = c.kind == 3 ? pi / 4 : 0;
+        ASSERT_EQ(namesWith(meter.get(), "MeterTxt").size(), c.offsets.size());
+        for (int i = 0; i < int(c.offsets.size()); ++i) {
+            SCOPED_TRACE(i);
+            const double t = i * range / (c.N - 1) + start;
+            const QPointF end = c.kind == 0   ? QPointF(50 - 56 * std::cos(t), 50 - 56 * std::sin(t))
+                                : c.kind == 1 ? QPointF(50 + 56 * std::sin(t), 50 - 56 * std::cos(t))
+                                              : QPointF(50 - 56 * std::sin(t), 50 + 56 * std::cos(t));
+            auto *label = child<QSimpleTextItem>(meter.get(), QStringLiteral("MeterTxt%1").arg(i));
+            ASSERT_TRUE(label);
+            EXPECT_EQ(label->getText(), QString::number(100 * i));
+            const QRect b = box(label->getText(), 12);
+            const int w = b.width(), h = b.height();
+            QPointF offset;
+            switch (c.offsets[i]) {
+            case Left: offset = QPointF(-w - 4, -(h / 2)); break;
+            case AboveLeft3: offset = QPointF(-(w / 2) - 3, -h); break;
+            case Right: offset = QPointF(1, -(h / 2)); break;
+            case AboveLeft1: offset = QPointF(-(w / 2) - 1, -h); break;
+            case Below: offset = QPointF(-(w / 2), 1); break;
+            case Above: offset = QPointF(-(w / 2), -h); break;
+            case AboveLeft4: offset = QPointF(-(w / 2) - 4, -h); break;
+            }
+            expectPoint(label->pos(), end + offset);
+            EXPECT_EQ(label->boundingRect(), QRectF(0, 0, w + 5, h));
+            EXPECT_EQ(label->getFontColor(), QColor(255, 0, 0));
+            EXPECT_FALSE(label->getShowFrame());
+            EXPECT_EQ(label->zValue(), 4.0);
+        }
+    }
+}
+
+namespace {
+
+// The figure painted alone at 1:1 on white, its group at the origin.
+QImage painted(QItemGroup *figure)
+{
+    QGraphicsScene scene;
+    scene.addItem(figure);
+    scene.setSceneRect(0, 0, 100, 100);
+    QImage image(100, 100, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    scene.render(&painter, QRectF(0, 0, 100, 100), QRectF(0, 0, 100, 100));
+    painter.end();
+    scene.removeItem(figure);
+    return image;
+}
+
+} // namespace
+
+TEST(MeterFigure, DialsAndRingsArePaintedWhereTheirKindPutsThem)
+{
+    const QColor cyan(0, 255, 255), white(255, 255, 255), grey(224, 224, 224), red(255, 0, 0);
+    ItemFigureBuilder builder;
+    // Pointer type 4 makes no pointer: inside the circle only the dial and the hub are painted,
+    // the ticks standing at radius 50 and beyond.
+    std::unique_ptr<QItemGroup> upper(builder.buildMeterFigure(nullptr, 0, 4, 0, 5, 1, 100, 0, 0, 12));
+    QImage image = painted(upper.get());
+    EXPECT_EQ(image.pixelColor(25, 30), cyan);  // upper half
+    EXPECT_EQ(image.pixelColor(25, 75), white); // lower half left bare
+    EXPECT_EQ(image.pixelColor(50, 50), QColor(0, 0, 0)); // the hub
+
+    std::unique_ptr<QItemGroup> threeQuarter(builder.buildMeterFigure(nullptr, 3, 4, 0, 5, 1, 100, 0, 0, 12));
+    image = painted(threeQuarter.get());
+    EXPECT_EQ(image.pixelColor(50, 20), cyan);
+    EXPECT_EQ(image.pixelColor(20, 50), cyan);
+    EXPECT_EQ(image.pixelColor(80, 50), cyan);
+    EXPECT_EQ(image.pixelColor(50, 85), white); // the gap at the bottom
+
+    // The half-ring donut: the value sector over the right half of the upper ring, the hole
+    // white, the lower half bare.
+    std::unique_ptr<QItemGroup> donut(builder.buildDonutFigure(nullptr, 0, 0, 5, 1, 100, 0, 0, 12));
+    image = painted(donut.get());
+    EXPECT_EQ(image.pixelColor(82, 18), red);
+    EXPECT_EQ(image.pixelColor(18, 18), grey);
+    EXPECT_EQ(image.pixelColor(50, 30), white);
+    EXPECT_EQ(image.pixelColor(50, 80), white);
 }

@@ -336,3 +336,54 @@ TEST(FrameText, BothBuildersMakeTheSameParts)
             EXPECT_EQ(part->zValue(), 0.0);
     }
 }
+
+TEST(SelectionFigure, DropDownLooksAndTheFlagsEachStyleLeaves)
+{
+    ItemFigureBuilder builder;
+    QStringList list = blankList(46);
+    list[43] = "250+240+230";
+
+    list[40] = "1";
+    list[45] = "7"; // the drop-down box has no rows
+    std::unique_ptr<QItemGroup> drop(builder.buildSelectionFigure(list));
+    EXPECT_EQ(builder.m_group, nullptr);
+    auto *frame = child<QRectItem>(drop.get(), "mFramRect");
+    auto *button = child<QRectItem>(drop.get(), "mBackRect");
+    auto *arrow = child<QFoldLineItem>(drop.get(), "mLine");
+    ASSERT_TRUE(frame && button && arrow);
+    EXPECT_EQ(frame->getLineColor(), QColor(127, 157, 185, 255));
+    EXPECT_EQ(frame->getPattern(), 1);
+    EXPECT_EQ(frame->getBackColor(), QColor(250, 240, 230));
+    EXPECT_EQ(button->getBackColor(), QColor(183, 211, 252, 255));
+    EXPECT_EQ(button->getLineType(), 0);
+    EXPECT_EQ(arrow->getLineType(), 1);
+    const QPainterPath chevron = arrow->path();
+    ASSERT_GE(chevron.elementCount(), 3);
+    EXPECT_EQ(QPointF(chevron.elementAt(0)), QPointF(90, 7));
+    EXPECT_EQ(QPointF(chevron.elementAt(1)), QPointF(96, 11));
+    EXPECT_EQ(QPointF(chevron.elementAt(2)), QPointF(102, 7));
+    EXPECT_EQ(frame->zValue(), 1.0);
+    EXPECT_EQ(button->zValue(), 2.0);
+    EXPECT_EQ(arrow->zValue(), 4.0);
+    for (QGraphicsItem *part : drop->childItems())
+        EXPECT_FALSE(part->flags() & QGraphicsItem::ItemIsSelectable) << nameOf(part).toStdString();
+    EXPECT_FALSE(drop->flags() & (QGraphicsItem::ItemIsSelectable | QGraphicsItem::ItemIsMovable));
+
+    // The list box's parts keep the flags their constructors give them.
+    list[40] = "0";
+    list[45] = "2";
+    std::unique_ptr<QItemGroup> box(builder.buildSelectionFigure(list));
+    const QRectItem fresh(QRectF(0, 0, 100, 100), nullptr);
+    auto *rect = child<QRectItem>(box.get(), "mRect");
+    ASSERT_TRUE(rect);
+    EXPECT_EQ(rect->flags() & QGraphicsItem::ItemIsSelectable, fresh.flags() & QGraphicsItem::ItemIsSelectable);
+    EXPECT_EQ(rect->getPattern(), fresh.getPattern());
+    EXPECT_EQ(rect->getLineType(), fresh.getLineType());
+    auto *row = child<QLineItem>(box.get(), "HLine1");
+    ASSERT_TRUE(row);
+    EXPECT_EQ(lineStart(row), QPointF(0, 50));
+    EXPECT_EQ(row->getLineColor(), QColor(Qt::black));
+    EXPECT_EQ(row->getLineType(), 1);
+    EXPECT_TRUE(row->flags() & QGraphicsItem::ItemIsSelectable);
+    EXPECT_FALSE(box->flags() & (QGraphicsItem::ItemIsSelectable | QGraphicsItem::ItemIsMovable));
+}
