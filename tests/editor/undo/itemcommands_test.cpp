@@ -34,6 +34,7 @@
 #include "qpolygonbasicitem.h"
 #include "qpolygonitem.h"
 #include "qrectitem.h"
+#include "qsimpletextitem.h"
 #include "scenestate.h"
 #include "sizecommand.h"
 #include "tablemovedcommand.h"
@@ -480,6 +481,44 @@ TEST(ItemCommandFaults, MirrorLeavesALineWithAnEndMarkAlone)
     const QPainterPath before = l->path();
     EXPECT_FALSE(mirrorCommand::flipSelected(b.scene, 1));
     EXPECT_EQ(l->path(), before);
+}
+
+// Text cells of a third of a row high, as a table divides its rows: a grid drag that widens
+// one column gives every cell back its own size on undo, the fractions of the cells it never
+// touched and of those it did; redo gives the dragged sizes again.
+TEST(ItemCommandFaults, TableMoveUndoGivesTextCellsTheirFractionalSizesBack)
+{
+    Bench b;
+    auto *table = b.loose(new QItemGroup(), "T");
+    const double third = 100.0 / 3;
+    QList<QSimpleTextItem *> cells;
+    for (int row = 0; row < 3; ++row)
+        for (int column = 0; column < 2; ++column) {
+            auto *cell = b.loose(new QSimpleTextItem(QRectF(0, 0, 60.5, third), QStringLiteral("x")),
+                                 QStringLiteral("Text%1%2").arg(row).arg(column));
+            cell->setPos(column * 60.5, row * third);
+            table->addToGroup(cell);
+            cells << cell;
+        }
+    b.scene->addItemEx(table, 1);
+    const QString before = b.state();
+    const QList<QRectF> old = childRects(table);
+
+    // The drag widens the first column to 70 and the second begins there, 51 wide.
+    for (int row = 0; row < 3; ++row) {
+        ItemModifier(cells[row * 2]).setWidth(70);
+        ItemModifier(cells[row * 2 + 1]).setWidth(51);
+        cells[row * 2 + 1]->setX(70);
+    }
+    const QString dragged = b.state();
+    b.push(new tableMovedCommand(b.scene, table, childRects(table), old));
+    EXPECT_EQ(b.state(), dragged) << "the push leaves the dragged grid as it is";
+    b.fake.stack.undo();
+    EXPECT_EQ(b.state(), before);
+    for (QSimpleTextItem *cell : std::as_const(cells))
+        EXPECT_EQ(cell->boundingRect().size(), QSizeF(60.5, third)) << cell->data(ItemNameKey).toString().toStdString();
+    b.fake.stack.redo();
+    EXPECT_EQ(b.state(), dragged);
 }
 
 TEST(ItemCommandFaults, DeleteUndoFilesTreeEntriesUnderTheItemsOwnScreen)
