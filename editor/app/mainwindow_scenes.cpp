@@ -1333,7 +1333,7 @@ bool deleteCurrentScene(MainWindow *w, void (MainWindow::*signal)())
         return false;
     w->setModified();
     auto *command = new Command(scene, w->m_nCurScene, w->treePositionOf(w->m_nCurScene), false);
-    w->pending_scene_removal = command;
+    w->pending_scene_removal = &command->m_record;
     emit(w->*signal)();
     w->pending_scene_removal = nullptr;
     w->upDatetreeScreenItem();

@@ -5,23 +5,23 @@
 #include "tvndrawscene.h"
 
 AddKeyBoardCommand::AddKeyBoardCommand(TvnDrawScene *scene, int sceneIndex, int treePosition, bool inEffect)
-    : SceneListEdit(2, scene, sceneIndex, treePosition, inEffect)
+    : m_record(2, scene, sceneIndex, treePosition, inEffect)
 {
 }
 
 AddKeyBoardCommand::~AddKeyBoardCommand()
 {
-    release(!m_inEffect);
+    m_record.release(!m_record.m_inEffect);
 }
 
 void AddKeyBoardCommand::redo()
 {
-    redoAdd();
+    m_record.redoAdd();
     DataDisplayKeyboards::followKeyboards(g_mainServices ? g_mainServices->scenes() : nullptr);
 }
 
 void AddKeyBoardCommand::undo()
 {
-    undoAdd();
+    m_record.undoAdd();
     DataDisplayKeyboards::followKeyboards(g_mainServices ? g_mainServices->scenes() : nullptr);
 }

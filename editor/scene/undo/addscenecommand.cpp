@@ -1,21 +1,21 @@
 #include "addscenecommand.h"
 
 AddSceneCommand::AddSceneCommand(TvnDrawScene *scene, int sceneIndex, int treePosition, bool inEffect)
-    : SceneListEdit(0, scene, sceneIndex, treePosition, inEffect)
+    : m_record(0, scene, sceneIndex, treePosition, inEffect)
 {
 }
 
 AddSceneCommand::~AddSceneCommand()
 {
-    release(!m_inEffect);
+    m_record.release(!m_record.m_inEffect);
 }
 
 void AddSceneCommand::redo()
 {
-    redoAdd();
+    m_record.redoAdd();
 }
 
 void AddSceneCommand::undo()
 {
-    undoAdd();
+    m_record.undoAdd();
 }

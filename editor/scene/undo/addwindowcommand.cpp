@@ -1,21 +1,21 @@
 #include "addwindowcommand.h"
 
 AddWindowCommand::AddWindowCommand(TvnDrawScene *scene, int sceneIndex, int treePosition, bool inEffect)
-    : SceneListEdit(1, scene, sceneIndex, treePosition, inEffect)
+    : m_record(1, scene, sceneIndex, treePosition, inEffect)
 {
 }
 
 AddWindowCommand::~AddWindowCommand()
 {
-    release(!m_inEffect);
+    m_record.release(!m_record.m_inEffect);
 }
 
 void AddWindowCommand::redo()
 {
-    redoAdd();
+    m_record.redoAdd();
 }
 
 void AddWindowCommand::undo()
 {
-    undoAdd();
+    m_record.undoAdd();
 }

@@ -5,27 +5,27 @@
 #include "tvndrawscene.h"
 
 DeleteKeyBoardCommand::DeleteKeyBoardCommand(TvnDrawScene *scene, int sceneIndex, int treePosition, bool inEffect)
-    : SceneListEdit(2, scene, sceneIndex, treePosition, inEffect)
+    : m_record(2, scene, sceneIndex, treePosition, inEffect)
 {
     // Made before the main window deletes the scene, it sees the references that the deletion
     // rewrites and can put them back on undo.
     if (inEffect)
-        saveRefs();
+        m_record.saveRefs();
 }
 
 DeleteKeyBoardCommand::~DeleteKeyBoardCommand()
 {
-    release(m_inEffect);
+    m_record.release(m_record.m_inEffect);
 }
 
 void DeleteKeyBoardCommand::redo()
 {
-    redoDelete();
+    m_record.redoDelete();
     DataDisplayKeyboards::followKeyboards(g_mainServices ? g_mainServices->scenes() : nullptr);
 }
 
 void DeleteKeyBoardCommand::undo()
 {
-    undoDelete();
+    m_record.undoDelete();
     DataDisplayKeyboards::followKeyboards(g_mainServices ? g_mainServices->scenes() : nullptr);
 }

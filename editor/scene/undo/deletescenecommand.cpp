@@ -1,25 +1,25 @@
 #include "deletescenecommand.h"
 
 DeleteSceneCommand::DeleteSceneCommand(TvnDrawScene *scene, int sceneIndex, int treePosition, bool inEffect)
-    : SceneListEdit(0, scene, sceneIndex, treePosition, inEffect)
+    : m_record(0, scene, sceneIndex, treePosition, inEffect)
 {
     // Made before the main window deletes the scene, it sees the references that the deletion
     // rewrites and can put them back on undo.
     if (inEffect)
-        saveRefs();
+        m_record.saveRefs();
 }
 
 DeleteSceneCommand::~DeleteSceneCommand()
 {
-    release(m_inEffect);
+    m_record.release(m_record.m_inEffect);
 }
 
 void DeleteSceneCommand::redo()
 {
-    redoDelete();
+    m_record.redoDelete();
 }
 
 void DeleteSceneCommand::undo()
 {
-    undoDelete();
+    m_record.undoDelete();
 }

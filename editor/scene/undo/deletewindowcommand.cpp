@@ -1,25 +1,25 @@
 #include "deletewindowcommand.h"
 
 DeleteWindowCommand::DeleteWindowCommand(TvnDrawScene *scene, int sceneIndex, int treePosition, bool inEffect)
-    : SceneListEdit(1, scene, sceneIndex, treePosition, inEffect)
+    : m_record(1, scene, sceneIndex, treePosition, inEffect)
 {
     // Made before the main window deletes the scene, it sees the references that the deletion
     // rewrites and can put them back on undo.
     if (inEffect)
-        saveRefs();
+        m_record.saveRefs();
 }
 
 DeleteWindowCommand::~DeleteWindowCommand()
 {
-    release(m_inEffect);
+    m_record.release(m_record.m_inEffect);
 }
 
 void DeleteWindowCommand::redo()
 {
-    redoDelete();
+    m_record.redoDelete();
 }
 
 void DeleteWindowCommand::undo()
 {
-    undoDelete();
+    m_record.undoDelete();
 }

@@ -19,7 +19,7 @@ QList<QPair<QItemGroup *, QStringList>> itemScreenRefs(const QVector<TvnDrawScen
 // 007:Alarm, 012:Pump stays, 1234 keeps its four digits.
 QString renumberedSceneLabel(const QString &label);
 
-// The record and the two bodies shared by (the base of) the commands that put whole screens, windows and
+// The record and the two bodies held by each of the commands that put whole screens, windows and
 // custom keyboards into the project and take them out: the removal and the re-insertion.
 // Kind 0 works on the screens branch and checks the index first, kind 1 on the windows
 // branch, kind 2 on the custom-keyboard branch.

@@ -3,6 +3,8 @@
 #include <QGraphicsItem>
 
 #include "itemmodifier.h"
+#include "itemtypeid.h"
+#include "qsimpletextitem.h"
 #include "editedscene.h"
 #include "undoframe.h"
 
@@ -22,10 +24,23 @@ void tableMovedCommand::apply(const QList<QRectF> &rects)
     if (children.size() != rects.size())
         return;
     for (int i = 0; i < children.size(); ++i) {
-        ItemModifier modifier(children.at(i));
-        modifier.setWidth(rects.at(i).width());
-        modifier.setHeight(rects.at(i).height());
-        children.at(i)->setPos(rects.at(i).topLeft());
+        QGraphicsItem *child = children.at(i);
+        const QRectF &rect = rects.at(i);
+        if (child->boundingRect().size() != rect.size()) {
+            if (child->type() == SimpleTextItemType) {
+                // The modifier gives a text whole numbers only, which would cut a cell of a
+                // third of a row to a whole pixel: the text gets its recorded size itself.
+                auto *text = static_cast<QSimpleTextItem *>(child);
+                text->setRect(QRectF(text->boundingRect().topLeft(), rect.size()));
+            } else {
+                ItemModifier modifier(child);
+                modifier.setWidth(rect.width());
+                modifier.setHeight(rect.height());
+            }
+        }
+        // A part already of its size is left alone, so that cells the drag never touched
+        // keep theirs exactly.
+        child->setPos(rect.topLeft());
     }
     m_item->setSelected(true);
     UndoFrame::repaint(m_scene);

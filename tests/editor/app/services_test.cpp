@@ -304,6 +304,46 @@ TEST_F(ServicesTest, IdAndLabelServicesWalkEveryScene)
     window->m_sceneList.clear();
 }
 
+// A copy's id text keeps its prefix and takes the smallest number that no item of any screen
+// uses, the parts of composites counted too.
+TEST_F(ServicesTest, ARenewedIdTextTakesTheSmallestNumberFreeInTheWholeProject)
+{
+    TvnDrawScene first, second;
+    for (const char *label : {"SW0000", "SW0001", "SW0002"})
+        first.addItem(labelled(QLatin1String(label)));
+    second.addItem(labelled(QStringLiteral("SW0004")));
+    auto *composite = new QGraphicsRectItem(0, 0, 10, 10);
+    labelled(QString())->setParentItem(composite); // a part without an id text
+    QGraphicsItem *part = labelled(QStringLiteral("SW0003"));
+    part->setParentItem(composite);
+    second.addItem(composite);
+    second.addItem(labelled(QStringLiteral("SWAB"))); // letters after the prefix count as 0
+    window->m_sceneList = {&first, &second};
+
+    struct Case {
+        const char *before;
+        const char *after;
+    };
+    const Case cases[] = {
+        {"SW0001", "SW0005"},
+        {"SW10000", "SW10000"}, // five digits: the last four are cut, leaving the prefix SW1
+        {"ABC", "ABC0000"}, // fewer than four characters: the whole text is the prefix
+        {"0007", "0001"}, // four characters: the empty prefix; every whole id text that is no number reads 0
+        {"SW9", "SW90000"},
+    };
+    for (const Case &c : cases) {
+        QGraphicsRectItem copy(0, 0, 1, 1);
+        QStringList ids(20);
+        ids[19] = QLatin1String(c.before);
+        ids[3] = QStringLiteral("kept");
+        copy.setData(ItemIdListKey, ids);
+        first.renewItemId(&copy);
+        ids[19] = QLatin1String(c.after);
+        EXPECT_EQ(copy.data(ItemIdListKey).toStringList(), ids) << c.before;
+    }
+    window->m_sceneList.clear();
+}
+
 TEST_F(ServicesTest, ItemRectangle)
 {
     QGraphicsRectItem tagged(0, 0, 10, 10);

@@ -248,6 +248,40 @@ REAL_INPUT_TEST(ADraggedColumnLineResizesTheCellsBesideItAndUndoesInOneStep)
     EXPECT_EQ(geometryDifference(alarm, childGeometry(alarm), after), "");
 }
 
+// An alarm display whose rows are not whole pixels high: a column drag and its undo give every
+// cell its exact old place and size back, those of the cells beside the line and of the others.
+REAL_INPUT_TEST(UndoOfADragOnCellsOfFractionalSizesPutsBackEveryCellExactly)
+{
+    QItemGroup *alarm = placeByCommand("createalarmcontroldlg", QRectF(40, 40, 470, 200));
+    QGraphicsItem *line = alarm ? namedChild(alarm, QStringLiteral("VLine1")) : nullptr;
+    ASSERT_NE(line, nullptr) << "an alarm display with its columns";
+    TvnDrawScene *s = scene();
+    const QList<QRectF> before = childGeometry(alarm);
+    bool fractional = false;
+    for (const QRectF &r : before)
+        fractional = fractional || r.height() != qRound(r.height()) || r.width() != qRound(r.width());
+    ASSERT_TRUE(fractional) << "the fixture needs cells of fractional sizes";
+    s->clearSelection();
+    alarm->setSelected(true);
+    const int steps = window->m_pUndoStack->count();
+
+    const QPoint press = viewPoint(QPointF(line->sceneBoundingRect().left(), alarm->sceneBoundingRect().center().y()));
+    ASSERT_TRUE(pressAt(press));
+    ASSERT_EQ(s->m_gridItem, alarm);
+    const QPoint target = press + QPoint(25, 0);
+    const double x = sceneAt(target).x();
+    ASSERT_TRUE(moveTo(target));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return qAbs(line->sceneBoundingRect().left() - x) < 1e-6; }, 60000));
+    ASSERT_TRUE(release());
+    ASSERT_EQ(window->m_pUndoStack->count(), steps + 1);
+    const QList<QRectF> after = childGeometry(alarm);
+
+    window->m_pUndoStack->undo();
+    EXPECT_EQ(geometryDifference(alarm, childGeometry(alarm), before), "");
+    window->m_pUndoStack->redo();
+    EXPECT_EQ(geometryDifference(alarm, childGeometry(alarm), after), "");
+}
+
 // Pressed on a grid line while it is not the one selected item, the alarm display is dragged
 // like any item: it moves as a whole, its lines keep their places in it, one move to undo.
 REAL_INPUT_TEST(APressOnTheLineOfAnUnselectedItemMovesTheItem)

@@ -933,7 +933,7 @@ TEST_F(ScreensTest, WindowDeleteWritesTheLaterLabelsInThreeDigitsAndTitlesOnlySc
     w->m_nCurScene = 2;
     w->setWindowTitle(QStringLiteral("Pelrin HMI--/p/a.xdh--B"));
     auto *removal = new DeleteWindowCommand(b, 2, w->treePositionOf(2), false);
-    w->pending_scene_removal = removal;
+    w->pending_scene_removal = &removal->m_record;
     emit w->deleteWindow();
     w->pending_scene_removal = nullptr;
     w->m_pUndoStack->push(removal);

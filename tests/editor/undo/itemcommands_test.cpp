@@ -26,6 +26,10 @@
 #include "pastecommand.h"
 #include "polygonitemcommand.h"
 #include "qitemgroup.h"
+#include "qroundedrectbasic.h"
+#include "qrectbasicitem.h"
+#include "qelipsebasicitem.h"
+#include "qarcbasicitem.h"
 #include "qlinebasicitem.h"
 #include "qfoldlinebasicitem.h"
 #include "qlinecirclebasicitem.h"
@@ -34,6 +38,7 @@
 #include "qpolygonbasicitem.h"
 #include "qpolygonitem.h"
 #include "qrectitem.h"
+#include "qsimpletextitem.h"
 #include "scenestate.h"
 #include "sizecommand.h"
 #include "tablemovedcommand.h"
@@ -480,6 +485,116 @@ TEST(ItemCommandFaults, MirrorLeavesALineWithAnEndMarkAlone)
     const QPainterPath before = l->path();
     EXPECT_FALSE(mirrorCommand::flipSelected(b.scene, 1));
     EXPECT_EQ(l->path(), before);
+}
+
+// Text cells of a third of a row high, as a table divides its rows: a grid drag that widens
+// one column gives every cell back its own size on undo, the fractions of the cells it never
+// touched and of those it did; redo gives the dragged sizes again.
+TEST(ItemCommandFaults, TableMoveUndoGivesTextCellsTheirFractionalSizesBack)
+{
+    Bench b;
+    auto *table = b.loose(new QItemGroup(), "T");
+    const double third = 100.0 / 3;
+    QList<QSimpleTextItem *> cells;
+    for (int row = 0; row < 3; ++row)
+        for (int column = 0; column < 2; ++column) {
+            auto *cell = b.loose(new QSimpleTextItem(QRectF(0, 0, 60.5, third), QStringLiteral("x")),
+                                 QStringLiteral("Text%1%2").arg(row).arg(column));
+            cell->setPos(column * 60.5, row * third);
+            table->addToGroup(cell);
+            cells << cell;
+        }
+    b.scene->addItemEx(table, 1);
+    const QString before = b.state();
+    const QList<QRectF> old = childRects(table);
+
+    // The drag widens the first column to 70 and the second begins there, 51 wide.
+    for (int row = 0; row < 3; ++row) {
+        ItemModifier(cells[row * 2]).setWidth(70);
+        ItemModifier(cells[row * 2 + 1]).setWidth(51);
+        cells[row * 2 + 1]->setX(70);
+    }
+    const QString dragged = b.state();
+    b.push(new tableMovedCommand(b.scene, table, childRects(table), old));
+    EXPECT_EQ(b.state(), dragged) << "the push leaves the dragged grid as it is";
+    b.fake.stack.undo();
+    EXPECT_EQ(b.state(), before);
+    for (QSimpleTextItem *cell : std::as_const(cells))
+        EXPECT_EQ(cell->boundingRect().size(), QSizeF(60.5, third)) << cell->data(ItemNameKey).toString().toStdString();
+    b.fake.stack.redo();
+    EXPECT_EQ(b.state(), dragged);
+}
+
+// The mirror of one selected item of each kind: symmetric shapes and lines with end marks are
+// left alone without an undo step; the kinds that are not flipped take a step that changes
+// nothing; a fold line runs the other way about its own centre; a curve line keeps its points
+// but loses its curves.
+TEST(ItemCommandFrame, MirrorOfEachKindFlipsWhatItShouldAndStepsAsItShould)
+{
+    QPainterPath fold(QPointF(0, 0));
+    fold.lineTo(10, 0);
+    fold.lineTo(10, 20);
+    QPainterPath curve(QPointF(0, 0));
+    curve.cubicTo(QPointF(10, 30), QPointF(30, 30), QPointF(40, 0));
+    const struct {
+        const char *name;
+        std::function<QGraphicsItem *()> make;
+        bool step;
+        bool changes;
+    } cases[] = {
+        {"basic rectangle", [] { return new QRectBasicItem(QRectF(0, 0, 30, 10), nullptr); }, false, false},
+        {"basic ellipse", [] { return new QElipseBasicItem(QRectF(0, 0, 30, 10)); }, false, false},
+        {"basic rounded rectangle", [] { return new QRoundedRectBasic(); }, false, false},
+        {"line with an end mark",
+         [] {
+             auto *l = new QLineBasicItem(line({0, 0}, {10, 0}), nullptr);
+             l->arrowType = 2;
+             return l;
+         },
+         false, false},
+        {"basic arc", [] { return new QArcBasicItem(); }, true, false},
+        {"plain rectangle", [] { return new QRectItem(QRectF(0, 0, 30, 10), nullptr); }, true, false},
+        {"composite", [] {
+             auto *g = new QItemGroup();
+             g->addToGroup(new QRectItem(QRectF(0, 0, 4, 4), nullptr));
+             g->addToGroup(new QRectItem(QRectF(10, 0, 4, 4), nullptr));
+             return g;
+         }, true, false},
+        {"fold line", [&] { return new QFoldLineBasicItem(fold, nullptr); }, true, true},
+        {"curve line", [&] { return new QLineCircleBasicItem(curve, nullptr); }, true, true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        Bench b;
+        QGraphicsItem *item = b.put(c.make(), "I", -1);
+        b.select({"I"});
+        const QString before = b.state();
+        const int steps = b.fake.stack.count();
+        b.scene->mirrorItems(1);
+        EXPECT_EQ(b.fake.stack.count(), steps + (c.step ? 1 : 0));
+        EXPECT_EQ(b.state() != before, c.changes);
+        auto *path = dynamic_cast<QGraphicsPathItem *>(item);
+        if (!c.changes || !path)
+            continue;
+        QList<QPointF> points;
+        bool curved = false;
+        for (int i = 0; i < path->path().elementCount(); ++i) {
+            points << QPointF(path->path().elementAt(i));
+            curved = curved || path->path().elementAt(i).isCurveTo();
+        }
+        if (item->type() == FoldLineBasicItemType) {
+            EXPECT_EQ(points, QList<QPointF>({{10, 0}, {0, 0}, {0, 20}}));
+        } else {
+            EXPECT_FALSE(curved) << "the curves became polygons";
+            const QRectF r = path->path().boundingRect();
+            EXPECT_NEAR(r.left(), 0, 1e-9);
+            EXPECT_NEAR(r.right(), 40, 1e-9);
+        }
+        b.fake.stack.undo();
+        if (item->type() == FoldLineBasicItemType) {
+            EXPECT_EQ(b.state(), before);
+        }
+    }
 }
 
 TEST(ItemCommandFaults, DeleteUndoFilesTreeEntriesUnderTheItemsOwnScreen)
