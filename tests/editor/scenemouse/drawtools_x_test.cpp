@@ -1,6 +1,7 @@
 // The drawing tools and the screen's keys on the screen of a project made by the New command, as
 // a person meets them on a real window system: an X server of the test's own with a window
 // manager, every click, drag and key a real input event sent through the server.
+#include "../../support/itemdialogok.h"
 #include "../../support/keysdelivered.h"
 #include "../../support/popupwatch.h"
 #include "../../support/realinput.h"
@@ -356,6 +357,30 @@ REAL_INPUT_TEST(APressOnASelectionFramesItAndKeepsThePointersOffsets)
     ASSERT_TRUE(keysDelivered());
     ASSERT_TRUE(inputDelivered());
     EXPECT_TRUE(first->isSelected() && third->isSelected()) << "Control adds the item ";
+}
+
+// Escape while an item waits for its placing click ends the placing: the select tool is current
+// with the arrow cursor, and the next click on the page places nothing and adds no undo step.
+REAL_INPUT_TEST(EscapeEndsThePlacingOfAWaitingItem)
+{
+    ASSERT_TRUE(clickAtScene(QPointF(500, 300))); // the keys go to the page
+    window->dialog_runner = [](QDialog *dialog) { return pressOk(dialog); };
+    QMetaObject::invokeMethod(window.get(), "createflowblock");
+    window->dialog_runner = nullptr;
+    QGraphicsItem *waiting = window->m_pendingItem;
+    ASSERT_NE(waiting, nullptr);
+    ASSERT_EQ(g_currentShapeId, 32);
+    const int steps = window->m_pUndoStack->count();
+    const int items = scene()->TopItems().size();
+    ASSERT_TRUE(at(onScreen(QPointF(300, 200)), {}));
+    ASSERT_TRUE(key("Escape"));
+    ASSERT_TRUE(keysDelivered());
+    EXPECT_EQ(g_currentShapeId, 0);
+    EXPECT_EQ(window->m_sceneView->cursor().shape(), Qt::ArrowCursor);
+    ASSERT_TRUE(clickAtScene(QPointF(200, 150)));
+    EXPECT_EQ(waiting->scene(), nullptr) << "the click placed the item";
+    EXPECT_EQ(scene()->TopItems().size(), items);
+    EXPECT_EQ(window->m_pUndoStack->count(), steps);
 }
 
 } // namespace
