@@ -1,7 +1,6 @@
 // The drawing tools and the screen's keys on the screen of a project made by the New command, as
 // a person meets them on a real window system: an X server of the test's own with a window
 // manager, every click, drag and key a real input event sent through the server.
-#include "../../support/itemdialogok.h"
 #include "../../support/keysdelivered.h"
 #include "../../support/popupwatch.h"
 #include "../../support/realinput.h"
@@ -364,10 +363,7 @@ REAL_INPUT_TEST(APressOnASelectionFramesItAndKeepsThePointersOffsets)
 REAL_INPUT_TEST(EscapeEndsThePlacingOfAWaitingItem)
 {
     ASSERT_TRUE(clickAtScene(QPointF(500, 300))); // the keys go to the page
-    window->dialog_runner = [](QDialog *dialog) { return pressOk(dialog); };
-    QMetaObject::invokeMethod(window.get(), "createflowblock");
-    window->dialog_runner = nullptr;
-    QGraphicsItem *waiting = window->m_pendingItem;
+    QGraphicsItem *waiting = flowBlockWaiting();
     ASSERT_NE(waiting, nullptr);
     ASSERT_EQ(g_currentShapeId, 32);
     const int steps = window->m_pUndoStack->count();

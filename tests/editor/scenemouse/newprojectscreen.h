@@ -3,6 +3,7 @@
 #ifndef NEWPROJECTSCREEN_H
 #define NEWPROJECTSCREEN_H
 
+#include "../../support/itemdialogok.h"
 #include "../../support/pointerdelivered.h"
 #include "../projectfile/newbywizard.h"
 #include "../projectfile/windowinsettings.h"
@@ -56,6 +57,15 @@ public:
         item->setFlag(QGraphicsItem::ItemIsMovable, true);
         scene()->addItemEx(item, -1.0);
         return item;
+    }
+
+    // A flow block made by its command and the dialog's OK, waiting for its placing click.
+    QGraphicsItem *flowBlockWaiting()
+    {
+        window->dialog_runner = [](QDialog *dialog) { return pressOk(dialog); };
+        QMetaObject::invokeMethod(window.get(), "createflowblock");
+        window->dialog_runner = nullptr;
+        return window->m_pendingItem;
     }
 
     // Every pointer event sent so far has reached the drawing view.

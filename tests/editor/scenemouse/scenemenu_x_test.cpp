@@ -2,7 +2,6 @@
 // an X server of the test's own with a window manager, every click, wheel turn and key a real
 // input event sent through the server. The right button's menu on the page, the item that waits
 // for its placing click across that menu, Control with the wheel and the arrow keys' undo steps.
-#include "../../support/itemdialogok.h"
 #include "../../support/keysdelivered.h"
 #include "../../support/realinput.h"
 #include "newprojectscreen.h"
@@ -221,10 +220,7 @@ REAL_INPUT_TEST(TheRightButtonOnItemsSelectsThemAndAimsThePropertyEntry)
 // it is made and the selection tool is back.
 REAL_INPUT_TEST(AnItemWaitingToBePlacedOutlastsThePagesMenu)
 {
-    window->dialog_runner = [](QDialog *dialog) { return pressOk(dialog); };
-    QMetaObject::invokeMethod(window.get(), "createflowblock");
-    window->dialog_runner = nullptr;
-    QGraphicsItem *waiting = window->m_pendingItem;
+    QGraphicsItem *waiting = flowBlockWaiting();
     ASSERT_NE(waiting, nullptr);
     ASSERT_EQ(g_currentShapeId, 32);
     const int steps = window->m_pUndoStack->count();
