@@ -2,12 +2,9 @@
 // an X server of the test's own with a window manager, every click, wheel turn and key a real
 // input event sent through the server. The right button's menu on the page, the item that waits
 // for its placing click across that menu, Control with the wheel and the arrow keys' undo steps.
-#include "../../support/itemdialogok.h"
 #include "../../support/keysdelivered.h"
-#include "../../support/pointerdelivered.h"
 #include "../../support/realinput.h"
-#include "../projectfile/newbywizard.h"
-#include "../projectfile/windowinsettings.h"
+#include "newprojectscreen.h"
 #include "language.h"
 #include "mainwindow.h"
 #include "mygraphicsview.h"
@@ -68,50 +65,9 @@ struct MenuSeen
     bool copymEnabled = false;
 };
 
-class SceneMenuRealInput : public WindowInSettingsFolder
+class SceneMenuRealInput : public NewProjectScreenOnX
 {
 public:
-    void SetUp() override
-    {
-        WindowInSettingsFolder::SetUp();
-        remakeWithDriverCatalogue();
-        g_currentShapeId = 0;
-        g_drawingBusy = 0;
-        window->showMaximized();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get(), 60000));
-        newByWizard(window.get(), QStringLiteral("Menu1"), QStringLiteral("ULK070"));
-        ASSERT_FALSE(window->m_bNoProject);
-        ASSERT_TRUE(QTest::qWaitFor([this] { return window->isActiveWindow(); }, 60000));
-        ASSERT_TRUE(window->m_sceneView);
-        ASSERT_TRUE(QTest::qWaitFor([this] { return window->m_sceneView->isVisible(); }, 60000));
-        ASSERT_NE(scene(), nullptr);
-        ASSERT_EQ(scene()->views().value(0), window->m_sceneView);
-        ASSERT_TRUE(inputDelivered());
-    }
-    void TearDown() override
-    {
-        WindowInSettingsFolder::TearDown();
-        g_currentShapeId = 0;
-        g_drawingBusy = 0;
-    }
-
-    TvnDrawScene *scene() const { return window->currentDrawScene(); }
-    QPoint onScreen(const QPointF &scenePos) const
-    {
-        return window->m_sceneView->viewport()->mapToGlobal(window->m_sceneView->mapFromScene(scenePos));
-    }
-    QRectItem *rectAt(const QRectF &r)
-    {
-        auto *item = new QRectItem(r, nullptr);
-        item->setFlag(QGraphicsItem::ItemIsSelectable, true);
-        item->setFlag(QGraphicsItem::ItemIsMovable, true);
-        scene()->addItemEx(item, -1.0);
-        return item;
-    }
-
-    // Every pointer event sent so far has reached the drawing view.
-    bool inputDelivered() { return pointerDelivered(window->m_sceneView->viewport(), m_marks); }
-
     // A real right click at the scene point; the menu it opens is read, then `answer` acts on it
     // with real input while it is open. Returns once the menu has closed (at once when none
     // opened).
@@ -163,9 +119,6 @@ public:
         QMenu *menu = window->findChild<QMenu *>(QLatin1String(name));
         return menu ? menu->menuAction() : nullptr;
     }
-
-private:
-    int m_marks = 0;
 };
 
 #define REAL_INPUT_TEST(name) OWN_X_SERVER_TEST(kOnXFlag, SceneMenuRealInput, name)
@@ -267,10 +220,7 @@ REAL_INPUT_TEST(TheRightButtonOnItemsSelectsThemAndAimsThePropertyEntry)
 // it is made and the selection tool is back.
 REAL_INPUT_TEST(AnItemWaitingToBePlacedOutlastsThePagesMenu)
 {
-    window->dialog_runner = [](QDialog *dialog) { return pressOk(dialog); };
-    QMetaObject::invokeMethod(window.get(), "createflowblock");
-    window->dialog_runner = nullptr;
-    QGraphicsItem *waiting = window->m_pendingItem;
+    QGraphicsItem *waiting = flowBlockWaiting();
     ASSERT_NE(waiting, nullptr);
     ASSERT_EQ(g_currentShapeId, 32);
     const int steps = window->m_pUndoStack->count();
