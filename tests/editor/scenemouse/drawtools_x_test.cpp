@@ -246,8 +246,9 @@ REAL_INPUT_TEST(ShiftArrowsResizeAndArrowsMoveTheSelection)
     const QRectF thinBefore = thin->sceneBoundingRect();
     ASSERT_TRUE(key("shift+Left"));
     ASSERT_TRUE(keysDelivered());
-    if (thinBefore.width() - 1 <= 0)
+    if (thinBefore.width() - 1 <= 0) {
         EXPECT_EQ(thin->sceneBoundingRect(), thinBefore);
+    }
 }
 
 // Tab walks the top items, topmost first and the first after the last; Control+Shift+A selects
