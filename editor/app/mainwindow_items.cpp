@@ -220,8 +220,12 @@ void MainWindow::chooseDrawingTool(int shape, bool checkCompile)
         return;
     if (!g_drawingBusy)
         g_currentShapeId = shape;
-    if (m_sceneView)
+    // The keys that end the drawing (Escape, Control+Z) go to the scene only while its view
+    // holds the focus, not the toolbox button that chose the tool.
+    if (m_sceneView) {
         m_sceneView->activateWindow();
+        m_sceneView->setFocus(Qt::OtherFocusReason);
+    }
 }
 
 void MainWindow::OnDrawEllipse() { chooseDrawingTool(1, true); }
@@ -461,9 +465,12 @@ void MainWindow::keepAsPending(int dialogResult, QGraphicsItem *made)
         m_pendingItem = copy;
         g_currentShapeId = copy ? 32 : 0;
         // The click that places the item goes to the drawing view: it must be active again
-        // once the dialog is gone, or the scene ignores that first click.
-        if (m_sceneView)
+        // once the dialog is gone, or the scene ignores that first click. It takes the focus
+        // too, so that Escape ends the placing, not the toolbox button that opened the dialog.
+        if (m_sceneView) {
             m_sceneView->activateWindow();
+            m_sceneView->setFocus(Qt::OtherFocusReason);
+        }
     } else {
         // A cancelled dialog ends the placing: an item set up before it waits unplaced until
         // the next accepted dialog replaces it.

@@ -19,6 +19,9 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QPushButton>
+#include <QTimer>
+#include <QDialog>
 #include <QTest>
 #include <QUndoStack>
 
@@ -378,6 +381,43 @@ REAL_INPUT_TEST(EscapeEndsThePlacingOfAWaitingItem)
     EXPECT_EQ(waiting->scene(), nullptr) << "the click placed the item";
     EXPECT_EQ(scene()->TopItems().size(), items);
     EXPECT_EQ(window->m_pUndoStack->count(), steps);
+}
+
+// A toolbox button that opens an item's dialog keeps no focus once the dialog is accepted: the
+// drawing view takes it, so Escape ends the placing the dialog began; a drawing tool chosen by
+// its toolbox button is ended by Escape the same way.
+REAL_INPUT_TEST(EscapeReachesThePageAfterAToolboxButton)
+{
+    auto *flow = window->findChild<QPushButton *>(QStringLiteral("btn_flow"));
+    ASSERT_NE(flow, nullptr);
+    ASSERT_TRUE(flow->isVisible() && flow->isEnabled());
+    QTimer accept;
+    accept.setInterval(20);
+    QObject::connect(&accept, &QTimer::timeout, [&accept] {
+        auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+        if (!dialog || !dialog->isActiveWindow())
+            return;
+        accept.stop();
+        dialog->accept();
+    });
+    accept.start();
+    ASSERT_TRUE(clickOn(flow));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !accept.isActive() && !QApplication::activeModalWidget(); }, 60000));
+    ASSERT_NE(window->m_pendingItem, nullptr);
+    ASSERT_EQ(g_currentShapeId, 32);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->isActiveWindow(); }, 60000));
+    ASSERT_TRUE(key("Escape"));
+    ASSERT_TRUE(keysDelivered());
+    EXPECT_EQ(g_currentShapeId, 0) << "the placing went on after Escape";
+
+    auto *rect = window->findChild<QPushButton *>(QStringLiteral("btn_rect"));
+    ASSERT_NE(rect, nullptr);
+    ASSERT_TRUE(rect->isVisible() && rect->isEnabled());
+    ASSERT_TRUE(clickOn(rect));
+    ASSERT_TRUE(QTest::qWaitFor([] { return g_currentShapeId == 2; }, 60000));
+    ASSERT_TRUE(key("Escape"));
+    ASSERT_TRUE(keysDelivered());
+    EXPECT_EQ(g_currentShapeId, 0) << "the rectangle tool stayed chosen after Escape";
 }
 
 } // namespace
