@@ -311,3 +311,16 @@ TEST(Arc, RecordHoldsItsFieldsInTheStoredOrder)
     EXPECT_EQ(back.m_itemId, 9);
     EXPECT_EQ(save(&back), expected);
 }
+
+TEST(Arc, RadiusHandlesShowTheFourWayPictureCursor)
+{
+    QArcItem arc;
+    for (int handle : {9, 10}) {
+        const QCursor cursor = arc.handleCursor(handle);
+        EXPECT_EQ(cursor.shape(), Qt::BitmapCursor) << handle;
+        ASSERT_FALSE(cursor.pixmap().isNull()) << handle;
+        // The hot spot lies at the picture's centre.
+        EXPECT_EQ(cursor.hotSpot(), QPoint(cursor.pixmap().width() / 2, cursor.pixmap().height() / 2)) << handle;
+    }
+    EXPECT_EQ(arc.handleCursor(4).shape(), Qt::SizeHorCursor);
+}
