@@ -90,6 +90,20 @@ QRoundedRect::QRoundedRect()
     setFlag(ItemIsMovable, true);
 }
 
+QRectF QRoundedRect::boundingRect() const
+{
+    // A frame drawn with no line keeps the width the user chose for it (a one-pixel width is
+    // stored as 0), and the pen-keeping setter insets the outline by half of it: the shape's
+    // size counts it too, or every resize would shrink the frame. A line-less pen of the
+    // toolkit's own one-pixel width holds no such choice and adds nothing.
+    const QPen p = pen();
+    if (p.style() == Qt::NoPen && p.widthF() > 1) {
+        const qreal half = p.widthF() / 2;
+        return path().controlPointRect().adjusted(-half, -half, half, half);
+    }
+    return QGraphicsPathItem::boundingRect();
+}
+
 void QRoundedRect::rebuild(const QRectF &r)
 {
     QPainterPath outline;

@@ -53,6 +53,7 @@ public:
     QRoundedRect();
 
     int type() const override { return RoundedRectType; }
+    QRectF boundingRect() const override;
     QGraphicsItem *Clone() override;
 
     double getWidth() const { return width; }

@@ -204,6 +204,46 @@ TEST(ItemResize, RoundedRectanglesEndExactlyTheRequestedSize)
     }
 }
 
+TEST(ItemResize, RoundedRectangleWithoutALineIsMeasuredWithItsPenWidth)
+{
+    // A transparent frame keeps the width the user gave it, and the pen-keeping setter takes
+    // half of it off each side: the shape's size counts it too, so asking for its own size
+    // changes nothing and asking for a size gives that size.
+    std::unique_ptr<QRoundedRect> plain(rounded<QRoundedRect>(QRectF(0, 0, 100, 50), 4));
+    std::unique_ptr<QRoundedRect> basic(rounded<QRoundedRectBasic>(QRectF(0, 0, 100, 50), 4));
+    for (QRoundedRect *item : {plain.get(), basic.get()}) {
+        item->setLineType(0);
+        item->setPos(10, 10);
+        EXPECT_EQ(item->sceneBoundingRect(), QRectF(10, 10, 100, 50));
+        ItemModifier modifier(item);
+        for (int i = 0; i < 3; ++i) {
+            modifier.setHeight(50);
+            modifier.setWidth(100);
+        }
+        EXPECT_EQ(QRectF(item->left, item->top, item->width, item->height), QRectF(2, 2, 96, 46));
+        EXPECT_EQ(item->sceneBoundingRect(), QRectF(10, 10, 100, 50));
+        modifier.setHeight(80);
+        EXPECT_EQ(item->sceneBoundingRect(), QRectF(10, 10, 100, 80));
+        EXPECT_EQ(item->getLineWidth(), 4);
+    }
+
+    // Inside a composite the same frame keeps its size through a resize that asks for none.
+    QItemGroup group;
+    auto *frame = rounded<QRoundedRectBasic>(QRectF(0, 0, 100, 50), 4);
+    frame->setLineType(0);
+    group.addToGroup(frame);
+    const QRectF before = group.sceneBoundingRect();
+    for (int i = 0; i < 3; ++i)
+        ItemModifier(&group).setHeight(before.height());
+    EXPECT_EQ(QRectF(frame->left, frame->top, frame->width, frame->height), QRectF(2, 2, 96, 46));
+    EXPECT_EQ(group.sceneBoundingRect(), before);
+
+    // A line-less pen of the one-pixel width holds no frame width and adds nothing.
+    std::unique_ptr<QRoundedRect> thin(rounded<QRoundedRect>(QRectF(0, 0, 100, 50), 1));
+    thin->setLineType(0);
+    EXPECT_EQ(thin->boundingRect(), QRectF(0, 0, 100, 50));
+}
+
 TEST(ItemResize, PolylineScalesItsPenMarginWithIt)
 {
     QPainterPath path;

@@ -676,6 +676,51 @@ TEST_F(ShapeDialogTest, RoundedRectangleAndSectorEditsAreOneUndoStep)
     }
 }
 
+// A drawn shape's permission record, as a file gives it, survives an edit in its property
+// dialog: the copy put in its place is of the same class and carries the same record.
+TEST_F(ShapeDialogTest, EveryDrawnShapeKeepsItsPermissionRecordThroughAnEdit)
+{
+    ItemSecurity record;
+    record.touchEnabled = record.showEnabled = true;
+    record.touchMode = ByBitAndLevel;
+    record.showMode = ByBit;
+    record.showAddr.sText = QStringLiteral("LB8");
+    record.touchLevel = 3;
+    std::vector<std::pair<std::string, std::function<QGraphicsItem *()>>> cases = {
+        {"basic rounded rect", [] { return roundedRect<QRoundedRectBasic>(10, 255); }},
+        {"basic sector", [] { return sector<QArcBasicItem>(); }},
+    };
+    for (const ShapeKind &kind : kinds())
+        if (kind.basicTitle && std::string(kind.name).rfind("basic", 0) == 0)
+            cases.push_back({kind.name, kind.make});
+    ASSERT_EQ(cases.size(), 9u);
+    for (const auto &[name, make] : cases) {
+        SCOPED_TRACE(name);
+        QGraphicsItem *shape = put(make());
+        auto *basic = dynamic_cast<QBasicGraphicsItem *>(shape);
+        ASSERT_NE(basic, nullptr);
+        basic->setSecurity(record);
+        ASSERT_TRUE(doubleClick(shape, [](QDialog *d) {
+            if (auto *line = d->findChild<QComboBox *>(QStringLiteral("Line_Type")))
+                line->setCurrentIndex(2);
+            if (auto *line = d->findChild<QComboBox *>(QStringLiteral("m_LineType")))
+                line->setCurrentIndex(2);
+            boxButton(d, QDialogButtonBox::AcceptRole)->click();
+        }));
+        QGraphicsItem *now = onlyItem();
+        ASSERT_NE(now, nullptr);
+        EXPECT_NE(now, shape);
+        EXPECT_EQ(now->type(), shape->type());
+        auto *kept = dynamic_cast<QBasicGraphicsItem *>(now);
+        ASSERT_NE(kept, nullptr);
+        EXPECT_EQ(kept->getSecurity(), record);
+        w->m_pUndoStack->undo();
+        ASSERT_EQ(onlyItem(), shape);
+        scene->removeItem(shape);
+        delete shape;
+    }
+}
+
 // Without an item the page shows its defaults and hands back no item.
 TEST(ShapeDialogForms, RoundedRectangleAndSectorWithoutAnItem)
 {

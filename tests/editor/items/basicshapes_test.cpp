@@ -277,3 +277,54 @@ TEST(BasicShapes, GroupRecreatesEveryDrawnShapeAsItsClass)
     ASSERT_NE(copy, nullptr);
     EXPECT_EQ(copy->childItems().size(), children.size());
 }
+
+TEST(BasicShapes, EveryNewShapeWritesTheInitialRecordBeforeItsId)
+{
+    // No condition asked for: nothing enabled, both modes "no condition", the default address.
+    QByteArray initial;
+    {
+        TvnDataStream out(&initial, QIODevice::WriteOnly);
+        out << false << qint32(2) << PlcAddr() << qint32(0) << qint32(0) << false << qint32(0) << PlcAddr()
+            << false << qint32(2) << PlcAddr() << qint32(0) << qint32(0);
+    }
+    QRoundedRectBasic rounded;
+    QArcBasicItem arc;
+    QRectBasicItem rect(QRectF(0, 0, 10, 10), nullptr);
+    QElipseBasicItem ellipse(QRectF(0, 0, 10, 10));
+    QLineBasicItem line(somePath(), nullptr);
+    QPolygonBasicItem polygon(QPolygonF({{0, 0}, {5, 0}, {0, 5}}));
+    QFoldLineBasicItem fold(somePath(), nullptr);
+    QFreeLineBasicItem freeLine(somePath(), nullptr);
+    QLineCircleBasicItem circles(somePath(), nullptr);
+    const QList<std::pair<int, QByteArray>> saved = {
+        {rounded.type(), save(&rounded)}, {arc.type(), save(&arc)},       {rect.type(), save(&rect)},
+        {ellipse.type(), save(&ellipse)}, {line.type(), save(&line)},     {polygon.type(), save(&polygon)},
+        {fold.type(), save(&fold)},       {freeLine.type(), save(&freeLine)},     {circles.type(), save(&circles)}};
+    for (const auto &[type, bytes] : saved)
+        EXPECT_EQ(bytes.mid(bytes.size() - 4 - initial.size(), initial.size()), initial) << type;
+}
+
+TEST(BasicShapes, EllipseTakesTheSecondOfItsTwoIdLists)
+{
+    QByteArray stored;
+    {
+        TvnDataStream out(&stored, QIODevice::WriteOnly);
+        out << QColor(1, 2, 3) << qint32(2) << QPointF(5, 6) << QPointF(85, 46) << QStringLiteral("dial")
+            << qint32(9) << qint32(1) << qint32(3) << double(0) << QColor(10, 20, 30) << QColor(40, 50, 60)
+            << qint32(360) << qint32(0) << QStringList{QStringLiteral("first")} << QPointF(30, 40) << true
+            << qint32(7) << QStringList{QStringLiteral("a"), QStringLiteral("b")} << float(0.25f);
+        writeSecurity(out, someRecord());
+        out << qint32(12);
+    }
+    QElipseBasicItem back;
+    TvnDataStream in(stored);
+    in >> &back;
+    EXPECT_EQ(in.status(), QDataStream::Ok);
+    EXPECT_TRUE(in.atEnd());
+    EXPECT_EQ(back.data(ItemIdListKey).toStringList(), QStringList({QStringLiteral("a"), QStringLiteral("b")}));
+    EXPECT_EQ(back.rect(), QRectF(5, 6, 80, 40));
+    EXPECT_EQ(back.getName(), QStringLiteral("dial"));
+    EXPECT_EQ(back.pos(), QPointF(30, 40));
+    EXPECT_EQ(back.getSecurity(), someRecord());
+    EXPECT_EQ(back.m_itemId, 12);
+}

@@ -5,6 +5,7 @@
 #include <QLinearGradient>
 #include <QRadialGradient>
 
+#include "itemdatakey.h"
 #include "qarcitem.h"
 #include "qroundedrect.h"
 #include "tvndatastream.h"
@@ -209,4 +210,117 @@ TEST(Arc, StreamRebuildsTheOutline)
     auto *copy = static_cast<QArcItem *>(made.get());
     EXPECT_EQ(copy->mapRectToScene(copy->rect), arc.mapRectToScene(arc.rect));
     EXPECT_EQ(copy->getPartFlag(), 0);
+}
+
+// The stored records field by field, as older files and other programs hold them.
+TEST(RoundedRect, RecordHoldsItsFieldsInTheStoredOrder)
+{
+    QRoundedRect r;
+    r.setLineWidth(3);
+    r.setLineColor(QColor(1, 2, 3));
+    r.setXRadius(6);
+    r.setYRadius(7);
+    r.setRectKeepPen(QRectF(0, 0, 100, 60));
+    r.setBackColor(QColor(10, 20, 30, 40));
+    r.setFrontColor(QColor(50, 60, 70, 80));
+    r.setPattern(4);
+    r.setPos(30, 40);
+    r.setLineType(2);
+    r.setName(QStringLiteral("frame"));
+    r.setData(ItemTagKey, 7);
+    r.setData(ItemIdListKey, QStringList{QStringLiteral("a"), QStringLiteral("b")});
+    r.m_itemId = 12;
+
+    QByteArray expected;
+    {
+        TvnDataStream out(&expected, QIODevice::WriteOnly);
+        out << r.path() << double(97) << double(57) << double(6) << double(7) << QColor(1, 2, 3) << qint32(3)
+            << QColor(10, 20, 30, 40) << QColor(50, 60, 70, 80) << qint32(4) << QPointF(30, 40) << qint32(2)
+            << QStringLiteral("frame") << true << qint32(7) << qint32(2) << QStringLiteral("a")
+            << QStringLiteral("b") << qint32(12);
+    }
+    EXPECT_EQ(save(&r), expected);
+
+    QRoundedRect back;
+    {
+        TvnDataStream in(expected);
+        in >> &back;
+        EXPECT_TRUE(in.atEnd());
+    }
+    EXPECT_EQ(back.path(), r.path());
+    EXPECT_EQ(QRectF(back.left, back.top, back.width, back.height), QRectF(0, 0, 97, 57));
+    EXPECT_EQ(back.getXRadius(), 6);
+    EXPECT_EQ(back.getYRadius(), 7);
+    EXPECT_EQ(back.pen().color(), QColor(1, 2, 3));
+    EXPECT_EQ(back.pen().width(), 3);
+    EXPECT_EQ(back.pen().style(), Qt::DashLine);
+    EXPECT_EQ(back.getFrontColor(), QColor(50, 60, 70, 80));
+    EXPECT_EQ(back.getPattern(), 4);
+    EXPECT_EQ(back.brush().style(), Qt::LinearGradientPattern);
+    EXPECT_EQ(back.pos(), QPointF(30, 40));
+    EXPECT_EQ(back.data(ItemTagKey).toInt(), 7);
+    EXPECT_EQ(back.data(ItemIdListKey).toStringList(), QStringList({QStringLiteral("a"), QStringLiteral("b")}));
+    EXPECT_EQ(back.m_itemId, 12);
+    EXPECT_EQ(save(&back), expected);
+}
+
+TEST(Arc, RecordHoldsItsFieldsInTheStoredOrder)
+{
+    QArcItem arc;
+    arc.setRect(QRectF(5, 6, 80, 40));
+    arc.setStartAngle(30);
+    arc.setSpanAngle(120);
+    arc.setLineColor(QColor(1, 2, 3));
+    arc.setLineWidth(1);
+    arc.setBackColor(QColor(10, 20, 30, 90));
+    arc.setFrontColor(QColor(50, 60, 70, 90));
+    arc.setAlpha(90); // read back, every colour takes the front colour's alpha
+    arc.setPattern(0);
+    arc.setPos(30, 40);
+    arc.setLineType(3);
+    arc.setName(QStringLiteral("sector"));
+    arc.setVisible(false);
+    arc.setData(ItemTagKey, 5);
+    arc.setData(ItemIdListKey, QStringList{QStringLiteral("x")});
+    arc.m_itemId = 9;
+
+    QByteArray expected;
+    {
+        TvnDataStream out(&expected, QIODevice::WriteOnly);
+        out << arc.path() << QRectF(5, 6, 80, 40) << double(30) << double(120) << QColor(1, 2, 3, 90) << qint32(0)
+            << QColor(10, 20, 30, 90) << QColor(50, 60, 70, 90) << qint32(0) << QPointF(30, 40) << qint32(3)
+            << qint32(90) << QStringLiteral("sector") << false << qint32(5) << qint32(1) << QStringLiteral("x")
+            << qint32(9);
+    }
+    EXPECT_EQ(save(&arc), expected);
+
+    QArcItem back;
+    {
+        TvnDataStream in(expected);
+        in >> &back;
+        EXPECT_TRUE(in.atEnd());
+    }
+    EXPECT_EQ(back.rect, QRectF(5, 6, 80, 40));
+    EXPECT_EQ(back.getStartAngle(), 30);
+    EXPECT_EQ(back.getSpanAngle(), 120);
+    EXPECT_EQ(back.path(), arc.path());
+    EXPECT_EQ(back.pen().style(), Qt::DotLine);
+    EXPECT_EQ(back.brush().style(), Qt::NoBrush);
+    EXPECT_FALSE(back.isVisible());
+    EXPECT_EQ(back.getName(), QStringLiteral("sector"));
+    EXPECT_EQ(back.m_itemId, 9);
+    EXPECT_EQ(save(&back), expected);
+}
+
+TEST(Arc, RadiusHandlesShowTheFourWayPictureCursor)
+{
+    QArcItem arc;
+    for (int handle : {9, 10}) {
+        const QCursor cursor = arc.handleCursor(handle);
+        EXPECT_EQ(cursor.shape(), Qt::BitmapCursor) << handle;
+        ASSERT_FALSE(cursor.pixmap().isNull()) << handle;
+        // The hot spot lies at the picture's centre.
+        EXPECT_EQ(cursor.hotSpot(), QPoint(cursor.pixmap().width() / 2, cursor.pixmap().height() / 2)) << handle;
+    }
+    EXPECT_EQ(arc.handleCursor(4).shape(), Qt::SizeHorCursor);
 }

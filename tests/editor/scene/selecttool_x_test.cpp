@@ -13,6 +13,7 @@
 #include "mygraphicsview.h"
 #include "qlineitem.h"
 #include "qrectitem.h"
+#include "qroundedrect.h"
 #include "tvndrawscene.h"
 #include "tvndrawselecttool.h"
 #include "tvndrawtool.h"
@@ -232,6 +233,39 @@ REAL_INPUT_TEST(AHandleDraggedPastTheOppositeEdgeTurnsTheShapeOverAndIsOneUndoSt
     EXPECT_TRUE(near(rect->sceneBoundingRect(), R, 0.01)) << text(rect->sceneBoundingRect());
     stack()->redo();
     EXPECT_TRUE(near(rect->sceneBoundingRect(), resized, 0.01)) << text(rect->sceneBoundingRect());
+}
+
+// A rounded rectangle whose frame is drawn without a line keeps its frame's width: a drag of its
+// right-edge handle widens it by the drag and leaves its height, and a second drag does the same,
+// so the frame does not shrink with each resize.
+REAL_INPUT_TEST(ARoundedRectangleWithoutALineKeepsItsHeightThroughHandleDrags)
+{
+    const int before = scene()->TopItems().size();
+    window->OnCreateRoundedRect();
+    ASSERT_EQ(g_currentShapeId, 16);
+    ASSERT_TRUE(dragFromTo({200, 150}, {{260, 190}, {320, 230}}));
+    ASSERT_EQ(scene()->TopItems().size(), before + 1);
+    auto *rounded = dynamic_cast<QRoundedRect *>(scene()->TopItems().first());
+    ASSERT_NE(rounded, nullptr);
+    rounded->setLineWidth(4);
+    rounded->setLineType(0);
+    ASSERT_TRUE(clickAt(rounded->sceneBoundingRect().center()));
+    ASSERT_TRUE(rounded->isSelected());
+    const QRectF R = rounded->sceneBoundingRect();
+
+    for (int drag = 1; drag <= 2; ++drag) {
+        const QRectF now = rounded->sceneBoundingRect();
+        const QPointF right(now.right(), now.center().y());
+        ASSERT_TRUE(pressAt(right));
+        ASSERT_EQ(selectTool()->m_dragHandle, 4);
+        ASSERT_TRUE(dragTo(right + QPointF(10, 0)));
+        ASSERT_TRUE(dragTo(right + QPointF(20, 0)));
+        ASSERT_TRUE(releaseButton());
+        const QRectF after = rounded->sceneBoundingRect();
+        EXPECT_TRUE(near(after, QRectF(R.left(), R.top(), R.width() + 20 * drag, R.height())))
+            << drag << ": " << text(after) << " from " << text(R);
+        EXPECT_EQ(rounded->getLineWidth(), 4);
+    }
 }
 
 // With Control held, a corner drag gives a square on the larger side, anchored at the opposite

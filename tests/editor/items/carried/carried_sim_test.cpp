@@ -15,6 +15,7 @@
 #include "syspara.h"
 
 #include "../../compiler/compilefixture.h"
+#include "compiledbackground.h"
 #include "carriedfixture.h"
 #include "compiledwriter.h"
 #include "compilefilenames.h"
@@ -29,11 +30,6 @@ namespace {
 const QColor kBoard(200, 200, 0);
 const QColor kRotary(0, 200, 0);
 const QColor kSchedule(0, 0, 200);
-
-uint32_t framePixel(int x, int y)
-{
-    return LCD_FrameBuffer()[x + y * LCD_GetSide()];
-}
 
 } // namespace
 
@@ -52,24 +48,13 @@ TEST(CarriedItemsInTheSimulator, TheyAddNoRecordAndAreInTheBackground)
     f.screenA->addItemEx(group, 12);
     group->setPos(300, 150);
 
-    ASSERT_TRUE(f.window->StartCompileThread()) << f.boxTexts.join(QLatin1Char('\n')).toStdString();
-    ASSERT_TRUE(f.waitForCompile());
-    ASSERT_TRUE(f.outputLines().contains(pickText("编译成功...", "Compile Success...")))
-        << f.outputLines().join(QLatin1Char('\n')).toStdString();
-
-    SimConfig_Set(*SimConfig_Find(false, CompileFixture::kWidth, CompileFixture::kHeight, false));
-    LCD_SetSide(g_simConfig.side);
-    Gui_Init(LCD_Driver(), g_simConfig.side, g_simConfig.side);
-    SysPara_Load();
-    Read_Message();
+    ASSERT_TRUE(compileAndLoad(f));
     // The fixture's numeric display is the screen's only indexed item, and it writes no
     // record of its own: the item records hold nothing at all.
     EXPECT_EQ(Sheet_ItemCount[0], 1);
-    const QFileInfo records(QDir(QString::fromStdString(dir.path())).filePath(QString::fromLatin1(CompileFileNames::CONTROLPARA_FILE)));
-    EXPECT_EQ(records.exists() ? records.size() : 0, 0);
+    EXPECT_EQ(compiledRecordBytes(dir.path()), 0);
 
-    ASSERT_TRUE(SheetPixel_Read(0));
-    Sheet_DrawBackground(0, 0);
+    ASSERT_TRUE(drawFirstBackground());
     // Inside each item's back rectangle, away from its texts and pictures.
     EXPECT_EQ(LCD_Reduce(framePixel(120, 210)), rgb565(kBoard));
     EXPECT_EQ(LCD_Reduce(framePixel(330, 75)), rgb565(kRotary));

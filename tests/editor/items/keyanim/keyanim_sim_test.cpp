@@ -20,6 +20,7 @@
 #include "compilefilenames.h"
 
 #include "../../compiler/compilefixture.h"
+#include "compiledbackground.h"
 #include "compiledwriter.h"
 #include "itemreread.h"
 #include "keyanimfixture.h"
@@ -29,11 +30,6 @@ namespace {
 const QColor kKeyBack(200, 200, 0);
 const QColor kKeyPicture(0, 0, 255);
 const QColor kAnimation(0, 200, 0);
-
-uint32_t framePixel(int x, int y)
-{
-    return LCD_FrameBuffer()[x + y * LCD_GetSide()];
-}
 
 } // namespace
 
@@ -55,26 +51,13 @@ TEST(KeyAnimInTheSimulator, TheyAddNoRecordAndAreInTheBackground)
     f.screenA->addItemEx(anim, 11);
     anim->setPos(300, 100);
 
-    ASSERT_TRUE(f.window->StartCompileThread()) << f.boxTexts.join(QLatin1Char('\n')).toStdString()
-                                                << f.outputLines().join(QLatin1Char('\n')).toStdString();
-    ASSERT_TRUE(f.waitForCompile());
-    ASSERT_TRUE(f.outputLines().contains(pickText("编译成功...", "Compile Success...")))
-        << f.outputLines().join(QLatin1Char('\n')).toStdString();
-
-    SimConfig_Set(*SimConfig_Find(false, CompileFixture::kWidth, CompileFixture::kHeight, false));
-    LCD_SetSide(g_simConfig.side);
-    Gui_Init(LCD_Driver(), g_simConfig.side, g_simConfig.side);
-    SysPara_Load();
-    Read_Message();
+    ASSERT_TRUE(compileAndLoad(f));
     // The fixture's numeric display is the screen's only indexed item, and it writes no record
     // of its own: the item records hold nothing at all.
     EXPECT_EQ(Sheet_ItemCount[0], 1);
-    const QFileInfo records(
-        QDir(QString::fromStdString(dir.path())).filePath(QString::fromLatin1(CompileFileNames::CONTROLPARA_FILE)));
-    EXPECT_EQ(records.exists() ? records.size() : 0, 0);
+    EXPECT_EQ(compiledRecordBytes(dir.path()), 0);
 
-    ASSERT_TRUE(SheetPixel_Read(0));
-    Sheet_DrawBackground(0, 0);
+    ASSERT_TRUE(drawFirstBackground());
     // The keyboard's back rectangle beside its picture, the picture over its text, the
     // animation's main group, and the screen beside them.
     EXPECT_EQ(LCD_Reduce(framePixel(26, 156)), rgb565(kKeyBack));
