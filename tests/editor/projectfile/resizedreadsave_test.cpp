@@ -16,6 +16,7 @@
 #include "newbywizard.h"
 #include "qimageshowdlg.h"
 #include "qitemgroup.h"
+#include "qpixmapitem.h"
 #include "qvaluebasedlg.h"
 #include "qvaluedlg.h"
 #include "sceneitemrecords.h"
@@ -35,6 +36,7 @@
 #include <QPixmap>
 #include <QTest>
 #include <QTimer>
+#include <QUndoStack>
 
 #include <algorithm>
 #include <string>
@@ -321,6 +323,93 @@ TEST_F(ResizedReadSave, ResizedItemsOnPicturesReadBackAsTheyWereSaved)
          true},
         {"picture display of a library picture", "createimage", KIND_PICTURE, QRectF(437, 29, 57, 47), 79, 61, true},
     });
+}
+
+} // namespace
+
+namespace {
+
+// A picture standing on a screen by itself, as a project file may hold one (the editor itself
+// makes none), read by the project reader, selected alone and given a typed height and width:
+// the size fields and the undo steps count its bounds, which Qt widens by half a pixel on every
+// side of a selectable picture; the picture takes the size typed on that side alone, keeps its
+// place and its other side, an undo gives the picture back as it was read, and the project
+// reads back byte for byte as saved.
+TEST_F(ResizedReadSave, ALonePictureTakesTheTypedSizeOnThatSideAloneAndReadsBackAsSaved)
+{
+    newByWizard(window.get(), QStringLiteral("Lone"), QStringLiteral("ULK070"),
+                [this] { seen << QStringLiteral("the wizard stayed open"); });
+    ASSERT_FALSE(window->m_bNoProject) << seen.join(QLatin1Char('\n')).toStdString();
+    QPixmap pixels(23, 17);
+    pixels.fill(Qt::red);
+    auto *stored = new QPixmapItem(pixels, QSize(40, 20));
+    window->currentDrawScene()->addItemEx(stored, -1.0);
+    stored->setPos(100, 60);
+    window->setModified();
+    ASSERT_TRUE(window->createsavedlg());
+    const QString file = QDir::currentPath() + QStringLiteral("/Project/Lone.xdh");
+    auto lone = [this]() -> QPixmapItem * {
+        for (QGraphicsItem *top : window->currentDrawScene()->TopItems())
+            if (top->type() == PixmapItemType)
+                return static_cast<QPixmapItem *>(top);
+        return nullptr;
+    };
+    window->createopenprodlg(file);
+    QPixmapItem *picture = lone();
+    ASSERT_NE(picture, nullptr);
+    ASSERT_TRUE(picture->flags() & QGraphicsItem::ItemIsSelectable);
+    ASSERT_EQ(picture->pixmap().size(), QSize(40, 20));
+    ASSERT_EQ(picture->sceneBoundingRect(), QRectF(99.5, 59.5, 41, 21)) << "no selection margin to take";
+    window->currentDrawScene()->clearSelection();
+    picture->setSelected(true);
+
+    struct Typed {
+        const char *what;
+        bool height;
+        const char *text;
+        QSize pixmap; // after the typing, and after each further typing of the same value
+    };
+    const Typed typed[] = {
+        {"height", true, "31", QSize(40, 30)},
+        {"width", false, "57", QSize(56, 30)},
+    };
+    for (const Typed &t : typed) {
+        SCOPED_TRACE(t.what);
+        for (int again = 0; again < 2; ++again) {
+            SCOPED_TRACE(again);
+            QLineEdit *field = t.height ? window->height_field : window->width_field;
+            field->setText(QLatin1String(t.text));
+            t.height ? window->changeItem_h() : window->changeItem_w();
+            EXPECT_EQ(picture->pixmap().size(), t.pixmap);
+            EXPECT_EQ(picture->pos(), QPointF(100, 60));
+            const QRectF bounds = picture->sceneBoundingRect();
+            EXPECT_DOUBLE_EQ(t.height ? bounds.height() : bounds.width(), QByteArray(t.text).toDouble());
+        }
+    }
+    const QByteArray sized = record(picture);
+    window->m_pUndoStack->undo();
+    EXPECT_EQ(picture->pixmap().size(), QSize(40, 30));
+    window->m_pUndoStack->undo();
+    EXPECT_EQ(picture->pixmap().size(), QSize(40, 20));
+    EXPECT_EQ(picture->pos(), QPointF(100, 60));
+    window->m_pUndoStack->redo();
+    window->m_pUndoStack->redo();
+    EXPECT_EQ(picture->pixmap().size(), QSize(56, 30));
+    EXPECT_EQ(picture->pos(), QPointF(100, 60));
+    EXPECT_EQ(record(picture), sized);
+
+    ASSERT_TRUE(window->createsavedlg());
+    for (int round = 1; round <= 2; ++round) {
+        SCOPED_TRACE(round);
+        EXPECT_TRUE(readFile(file).contains(sized));
+        window->createopenprodlg(file);
+        picture = lone();
+        ASSERT_NE(picture, nullptr);
+        EXPECT_EQ(record(picture), sized) << firstDifference(sized, record(picture));
+        window->setModified();
+        ASSERT_TRUE(window->createsavedlg());
+    }
+    EXPECT_TRUE(seen.isEmpty()) << seen.join(QLatin1Char('\n')).toStdString();
 }
 
 } // namespace
