@@ -82,10 +82,18 @@ void ItemModifier::resizeBy(double requested, bool height)
             }
             break;
         case PixmapItemType:
-            // A picture takes the requested value itself and moves to R's top-left corner.
-            if (auto *picture = dynamic_cast<QPixmapItem *>(m_item))
-                picture->setRect(height ? QRectF(R.x(), R.y(), R.width(), requested)
-                                        : QRectF(R.x(), R.y(), requested, R.height()));
+            // The size asked for is the item's bounds, as for every other type and as the size
+            // fields show and the undo steps record it. Qt widens a selectable picture's bounds
+            // by half a pixel on every side for its selection mark: the pixmap takes the size
+            // less that margin and stays at its own corner, or each resize would move it half a
+            // pixel and widen its other side by one. A picture in a group has no margin.
+            if (auto *picture = dynamic_cast<QPixmapItem *>(m_item)) {
+                const QRectF own = picture->pictureRect();
+                const double side = requested - (height ? R.height() - own.height() : R.width() - own.width());
+                if (side > 0)
+                    picture->setRect(height ? QRectF(own.x(), own.y(), own.width(), side)
+                                            : QRectF(own.x(), own.y(), side, own.height()));
+            }
             break;
         case QGraphicsSvgItem::Type:
             m_item->setTransform(QTransform::fromScale(sx, sy), true);
