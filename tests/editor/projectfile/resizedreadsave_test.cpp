@@ -287,8 +287,9 @@ protected:
                     ASSERT_TRUE(window->createsavedlg());
                     const QByteArray again = readFile(file);
                     EXPECT_TRUE(again.contains(written));
-                    if (round == 2)
+                    if (round == 2) {
                         EXPECT_EQ(again, previous) << "the second round changed the file";
+                    }
                     previous = again;
                 }
             }
