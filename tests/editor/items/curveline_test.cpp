@@ -4,6 +4,7 @@
 
 #include "qlinecircleitem.h"
 #include <QGraphicsScene>
+#include "../../support/streambytes.h"
 #include "tvndatastream.h"
 // The markers and guides go only onto the editor's drawing scene.
 #include "tvndrawscene.h"
@@ -35,6 +36,14 @@ int countOfType(const QGraphicsScene &scene, int type)
 bool near(const QPointF &a, const QPointF &b, qreal tolerance = 1.0)
 {
     return qAbs(a.x() - b.x()) <= tolerance && qAbs(a.y() - b.y()) <= tolerance;
+}
+
+// Reads a stored curve line into \p back: true when the record read cleanly, to its last byte.
+bool readsWhole(const QByteArray &bytes, QLineCircleItem *back)
+{
+    TvnDataStream in(bytes);
+    in >> back;
+    return in.status() == QDataStream::Ok && in.atEnd();
 }
 
 } // namespace
@@ -273,28 +282,15 @@ TEST(CurveLineStream, RoundTripKeepsOneMark)
     item.setLineColor(QColor(1, 2, 3));
     item.setEndCap(1);
     item.m_itemId = 17;
-    QByteArray bytes;
-    {
-        TvnDataStream out(&bytes, QIODevice::WriteOnly);
-        out << &item;
-    }
+    const QByteArray bytes = streamBytes(&item);
     QLineCircleItem back;
-    {
-        TvnDataStream in(bytes);
-        in >> &back;
-        ASSERT_TRUE(in.atEnd());
-    }
+    ASSERT_TRUE(readsWhole(bytes, &back));
     EXPECT_EQ(back.getArrowType(), 2);
     EXPECT_EQ(back.path().toSubpathPolygons(QTransform()).size(), 3);
     EXPECT_EQ(back.segmentList(), item.segmentList());
     EXPECT_EQ(back.pen().capStyle(), Qt::RoundCap);
     EXPECT_EQ(back.m_itemId, 17);
-    QByteArray again;
-    {
-        TvnDataStream out(&again, QIODevice::WriteOnly);
-        out << &back;
-    }
-    EXPECT_EQ(again, bytes);
+    EXPECT_EQ(streamBytes(&back), bytes);
 
     std::unique_ptr<QGraphicsItem> made(item.Clone());
     auto *copy = static_cast<QLineCircleItem *>(made.get());
@@ -322,19 +318,10 @@ TEST(CurveLineEditing, StoredCodesOutsideTheListKeepTheirOwnRules)
         TvnDrawScene scene;
         auto *item = new QLineCircleItem(chain({{{0, 0}, {100, 0}}, {{100, 0}, {100, 100}}}), nullptr);
         scene.addItem(item);
-        QByteArray bytes;
-        {
-            item->arrowType = c.code;
-            TvnDataStream out(&bytes, QIODevice::WriteOnly);
-            out << item;
-        }
+        item->arrowType = c.code;
         auto *read = new QLineCircleItem();
         scene.addItem(read);
-        {
-            TvnDataStream in(bytes);
-            in >> read;
-            ASSERT_EQ(in.status(), QDataStream::Ok);
-        }
+        ASSERT_TRUE(readsWhole(streamBytes(item), read));
         EXPECT_EQ(read->getArrowType(), c.code);
         EXPECT_EQ(read->path().toSubpathPolygons(QTransform()).size(), 2);
         EXPECT_EQ(read->segmentList().size(), c.segments);
@@ -358,23 +345,10 @@ TEST(CurveLineStream, CurvedSegmentsReadBackAsCurves)
         SCOPED_TRACE(mark);
         QLineCircleItem item(chain({{{10, 10}, {60, 10}, {60, 60}}, {{60, 60}, {120, 60}}}), nullptr);
         item.setArrowType(mark);
-        QByteArray bytes;
-        {
-            TvnDataStream out(&bytes, QIODevice::WriteOnly);
-            out << &item;
-        }
+        const QByteArray bytes = streamBytes(&item);
         QLineCircleItem back;
-        {
-            TvnDataStream in(bytes);
-            in >> &back;
-            ASSERT_EQ(in.status(), QDataStream::Ok);
-        }
+        ASSERT_TRUE(readsWhole(bytes, &back));
         EXPECT_EQ(back.path().elementAt(1).type, QPainterPath::CurveToElement);
-        QByteArray again;
-        {
-            TvnDataStream out(&again, QIODevice::WriteOnly);
-            out << &back;
-        }
-        EXPECT_EQ(again, bytes);
+        EXPECT_EQ(streamBytes(&back), bytes);
     }
 }
