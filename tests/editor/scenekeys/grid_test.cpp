@@ -5,6 +5,7 @@
 #include <QGraphicsSceneMouseEvent>
 #include <QPainterPath>
 
+#include "commanditems.h"
 #include "qitemgroup.h"
 #include "qlineitem.h"
 #include "qsimpletextitem.h"
@@ -382,8 +383,9 @@ TEST_F(GridTest, AnimationCornerReleaseKeepsTheItemsLock)
         EXPECT_EQ(scene.m_animMainChild, nullptr);
         EXPECT_EQ(bool(item->flags() & QGraphicsItem::ItemIsMovable), movable);
         scene.m_bPressed = false;
+        // Freed as a deleting command frees it: with its handles, which the scene only let go.
         scene.removeItemEx(item);
-        delete item;
+        CommandItems::dispose(item);
     }
 }
 

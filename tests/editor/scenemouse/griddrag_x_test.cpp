@@ -6,6 +6,7 @@
 #include "../projectfile/newbywizard.h"
 #include "../projectfile/windowinsettings.h"
 
+#include "commanditems.h"
 #include "itemdatakey.h"
 #include "itemkind.h"
 #include "language.h"
@@ -394,7 +395,9 @@ TEST_F(NewProjectWindow, LayoutCommandsLineUpTheSelectionAndUndoInOneStep)
             EXPECT_EQ(items[i]->pos(), old[i]) << "item " << i;
     }
     window->m_pUndoStack->clear();
-    qDeleteAll(gone);
+    // Freed as a deleting command frees them, with the handles the screen only let go.
+    for (QGraphicsItem *item : gone)
+        CommandItems::dispose(item);
 }
 
 } // namespace

@@ -21,6 +21,7 @@
 #include <QPushButton>
 
 #include <functional>
+#include <memory>
 #include <QUndoStack>
 
 namespace {
@@ -228,7 +229,9 @@ TEST_F(NewProjectUndo, UndoOfAReplacementBringsAHiddenOldItemBackInSight)
         screen->addItemEx(old, -1.0);
         old->setFlag(QGraphicsItem::ItemIsSelectable, true);
         old->setFlag(QGraphicsItem::ItemIsMovable, true);
-        window->replaceItem(old, make());
+        // The dialog's item stays the caller's: the window places a copy of it.
+        const std::unique_ptr<QGraphicsItem> edited(make());
+        window->replaceItem(old, edited.get());
         ASSERT_EQ(old->scene(), nullptr);
         for (int round = 0; round < 2; ++round) {
             window->m_pUndoStack->undo();
