@@ -704,6 +704,107 @@ TEST_F(LinkEngine, ReadsOfTheDataLogTransmissionsAndRecipesGoToTheirOwnStation)
     Recipe_Image[1] = 0;
 }
 
+// The station a queued read goes to: the link's default station while the per-entry switch is
+// off, else the entry's own; only COM1's macro variable reads pass it through the remap, and
+// that list head keeps the remapped station.
+TEST_F(LinkEngine, QueuedReadsTakeTheStationOfTheStationRule)
+{
+    Com1_Stations.stations[0] = 256 + 5;
+    Com1_Stations.stations[1] = 256 + 6;
+    Com1_Stations.count = 2;
+    Station_LoadTable();
+    Memory_WriteWord('W', 3800, 111);
+    Memory_WriteWord('W', 3801, 9);  // station 5 answers as station 9 on COM1
+    enum Source { Transfer, MacroVariable };
+    const struct {
+        Source source;
+        int link;
+        uint8_t perEntry;
+        uint8_t station;  // of the request
+        uint8_t kept;     // in the macro list's head afterwards
+    } cases[] = {
+        {Transfer, 1, 0, 1, 0},      {Transfer, 2, 0, 1, 0},      {Transfer, 1, 1, 5, 0},
+        {Transfer, 2, 1, 5, 0},      {MacroVariable, 1, 0, 1, 5}, {MacroVariable, 2, 0, 1, 5},
+        {MacroVariable, 1, 1, 9, 9}, {MacroVariable, 2, 1, 5, 5},
+    };
+    for (const auto &c : cases) {
+        Link_ResetQueues();
+        LinkChannel &link = c.link == 1 ? Com1_Link : Com2_Link;
+        Link_ResetRequest(link);
+        link.state = LinkState{};
+        (c.link == 1 ? Com1_Settings : Com2_Settings).perEntryStation = c.perEntry;
+        if (c.source == Transfer) {
+            ASSERT_TRUE(DataTrans_QueueRead(c.link, DataTransRead{'D', 5, 600, 2, 3}));
+            Link_TakeDataTransRead(link);
+            EXPECT_EQ(Link_DataTransQueue(link).count, 0);
+            EXPECT_EQ(link.state.itemRead, 1);
+            EXPECT_EQ(link.state.dataTransEntry, 3);
+        } else {
+            ASSERT_TRUE(MacroVar_ListRead(c.link, MacroVarRead{0, 'D', 5, 2, 4, 3, 700}));
+            Link_TakeMacroVarRead(link);
+            EXPECT_EQ(Link_MacroReadList(link).count, 1);  // it stays until its reply is stored
+            EXPECT_EQ(Link_MacroReadList(link).entries[0].station, c.kept);
+            EXPECT_EQ(link.state.blockRead, 1);
+            EXPECT_EQ(link.state.macroVarMacro, 2);
+            EXPECT_EQ(link.state.macroVarIndex, 4);
+        }
+        const PlcRequest &r = link.request;
+        EXPECT_EQ(r.station, c.station) << c.source << " link " << c.link << " switch " << int(c.perEntry);
+        EXPECT_EQ(r.area, 'D');
+        EXPECT_EQ(r.address, c.source == Transfer ? 600 : 700);
+        EXPECT_EQ(r.count, c.source == Transfer ? 2 : 3);
+        EXPECT_EQ(r.operation, REQ_READ);
+    }
+    Com1_Settings.perEntryStation = 0;
+    Com2_Settings.perEntryStation = 0;
+}
+
+// A macro variable read whose reply was never stored: COM2 gives it up when it takes the next
+// head, COM1 asks the same head again.
+TEST_F(LinkEngine, OnlyComTwoDropsAMacroVariableReadThatWasNeverStored)
+{
+    for (int number : {1, 2}) {
+        Link_ResetQueues();
+        LinkChannel &link = number == 1 ? Com1_Link : Com2_Link;
+        link.state = LinkState{};
+        ASSERT_TRUE(MacroVar_ListRead(number, MacroVarRead{0, 'D', 1, 0, 0, 1, 100}));
+        ASSERT_TRUE(MacroVar_ListRead(number, MacroVarRead{0, 'D', 1, 0, 1, 1, 200}));
+        Link_TakeMacroVarRead(link);
+        ASSERT_EQ(link.request.address, 100);
+        Link_TakeMacroVarRead(link);
+        EXPECT_EQ(link.request.address, number == 1 ? 100 : 200) << number;
+        EXPECT_EQ(Link_MacroReadList(link).count, number == 1 ? 2 : 1) << number;
+    }
+    // Nothing queued: no request is built.
+    Link_ResetQueues();
+    Link_ResetRequest(Com1_Link);
+    Com1_Link.request.address = 77;
+    Link_TakeDataTransRead(Com1_Link);
+    Link_TakeMacroVarRead(Com1_Link);
+    EXPECT_EQ(Com1_Link.request.address, 77);
+    EXPECT_EQ(Com1_Link.state.itemRead, 0);
+}
+
+// The first bit of a bit reply and the widened count: whole 16-bit units for the FX programming
+// ports, the protocol's bit group elsewhere.
+TEST(LinkBitRule, FxPortsWidenToWholeUnitsAndOthersStartAtTheirGroup)
+{
+    const struct { uint32_t first, count, widened, replyStart; } fx[] = {
+        {3, 5, 6, 0}, {16, 5, 6, 16}, {0, 4, 4, 0}, {17, 1, 2, 16}, {31, 2, 4, 16},
+    };
+    for (const auto &c : fx) {
+        EXPECT_EQ(Link_FxWidenCount(c.first, c.count), c.widened) << c.first;
+        EXPECT_EQ(Link_FxFirstBit(c.first, 8), c.replyStart) << c.first;
+    }
+    EXPECT_TRUE(Link_IsFxGroup(4, 2));
+    // A Delta link groups its M bits by 16.
+    EXPECT_EQ(Link_BitGroupWidth(7, 'M', 0), 16);
+    uint32_t start = 0;
+    uint16_t units = 0;
+    ASSERT_TRUE(Link_AlignBitRead(7, 0, 'M', 21, 1, &start, &units));
+    EXPECT_EQ(start, 16u);
+}
+
 TEST_F(LinkEngine, AModbusSlaveLinkAnswersEachCompleteMasterFrame)
 {
     std::filesystem::create_symlink(TVN_FAKE_DRIVER, dir.path() + "/PlcDll/Modbus_RTU_Slaver.so");

@@ -460,6 +460,10 @@ TEST_F(SystemCompileTest, DataLogRecord)
     group.nFullNoticPercent = 80;
     group.nIsUpLoad = true;
     group.TriggerModel = 2;
+    group.nSampleType = 1;
+    group.bFullStop = true;
+    group.bFullNotic = true;
+    group.nTriggerTime = 7;
     group.channels.resize(4);
     group.channels[0].sZoomStr = QStringLiteral("1.5");
     group.channels[0].sOffsetStr = QStringLiteral("-2");
@@ -475,10 +479,20 @@ TEST_F(SystemCompileTest, DataLogRecord)
     compile();
     const QByteArray b = file("Collect.dat");
     ASSERT_EQ(b.size(), 1428);
+    EXPECT_EQ(b.left(2), QByteArray(2, '\0'));
     EXPECT_EQ(byteAt(b, 2), 3);
+    EXPECT_EQ(byteAt(b, 3), 1);
+    EXPECT_EQ(byteAt(b, 4), 1);
+    EXPECT_EQ(byteAt(b, 5), 1);
     EXPECT_EQ(byteAt(b, 6), 1);
+    EXPECT_EQ(b.mid(7, 5), QByteArray(5, '\0'));
     EXPECT_EQ(u16At(b, 12), 4464);
+    EXPECT_EQ(u16At(b, 14), 7);
     EXPECT_EQ(u16At(b, 16), 80);
+    // Trigger bit, sample words and full-notice bit, each in internal memory.
+    EXPECT_EQ(byteAt(b, 32 + 1), 'B');
+    EXPECT_EQ(byteAt(b, 68 + 1), 'W');
+    EXPECT_EQ(byteAt(b, 104 + 1), 'B');
     EXPECT_EQ(u32At(b, 20), 1000u);
     EXPECT_EQ(byteAt(b, 140), 3);
     EXPECT_EQ(byteAt(b, 143), 1);

@@ -1,5 +1,7 @@
+#include "language.h"
 #include "projectsysdata.h"
 #include "projectversion.h"
+#include "sysparameter.h"
 #include "tvndatastream.h"
 
 #include <gtest/gtest.h>
@@ -122,6 +124,21 @@ TEST(ProjectSysData, DefaultsOfANewProject)
     EXPECT_EQ(data.clock.write.sTriggerAddr.sText, QLatin1String("LB0"));
     EXPECT_EQ(RecipeInfo().sRecipeRegNum, QLatin1String("RWI0"));
     EXPECT_EQ(DataLogGroup().nFullNoticPercent, 90);
+}
+
+// The one language a new project starts with is named in the language the editor runs in, in
+// both records that hold the names.
+TEST(ProjectSysData, TheFirstLanguageIsNamedInTheEditorsLanguage)
+{
+    const int saved = g_bEnglish;
+    for (const auto &c : {std::pair<int, const char *>{0, "中文"}, {1, "Chinese"}}) {
+        g_bEnglish = c.first;
+        const QString name = QString::fromUtf8(c.second);
+        const ProjectSysData data;
+        EXPECT_EQ(data.languages.sLanguageNames, (QVector<QString>(6) << name)) << c.second;
+        EXPECT_EQ(SysParameter().model.languageNames, QVector<QString>{name}) << c.second;
+    }
+    g_bEnglish = saved;
 }
 
 TEST(ProjectSysData, StoredHeadAndRoundTrip)
