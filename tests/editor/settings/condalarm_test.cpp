@@ -100,6 +100,35 @@ TEST_P(CondAlarmTest, TheFormCarriesItsObjectsItemsAndRanges)
     EXPECT_TRUE(form.sCondAddr->isReadOnly());
     EXPECT_TRUE(form.sCondType->isReadOnly());
     EXPECT_FALSE(form.sLimit->isReadOnly());
+
+    // The widgets in the order the form makes them, the limit's editors inside the group box.
+    auto names = [](const QObject *parent) {
+        QStringList out;
+        for (const QObject *child : parent->children())
+            out << child->objectName();
+        return out;
+    };
+    EXPECT_EQ(names(&bare), (QStringList{"buttonBox", "CondAlarmTable", "nScanTime", "nReadLen", "label", "label_3",
+                                         "label_2", "groupBox", "sReadAddr", "pushButton_addrBegin", "label_9",
+                                         "lanLabel", "lanCombox", "upload"}));
+    EXPECT_EQ(names(form.groupBox), (QStringList{"label_4", "sCondAddr", "label_5", "sCondType", "label_6",
+                                                 "nDataType", "label_7", "sLimit", "label_8", "sMessage"}));
+    EXPECT_EQ(form.upload->styleSheet(), QString::fromUtf8("font: 10pt \"宋体\";"));
+    EXPECT_TRUE(form.pushButton_addrBegin->isFlat());
+    EXPECT_TRUE(form.pushButton_addrBegin->autoDefault());
+    EXPECT_TRUE(form.pushButton_addrBegin->text().isEmpty());
+    EXPECT_FALSE(form.pushButton_addrBegin->icon().isNull());
+    // Cells stay editable in place and the dialog gets no input method hint, unlike the bit
+    // alarm form.
+    EXPECT_EQ(form.CondAlarmTable->editTriggers(), QTableWidget().editTriggers());
+    EXPECT_EQ(bare.inputMethodHints(), Qt::ImhNone);
+
+    // A dialog that has a name already keeps it.
+    QDialog named;
+    named.setObjectName(QStringLiteral("OwnName"));
+    Ui_CondAlarmDialog second;
+    second.setupUi(&named);
+    EXPECT_EQ(named.objectName(), QStringLiteral("OwnName"));
 }
 
 TEST(CondAlarmLimits, ThePatternsAcceptWhatTheirTypeHolds)

@@ -459,3 +459,57 @@ TEST_F(MfBtnDialog, WritingAMacroRebuildsTheListOfCompiledMacros)
     }
     g_dialogHost = before;
 }
+
+// OK takes the macro group's tick even while the group is still locked; a ticked group stores
+// the chosen macro with the entry function the panel calls, an unticked one leaves the name
+// and function the button had.
+TEST_F(MfBtnDialog, OkStoresTheMacroGroupAsItIsTicked)
+{
+    for (const char *name : {"M1", "M3"}) {
+        MacroLib lib;
+        lib.libName = QString::fromLatin1(name);
+        lib.isMacro = true;
+        lib.setCompiled(true);
+        window->m_macroLibs.append(lib);
+    }
+    const struct {
+        const char *what;
+        bool storedUse;
+        int tick;           // -1: the group as the button opens it
+        const char *choose; // null: the name as the button opens it
+        bool use;
+        const char *name;
+        const char *func;
+    } cases[] = {
+        {"opened as it was", true, -1, nullptr, true, "M3", "MACRO_MAIN"},
+        {"unticked", true, 0, nullptr, false, "M3", "OWN"},
+        {"ticked while locked", false, 1, "M1", true, "M1", "MACRO_MAIN"},
+    };
+    TvnDrawScene *screen = window->m_sceneList.first();
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        MfBtnItem *placed = placedButton(*screen);
+        placed->m_bUseMacro = c.storedUse;
+        placed->m_sMacroName = QStringLiteral("M3");
+        placed->m_sMacroFunc = QStringLiteral("OWN");
+        {
+            MFBtnDlg d(placed, window.get());
+            EXPECT_EQ(d.ui->group_macro->isChecked(), c.storedUse);
+            EXPECT_EQ(d.ui->combo_macroIndex->currentText(), QStringLiteral("M3"));
+            EXPECT_FALSE(d.ui->group_macro->isEnabled());
+            if (c.tick >= 0)
+                d.ui->group_macro->setChecked(c.tick == 1);
+            if (c.choose)
+                d.ui->combo_macroIndex->setCurrentIndex(d.ui->combo_macroIndex->findText(QString::fromLatin1(c.choose)));
+            d.ui->buttonBox->button(QDialogButtonBox::Ok)->click();
+            ASSERT_EQ(d.result(), QDialog::Accepted);
+            EXPECT_EQ(d.m_pItem->m_bUseMacro, c.use);
+            EXPECT_EQ(d.m_pItem->m_sMacroName, QString::fromLatin1(c.name));
+            EXPECT_EQ(d.m_pItem->m_sMacroFunc, QString::fromLatin1(c.func));
+        }
+        // The button on the screen is only read.
+        EXPECT_EQ(placed->m_bUseMacro, c.storedUse);
+        EXPECT_EQ(placed->m_sMacroFunc, QStringLiteral("OWN"));
+        delete placed;
+    }
+}
