@@ -247,9 +247,9 @@ public:
     // The driver fields a device takes from its catalogue entry and a project file does not
     // keep: driver name, register lists, line settings and link kind.
     static void copyCatalogDriverFields(ProtocolInfo &p, const SerialDriverInfo &d);
-    // Gives the addresses of link linkIndex that name the device m_sOldProtocolName the name
-    // m_sNewProtocolName.
-    void renameProtocolInAddrs(int linkIndex);
+    // Gives every address of the project that names the device m_sOldProtocolName in its
+    // brackets the name m_sNewProtocolName.
+    void renameProtocolInAddrs();
     // "[" + the last device's name + "]X0" or "]D0" (kind 1), its maker (kind 0), else empty.
     QString lastProtocolAddressText(int kind, bool bit) const;
     // Lets the project's addresses ask whether the open project has a device of a protocol.

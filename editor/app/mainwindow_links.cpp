@@ -217,21 +217,22 @@ void MainWindow::openProtocol(const QString &linkName, const QString &protocolNa
                     || old.protocol != dialog.m_protocolInfo.protocol))
                 applyProtocolSerialDefaults(i);
             if (m_sNewProtocolName != m_sOldProtocolName)
-                renameProtocolInAddrs(i);
-                }
+                renameProtocolInAddrs();
+        }
     }
     setModified();
 }
 
-void MainWindow::renameProtocolInAddrs(int linkIndex)
+void MainWindow::renameProtocolInAddrs()
 {
     m_addrUseGroups.clear();
     collectAddrUses();
     for (AddrUseGroup &group : m_addrUseGroups) {
         for (AddrUse &use : group.uses) {
             PlcAddr *addr = use.addr;
-            // A device of the same name on another link is another device.
-            if (!addr || addr->nLinkNo != linkIndex + 1 || !addr->sText.startsWith(QLatin1Char('[')))
+            // The bracketed name alone says which device an address reads, as the compile finds
+            // it: the link number an address was entered with may no longer be its device's.
+            if (!addr || !addr->sText.startsWith(QLatin1Char('[')))
                 continue;
             const int p = addr->sText.lastIndexOf(QLatin1Char(']'));
             if (p <= 0 || addr->sText.mid(1, p - 1) != m_sOldProtocolName)

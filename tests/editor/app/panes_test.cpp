@@ -447,12 +447,20 @@ TEST_F(PanesTest, DoubleClickAndPressFollowTheEntries)
     w->treeItemLDclick(w->windowsBranchShown->child(0), 0);
     EXPECT_EQ(w->m_nCurScene, 0);
     w->m_bNoProject = false;
+    // While a compile runs no double click does anything.
+    w->m_bCompiling = true;
+    w->treeItemLDclick(w->windowsBranchShown->child(0), 0);
+    EXPECT_EQ(w->m_nCurScene, 0);
+    w->m_bCompiling = false;
+    // Showing a screen or window changes nothing of the project.
+    w->m_bSaved = true;
     w->treeItemLDclick(w->windowsBranchShown->child(0), 0);
     EXPECT_EQ(w->m_nCurScene, 1);
     w->treeItemLDclick(w->screensBranch->child(0), 0);
     EXPECT_EQ(w->m_nCurScene, 0);
     w->treeItemLDclick(w->projectTreeRoot, 0); // the root does nothing
     EXPECT_EQ(w->m_nCurScene, 0);
+    EXPECT_TRUE(w->m_bSaved);
 
     (new QTreeWidgetItem(w->linksBranch))->setText(0, QStringLiteral("COM1"));
     (new QTreeWidgetItem(w->linksBranch->child(0)))->setText(0, QStringLiteral("Modbus"));

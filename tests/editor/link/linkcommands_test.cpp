@@ -326,17 +326,19 @@ TEST_P(LinkCommandsTest, ACancelledDeviceDialogChangesNothingButMarksModified)
     EXPECT_FALSE(window->m_bSaved);
 }
 
-// A device renamed PLC1 -> PLC9: its addresses follow, those of other devices and of the
-// same-named device of another link stay.
+// A device renamed PLC1 -> PLC9: every address that names it follows, whatever link number
+// it was entered with (the compile finds a device by its name alone); those of other devices
+// stay.
 TEST_P(LinkCommandsTest, RenamingADeviceRewritesTheAddressesThatNameIt)
 {
-    window->m_pSysParameter->links[1].protocols = {device(QStringLiteral("PLC1"), 5)};
-    (new QTreeWidgetItem(linkEntry(1)))->setText(0, QStringLiteral("PLC1"));
+    window->m_pSysParameter->links[1].protocols = {device(QStringLiteral("PLC2"), 5)};
+    (new QTreeWidgetItem(linkEntry(1)))->setText(0, QStringLiteral("PLC2"));
     if (!window->m_pProjectSysData)
         window->m_pProjectSysData = new ProjectSysData;
     ProjectSysData &data = *window->m_pProjectSysData;
     data.hmiStatus.bCurSceneId = data.hmiStatus.bCurRecipeId = data.hmiStatus.bCurUserLevel = true;
     data.plcControl.bCtlSceneSwitch = data.plcControl.bCtlRecipeChange = data.plcControl.bCtlRecipeWrite = true;
+    data.plcControl.bCtlCurUserId = true;
     struct Case { PlcAddr *addr; QString text; int link; QString expected; };
     const Case cases[] = {
         {&data.hmiStatus.sCurSceneAddr, QStringLiteral("[PLC1]D100"), 1, QStringLiteral("[PLC9]D100")},
@@ -344,7 +346,8 @@ TEST_P(LinkCommandsTest, RenamingADeviceRewritesTheAddressesThatNameIt)
         {&data.hmiStatus.sCurUserLevelAddr, QStringLiteral("[PLC10]D5"), 1, QStringLiteral("[PLC10]D5")},
         {&data.plcControl.sSwitchSceneAddr, QStringLiteral("LW0"), 0, QStringLiteral("LW0")},
         {&data.plcControl.sChangeRecipeAddr, QStringLiteral("[PLC1]D[2]"), 1, QStringLiteral("[PLC1]D[2]")},
-        {&data.plcControl.sWriteRecipeAddr, QStringLiteral("[PLC1]D7"), 2, QStringLiteral("[PLC1]D7")},
+        {&data.plcControl.sWriteRecipeAddr, QStringLiteral("[PLC1]D7"), 2, QStringLiteral("[PLC9]D7")},
+        {&data.plcControl.sCtlUserIdAddr, QStringLiteral("[PLC2]D8"), 2, QStringLiteral("[PLC2]D8")},
     };
     for (const Case &c : cases)
         *c.addr = address(c.text, c.link);
@@ -358,9 +361,9 @@ TEST_P(LinkCommandsTest, RenamingADeviceRewritesTheAddressesThatNameIt)
             << c.text.toStdString();
     }
     EXPECT_EQ(window->m_pSysParameter->links[0].protocols[0].deviceName, QStringLiteral("PLC9"));
-    EXPECT_EQ(window->m_pSysParameter->links[1].protocols[0].deviceName, QStringLiteral("PLC1"));
+    EXPECT_EQ(window->m_pSysParameter->links[1].protocols[0].deviceName, QStringLiteral("PLC2"));
     EXPECT_EQ(childTexts(linkEntry(0)), QStringList{"PLC9"});
-    EXPECT_EQ(childTexts(linkEntry(1)), QStringList{"PLC1"});
+    EXPECT_EQ(childTexts(linkEntry(1)), QStringList{"PLC2"});
 }
 
 TEST_P(LinkCommandsTest, AnotherDriverForTheFirstDeviceGivesTheLinkItsLineSettings)
