@@ -173,7 +173,7 @@ bool MainWindow::SaveProjectToFile(QString path, int saveKind)
     const WholeFileResult written = writeWholeFileResult(path, bytes, &reason);
     if (written == WholeFileResult::OpenFailed) {
         std::tie(m_nOpenedFileVersion, m_nFileVersion) = versionsBefore;
-        qDebug() << "save file error !" << reason;
+        qDebug() << "save file error !";
         report(u8("保存文件出错"), u8("请检查路径是否正确或者规范"));
         return false;
     }
@@ -231,7 +231,9 @@ void MainWindow::on_action_save_as_triggered()
     const QString sceneName = m_nCurScene >= 0 && m_nCurScene < m_sceneList.size() && m_sceneList[m_nCurScene]
                                   ? m_sceneList[m_nCurScene]->m_sName
                                   : QString();
-    setWindowTitle(projectWindowTitle(localPath(withProjectExtension(name)), sceneName));
+    // The name as the dialog gave it, with the extension of the file written: the screen
+    // commands keep what stands before ".xdh" and put the new screen's name after it.
+    setWindowTitle(QStringLiteral("Pelrin HMI--%1--%2").arg(withProjectExtension(name), sceneName));
     const int slash = name.lastIndexOf(QLatin1Char('/'));
     SaveAsFolderSetting::store(slash < 0 ? QString() : name.left(slash));
 }

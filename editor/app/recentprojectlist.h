@@ -33,8 +33,8 @@ public:
 // platform's own separators.
 QString projectPathText(const QString &path);
 // The main window's title while a project is open: "Pelrin HMI--<path>--<screen name>", the
-// path as projectPathText shows it. Open, Save As and the next-screen command title the window
-// through it.
+// path as projectPathText shows it. Open and the next-screen command title the window through
+// it; Save As shows the name its dialog returned.
 QString projectWindowTitle(const QString &path, const QString &screenName);
 
 // The folder that the last Save As used, kept in the settings store of organisation

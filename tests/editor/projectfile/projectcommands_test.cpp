@@ -342,6 +342,14 @@ TEST_F(ProjectCommandsTest, SaveOpenSaveGivesTheSameFile)
     EXPECT_EQ(RecentProjectList::stored(), QStringList({again, file}));
 }
 
+QStringList g_saveDebugLines;
+
+void keepSaveDebugLine(QtMsgType type, const QMessageLogContext &, const QString &text)
+{
+    if (type == QtDebugMsg)
+        g_saveDebugLines << text;
+}
+
 TEST_F(ProjectCommandsTest, SaveUnderTheCreationRecord)
 {
     makeProject();
@@ -354,11 +362,17 @@ TEST_F(ProjectCommandsTest, SaveUnderTheCreationRecord)
     EXPECT_TRUE(QFile::exists(path("work/LINE2.XDH")));
     EXPECT_FALSE(QFile::exists(path("work/LINE2.XDH.xdh")));
 
-    // Two missing levels cannot be saved: the message, nothing marked saved.
+    // Two missing levels cannot be saved: the message, the debug line alone, nothing marked
+    // saved.
     window->setModified();
     window->m_pNewProjectInfo->projectFolder = backslashed(path("a/b"));
-    EXPECT_FALSE(window->createsavedlg());
+    g_saveDebugLines.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(keepSaveDebugLine);
+    const bool saved = window->createsavedlg();
+    qInstallMessageHandler(previous);
+    EXPECT_FALSE(saved);
     EXPECT_EQ(answers.seen, QStringList({u("保存文件出错|请检查路径是否正确或者规范")}));
+    EXPECT_EQ(g_saveDebugLines.filter(QStringLiteral("save file")), QStringList({QStringLiteral("save file error !")}));
     EXPECT_FALSE(window->m_bSaved);
 }
 

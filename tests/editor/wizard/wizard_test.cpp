@@ -14,6 +14,8 @@
 #include "qnewprodlgex.h"
 #include "qnewprojectwizard.h"
 #include "qnewprostartscreen.h"
+#include "protocolinfo.h"
+#include "serialdriverinfo.h"
 #include "sysparameter.h"
 #include "tvndatastream.h"
 #include "tvndrawscene.h"
@@ -911,6 +913,13 @@ TEST_P(WizardTest, NewCommandBuildsTheFirstDeviceAndGreysMissingPorts)
     EXPECT_EQ(window->link_tree_items[1]->isDisabled(), !s.model.modelText6.contains(QStringLiteral("COM2")));
     EXPECT_TRUE(window->m_sProjectFile.isEmpty());
     EXPECT_TRUE(window->m_bNeedCompile);
+    EXPECT_FALSE(window->m_bFileChosen);
+    // The state selector: 256 states, numbered from 0, named in the interface language.
+    const QString state = english() ? QStringLiteral("St") : QString::fromUtf8("状态");
+    ASSERT_EQ(window->m_stateCombo->count(), 256);
+    EXPECT_EQ(window->m_stateCombo->itemText(0), state + QStringLiteral("0"));
+    EXPECT_EQ(window->m_stateCombo->itemText(255), state + QStringLiteral("255"));
+    EXPECT_EQ(window->m_pResolutionEdit->text(), s.model.pixelText);
     // The screen selector, filled, makes the first screen current: it is drawn on, and the
     // title rule puts its name after the project file's path.
     EXPECT_EQ(window->m_nCurScene, 0);
@@ -925,6 +934,91 @@ TEST_P(WizardTest, NewCommandBuildsTheFirstDeviceAndGreysMissingPorts)
     EXPECT_EQ(com1.parityIndex, 0);
     EXPECT_EQ(com1.stopBitsIndex, 0);
     EXPECT_EQ(com1.rsModeIndex, 1);
+}
+
+// The first device of a new project takes the driver of the first catalogue maker named by the
+// manufacturer text before its last "(", or, where that maker has no driver of the chosen
+// protocol or no maker has the name, keeps its fixed values; the network values are fixed in
+// every case.
+TEST_P(WizardTest, TheFirstDeviceTakesTheFirstMakersDriverOrKeepsItsFixedValues)
+{
+    SerialDriverInfo rtu;
+    rtu.DriverName = QStringLiteral("RTU driver");
+    rtu.DriverFile = QStringLiteral("RTU");
+    rtu.ALL_ADDR_REG = QStringList{QStringLiteral("D"), QStringLiteral("M")};
+    rtu.BIT_ADDR_REG = QStringList{QStringLiteral("M")};
+    rtu.WORT_ADDR_REG = QStringList{QStringLiteral("D")};
+    rtu.DWORT_ADDR_REG = QStringList{QStringLiteral("D")};
+    rtu.ALL_ADDR_RADIX = QStringList{QStringLiteral("10"), QStringLiteral("8")};
+    rtu.ADDR_RANGE = QStringList{QStringLiteral("0-999"), QStringLiteral("0-77")};
+    rtu.DefaultStation = 7;
+    rtu.DefaultTimeout = 500;
+    rtu.DefaultMaxRwLen = 64;
+    rtu.DefaultRetryTimes = 2;
+    rtu.DefaultIntervalTime = 20;
+    rtu.DefaultCollectRate = 5;
+    rtu.Baud = 19200;
+    rtu.Parity = 2;
+    rtu.DataBits = 8;
+    rtu.StopBits = 1;
+    rtu.WorkMode = 2;
+    SerialDriverInfo ascii = rtu;
+    ascii.DriverFile = QStringLiteral("ASCII");
+    window->m_serialDriverCatalog = {{QStringLiteral("Acme"), {ascii}},
+                                     {QStringLiteral("Acme"), {rtu}},
+                                     {QStringLiteral("Beta"), {ascii, rtu}}};
+
+    const struct {
+        const char *maker;
+        const char *manufacturer;
+        bool found;
+    } cases[] = {
+        {"Beta(Beta Works)", "Beta", true},
+        {"Beta", "Beta", true},
+        {"Beta(a)(b)", "Beta(a)", false},
+        {"Acme", "Acme", false}, // the first Acme has no RTU: the second is not searched
+        {"Gamma(Gamma)", "Gamma", false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.maker);
+        window->m_pNewProjectInfo->infoText4 = QStringLiteral("Dev");
+        window->m_pNewProjectInfo->infoText5 = QString::fromUtf8(c.maker);
+        window->m_pNewProjectInfo->infoText6 = QStringLiteral("RTU");
+        const ProtocolInfo p = window->firstProtocolOfNewProject();
+        EXPECT_EQ(p.deviceName, QStringLiteral("Dev"));
+        EXPECT_EQ(p.manufacturer, QString::fromUtf8(c.manufacturer));
+        EXPECT_EQ(p.protocol, QStringLiteral("RTU"));
+        EXPECT_EQ(p.deviceIp, QStringLiteral("192.168.1.100"));
+        EXPECT_EQ(p.devicePort, 12345);
+        EXPECT_FALSE(p.deviceFlag);
+        EXPECT_EQ(p.value7, 0);
+        EXPECT_EQ(p.addressText, QStringLiteral("LW0"));
+        const QList<int> current{p.commSetting1, p.commSetting2, p.commSetting3,
+                                 p.commSetting4, p.commSetting5, p.commSetting6};
+        const QList<int> defaults{p.value1, p.value2, p.value3, p.value4, p.value5, p.value6};
+        const QList<int> line{p.driverBaud, p.driverParity, p.driverDataBits, p.driverStopBits,
+                              p.driverWorkMode, p.driverPortType};
+        QList<QStringList> lists;
+        for (const QStringList &list : p.registerLists)
+            lists << list;
+        if (c.found) {
+            EXPECT_EQ(current, (QList<int>{7, 500, 64, 2, 20, 5}));
+            EXPECT_EQ(defaults, (QList<int>{7, 500, 64, 2, 20, 5}));
+            EXPECT_EQ(line, (QList<int>{19200, 2, 8, 1, 2, 1}));
+            EXPECT_EQ(p.text1, QStringLiteral("RTU driver"));
+            EXPECT_EQ(p.text2, QStringLiteral("RTU"));
+            EXPECT_EQ(lists, (QList<QStringList>{rtu.ALL_ADDR_REG, rtu.BIT_ADDR_REG, rtu.WORT_ADDR_REG,
+                                                 rtu.DWORT_ADDR_REG, rtu.ALL_ADDR_RADIX, rtu.ADDR_RANGE,
+                                                 QStringList()}));
+        } else {
+            EXPECT_EQ(current, (QList<int>{1, 1000, 32, 3, 10, 1}));
+            EXPECT_EQ(defaults, (QList<int>{0, 0, 0, 0, 0, 0}));
+            EXPECT_EQ(line, (QList<int>{0, 0, 0, 0, 0, 0}));
+            EXPECT_TRUE(p.text1.isEmpty());
+            EXPECT_TRUE(p.text2.isEmpty());
+            EXPECT_EQ(lists, QList<QStringList>(ProtocolInfo::kRegisterLists));
+        }
+    }
 }
 
 // Every model the project page applies sets the same option bytes: twelve in record order from
