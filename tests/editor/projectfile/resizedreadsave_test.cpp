@@ -14,6 +14,7 @@
 #include "mainwindow.h"
 #include "mygraphicsview.h"
 #include "newbywizard.h"
+#include "projectfixture.h"
 #include "qimageshowdlg.h"
 #include "qitemgroup.h"
 #include "qpixmapitem.h"
@@ -43,12 +44,6 @@
 #include <vector>
 
 namespace {
-
-QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 // The item's record as the project writer stores it: its code and its own data.
 QByteArray record(QGraphicsItem *item)
@@ -325,10 +320,6 @@ TEST_F(ResizedReadSave, ResizedItemsOnPicturesReadBackAsTheyWereSaved)
         {"picture display of a library picture", "createimage", KIND_PICTURE, QRectF(437, 29, 57, 47), 79, 61, true},
     });
 }
-
-} // namespace
-
-namespace {
 
 // A picture standing on a screen by itself, as a project file may hold one (the editor itself
 // makes none), read by the project reader, selected alone and given a typed height and width:
