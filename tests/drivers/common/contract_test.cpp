@@ -158,17 +158,8 @@ TEST(DriverLibraries, UnservedOperationsChangeNothing)
 // not the host's count of bytes received; the programming-port check compares the two itself.
 TEST(DriverLibraries, TheReplyCheckTakesTheExpectedLengthNotTheReceivedCount)
 {
-    auto fxLinkReply = [](const char *data) {
-        Bytes r = {0x02, '0', '1', 'F', 'F'};
-        r.insert(r.end(), data, data + std::strlen(data));
-        r.push_back(0x03);
-        uint8_t sum[2];
-        putHexByte(sum, byteSum(r.data() + 1, uint16_t(r.size() - 1)));
-        r.insert(r.end(), sum, sum + 2);
-        return r;
-    };
-    auto fxPortReply = [](const char *data) {
-        Bytes r = {0x02};
+    // STX and the head, the data characters, ETX and the sum of everything after STX.
+    auto sumFramed = [](Bytes r, const char *data) {
         r.insert(r.end(), data, data + std::strlen(data));
         r.push_back(0x03);
         uint8_t sum[2];
@@ -186,8 +177,8 @@ TEST(DriverLibraries, TheReplyCheckTakesTheExpectedLengthNotTheReceivedCount)
     const Case cases[] = {
         {"Tessmar", withModbusCrc(hexBytes("01 03 02 12 34")), true, {0x34, 0x12}},
         {"Sorvik", withModbusCrc(hexBytes("01 03 02 12 34")), true, {0x12, 0x34}},
-        {"Pellinore", fxLinkReply("1234"), true, {0x34, 0x12}},
-        {"Quillon", fxPortReply("3412"), false, {}},
+        {"Pellinore", sumFramed({0x02, '0', '1', 'F', 'F'}, "1234"), true, {0x34, 0x12}},
+        {"Quillon", sumFramed({0x02}, "3412"), false, {}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.driver);
