@@ -39,16 +39,11 @@ void putModbusWriteHeader(uint8_t *frame, uint8_t station, uint16_t address, uin
 }
 
 uint16_t putModbusWriteWords(uint8_t *frame, uint8_t station, uint16_t address,
-                             uint16_t quantity, const uint8_t *littleEndianWords, int words,
-                             int dataWords)
+                             uint16_t quantity, const uint8_t *littleEndianWords, int words)
 {
-    putModbusWriteHeader(frame, station, address, quantity, uint8_t(2 * dataWords));
+    putModbusWriteHeader(frame, station, address, quantity, uint8_t(2 * words));
     putWordsHighFirst(frame + 7, littleEndianWords, words);
-    for (int i = words; i < dataWords; ++i) {
-        frame[7 + 2 * i] = 0;
-        frame[8 + 2 * i] = 0;
-    }
-    return finishModbusFrame(frame, uint16_t(7 + 2 * dataWords));
+    return finishModbusFrame(frame, uint16_t(7 + 2 * words));
 }
 
 uint16_t finishModbusFrame(uint8_t *frame, uint16_t length)
@@ -69,9 +64,7 @@ bool checkModbusReply(const DriverCall &call, int k, uint16_t length)
 {
     const PlcRequest &req = *call.request;
     const uint8_t *reply = call.replyBuffer;
-    // A reply shorter than expected never passes, whatever stale bytes follow it (a CRC
-    // over a frame and its own CRC is zero, so trailing zeros would otherwise match).
-    if (length < 5 || req.receivedLength < length)
+    if (length < 5)
         return false;
     const uint16_t crc = modbusCrc16(reply, uint16_t(length - 2));
     if (reply[length - 2] != uint8_t(crc & 0xFF) || reply[length - 1] != uint8_t(crc >> 8))

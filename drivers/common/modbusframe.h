@@ -32,12 +32,10 @@ uint16_t putModbusWriteSingle(uint8_t *frame, uint8_t station, uint8_t function,
 void putModbusWriteHeader(uint8_t *frame, uint8_t station, uint16_t address, uint16_t quantity,
                           uint8_t byteCount);
 
-// A whole function-16 frame: quantity registers carrying dataWords words, the first `words`
-// from little-endian source data sent high byte first, any further ones zero; returns its
-// length.
+// A whole function-16 frame: quantity registers carrying `words` words of little-endian
+// source data, each sent high byte first; returns its length.
 uint16_t putModbusWriteWords(uint8_t *frame, uint8_t station, uint16_t address,
-                             uint16_t quantity, const uint8_t *littleEndianWords, int words,
-                             int dataWords);
+                             uint16_t quantity, const uint8_t *littleEndianWords, int words);
 
 // Appends the CRC to the first length bytes; returns the frame's length with it.
 uint16_t finishModbusFrame(uint8_t *frame, uint16_t length);

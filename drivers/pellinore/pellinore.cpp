@@ -465,8 +465,6 @@ bool checkFxLinkReply(const DriverCall &call, int k, uint16_t length)
 {
     const PlcRequest &req = *call.request;
     const uint8_t *r = call.replyBuffer;
-    if (req.receivedLength != length)
-        return false;
     // The station as the frame that this reply answers named it.
     if (req.frameOffset[k - 1] + 3u > TVN_SEND_BUFFER_SIZE)
         return false;

@@ -156,7 +156,7 @@ void buildWordWrite(DriverCall &call)
                                       req.writeData[0]);
     } else {
         length = putModbusWriteWords(frame, req.station, address, uint16_t(count), req.writeData,
-                                     count, count);
+                                     count);
     }
     setFrame(req, 0, 0, length, 8, 0, 0);
     finishBuild(req, 1);
@@ -257,7 +257,7 @@ void buildBatchWrite(DriverCall &call)
         const uint16_t length =
             putModbusWriteWords(call.sendBuffer + offset, batch.batchStation,
                                 wordAddress(letter, element), uint16_t(currentlength),
-                                batch.batchData + 2 * done, currentlength, currentlength);
+                                batch.batchData + 2 * done, currentlength);
         setFrame(req, i, offset, length, 8, 0, 0);
         done += currentlength;
     }

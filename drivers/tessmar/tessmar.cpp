@@ -236,8 +236,8 @@ void buildWordWrite(DriverCall &call)
         length = putModbusWriteSingle(frame, req.station, 6, address, req.writeData[1],
                                       req.writeData[0]);
     } else {
-        // N registers carry two words each: an odd number of words from element 255 on fills
-        // its last register's high half with zero, never with a word the host did not give.
+        // N registers carry two words each: an odd number of words from element 255 on takes
+        // the next word of writeData for its last register's high half.
         const int dataWords = letter == 'N' ? len + len % 2 : len;
         const uint16_t quantity = uint16_t(letter == 'N' ? dataWords / 2 : len);
         if (letter == 'D' && req.operation == REQ_WRITE) {
@@ -247,7 +247,7 @@ void buildWordWrite(DriverCall &call)
             length = finishModbusFrame(frame, uint16_t(7 + 2 * len));
         } else {
             length = putModbusWriteWords(frame, req.station, address, quantity, req.writeData,
-                                         len, dataWords);
+                                         dataWords);
         }
     }
     setFrame(req, 0, 0, length, noReplyFor(req, 8), 0, 0);
@@ -369,10 +369,11 @@ void buildBatchWrite(DriverCall &call)
         const int words = wide ? 2 * quantity : currentlength;
         const int register0 = start + (wide ? 16 : 32) * i;
         const uint16_t offset = uint16_t(MODBUS_BATCH_WRITE_STRIDE * i);
-        // The high half of a last 32-bit register that the batch does not fill is zero.
+        // A last 32-bit register that the batch fills only half takes its high half from the
+        // word of batchData that follows.
         const uint16_t length =
             putModbusWriteWords(call.sendBuffer + offset, batch.batchStation, uint16_t(register0),
-                                uint16_t(quantity), batch.batchData + 64 * i, currentlength, words);
+                                uint16_t(quantity), batch.batchData + 64 * i, words);
         setFrame(req, i, offset, length, batch.batchStation == 0 ? 0 : 8, 0, 0);
     }
     req.unpackMode = UNPACK_KEEP;

@@ -153,3 +153,48 @@ TEST(DriverLibraries, UnservedOperationsChangeNothing)
         EXPECT_EQ(host.replyBuffer()[0], 0x11) << name;
     }
 }
+
+// The reply check of a Modbus or computer-link driver takes the length it expects of the reply,
+// not the host's count of bytes received; the programming-port check compares the two itself.
+TEST(DriverLibraries, TheReplyCheckTakesTheExpectedLengthNotTheReceivedCount)
+{
+    // STX and the head, the data characters, ETX and the sum of everything after STX.
+    auto sumFramed = [](Bytes r, const char *data) {
+        r.insert(r.end(), data, data + std::strlen(data));
+        r.push_back(0x03);
+        uint8_t sum[2];
+        putHexByte(sum, byteSum(r.data() + 1, uint16_t(r.size() - 1)));
+        r.insert(r.end(), sum, sum + 2);
+        return r;
+    };
+    struct Case
+    {
+        const char *driver;
+        Bytes reply;
+        bool good;
+        Bytes data;
+    };
+    const Case cases[] = {
+        {"Tessmar", withModbusCrc(hexBytes("01 03 02 12 34")), true, {0x34, 0x12}},
+        {"Sorvik", withModbusCrc(hexBytes("01 03 02 12 34")), true, {0x12, 0x34}},
+        {"Pellinore", sumFramed({0x02, '0', '1', 'F', 'F'}, "1234"), true, {0x34, 0x12}},
+        {"Quillon", sumFramed({0x02}, "3412"), false, {}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.driver);
+        DriverHost host(driverPath(c.driver));
+        ASSERT_TRUE(host.loaded()) << host.loadError();
+        host.prepare('D', 1, 100, 1, REQ_READ);
+        host.build();
+        PlcRequest &r = host.request();
+        ASSERT_EQ(r.replyLength[1], c.reply.size());
+        r.frameIndex = 1;
+        std::memcpy(host.replyBuffer(), c.reply.data(), c.reply.size());
+        r.receivedLength = 0; // whatever the host counted, the check reads the expected length
+        r.operation = REQ_CHECK_REPLY;
+        host.call();
+        EXPECT_EQ(r.replyOk, c.good ? 1 : 0);
+        if (c.good)
+            EXPECT_EQ(Bytes(host.replyBuffer(), host.replyBuffer() + c.data.size()), c.data);
+    }
+}
