@@ -286,6 +286,14 @@ void recipeReadStep(LinkChannel &link)
     r.count = uint16_t(Recipe_LinkWords(Link_Settings(link).plcType, char(r.area), words));
     r.operation = REQ_BATCH_READ;
     Link_CallDriver(link);
+    if (r.replyLength[0] == 0) {
+        // No driver (an offline build) or a skipped station: nothing goes out, no batch failed,
+        // and the buffer stays as it was.
+        u = Upload{};
+        Recipe_Image[1] = 0;
+        Recipe_AbandonUpload();
+        return;
+    }
     Link_SendReadFrame(link);
 }
 
