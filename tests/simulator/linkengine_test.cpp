@@ -150,9 +150,9 @@ protected:
         std::filesystem::create_symlink(TVN_FAKE_DRIVER, dir.path() + "/PlcDll/AIBUS.so");
         fake().reset();
         Link_InstallHooks();
-        Link_ResetAll();
-        Link_ResetQueues();
-        WriteQueue_Reset();
+        // The links as a project load leaves them: no request, queue or transfer of an earlier
+        // test goes on.
+        g_projectLoadHooks.resetLinkState();
         Memory_ClearAreas();
         std::memset(UiRequestFlags, 0, sizeof UiRequestFlags);
         g_sysWindowOpen = 0;
