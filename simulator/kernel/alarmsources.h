@@ -1,8 +1,6 @@
 // The current values of the bit alarms and condition alarms, taken from the panel's own memory
-// once per turn of the data-refresh task, and in an offline build for a section on a PLC link
-// from the PLC memory the simulator keeps (offlineplc.h), the same way. Each routine works only
-// for the area letters it serves (for a PLC link: the link's bit or word areas) and leaves the
-// values alone for any other.
+// once per turn of the data-refresh task. Each routine works only for the area letters it
+// serves and leaves the values alone for any other.
 #pragma once
 
 #include <cstdint>

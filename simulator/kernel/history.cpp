@@ -6,7 +6,6 @@
 #include "flashblock.h"
 #include "itemrecord.h"
 #include "memoryareas.h"
-#include "offlineplc.h"
 #include "os.h"
 #include "projectload.h"
 #include "startup.h"
@@ -192,28 +191,11 @@ void finishSample()
     }
 }
 
-// A sample of the PLC memory an offline build keeps: each word as the link's PLC type would
-// send it, so that the record decodes as a link sample does.
-void addOfflineSample()
-{
-    const uint8_t link = Collect_Settings[68];
-    makeRoom();
-    uint8_t *r = record(History_Count());
-    stamp(r);
-    const uint32_t first = u32At(76);
-    for (int k = 0; k < History_Words(); ++k)
-        OfflinePlc_ReplyWord(link, Collect_Settings[69], first + uint32_t(k), r + 20 + 2 * k);
-    finishSample();
-}
-
 void takeSample()
 {
     const uint8_t link = Collect_Settings[68];
     if (link == 0) {
         History_AddSample();
-    } else if (OfflinePlc_Holds(link)) {
-        // No link reads offline: the words are at hand at once, as the panel's own are.
-        addOfflineSample();
     } else if (link == 1 || link == 2) {
         Collect_Settings[0] = 1;
     }
@@ -535,12 +517,8 @@ void History_TriggerFromInternal()
 {
     const ItemAddr *trigger = reinterpret_cast<const ItemAddr *>(Collect_Settings + TRIGGER_ADDR);
     const bool room = History_Count() < History_Maximum() || Collect_Settings[4] != 1;
-    if (!History_InUse() || !room || Collect_Settings[3] != 1)
-        return;
-    if (trigger->link == 0)
+    if (History_InUse() && room && Collect_Settings[3] == 1 && trigger->link == 0)
         Collect_Settings[8] = Memory_ReadBit(trigger->address);
-    else if (OfflinePlc_Holds(trigger->link))
-        Collect_Settings[8] = OfflinePlc_ReadBit(trigger->link, trigger->area, trigger->address);
 }
 
 void History_TriggerFromReply(LinkChannel &link)

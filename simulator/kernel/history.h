@@ -43,8 +43,7 @@ uint32_t History_FindWindowStart(uint32_t seconds);
 void History_AddSeconds(int second, uint32_t seconds, int hour, int minute, int result[3]);
 
 // One turn of the sampling trigger (the system task), and the internal trigger bit taken by the
-// data-refresh task (in an offline build also a PLC trigger bit, from the PLC memory it keeps).
-// An offline build takes a sample of PLC words at once from that memory.
+// data-refresh task.
 void History_Trigger();
 void History_TriggerFromInternal();
 struct LinkChannel;

@@ -2,9 +2,7 @@
 
 #include "datagroup.h"
 #include "itemrecord.h"
-#include "linkelements.h"
 #include "memoryareas.h"
-#include "offlineplc.h"
 #include "projectload.h"
 #include "startup.h"
 #include "syspara.h"
@@ -60,15 +58,8 @@ int conversionOfNumericType(int type)
 void convertInto(ItemAddr *a, int conversion)
 {
     double v;
-    if (conversion >= 0 && KeptValue(a->link, char(a->area), a->address, conversion, &v))
+    if (conversion >= 0 && InternalValue(char(a->area), a->address, conversion, &v))
         a->value = v;
-}
-
-// Word n of the memory the simulator keeps for the address's link.
-uint16_t keptWord(const ItemAddr *a, uint32_t n)
-{
-    return a->link == 0 ? Memory_ReadWord(char(a->area), n)
-                        : OfflinePlc_ReadWord(a->link, a->area, n);
 }
 
 bool valueOfWords(uint16_t low, uint16_t high, int conversion, double *value)
@@ -109,18 +100,6 @@ bool InternalValue(char area, uint32_t n, int conversion, double *value)
     return valueOfWords(low, high, conversion, value);
 }
 
-bool KeptValue(uint8_t link, char area, uint32_t n, int conversion, double *value)
-{
-    if (link == 0)
-        return InternalValue(area, n, conversion, value);
-    if (!OfflinePlc_Holds(link) || Link_AreaKind(uint8_t(area)) != AREA_KIND_WORD)
-        return false;
-    uint16_t low = OfflinePlc_ReadWord(link, uint8_t(area), n), high = 0;
-    if (conversion >= S32)
-        OfflinePlc_Read32Words(link, uint8_t(area), n, &low, &high);
-    return valueOfWords(low, high, conversion, value);
-}
-
 int Item_WordDataType(int item)
 {
     const ItemAttr &a = Item_Attr[item];
@@ -158,7 +137,7 @@ void Text_FromInternal(int item, ItemAddr *a)
         n = ITEM_TEXT_BYTES;
     uint8_t *text = it.data + ITEM_CHAR_READ_VALUE;
     for (int k = 0; 2 * k < n; ++k) {
-        const uint16_t w = keptWord(a, a->address + uint32_t(k));
+        const uint16_t w = Memory_ReadWord(char(a->area), a->address + uint32_t(k));
         text[2 * k] = uint8_t(w);
         if (2 * k + 1 < ITEM_TEXT_BYTES)
             text[2 * k + 1] = uint8_t(w >> 8);
@@ -168,7 +147,7 @@ void Text_FromInternal(int item, ItemAddr *a)
 void SwitchBit_FromInternal(int item, ItemAddr *a)
 {
     const ItemAttr &it = Item_Attr[item];
-    const uint16_t w = keptWord(a, a->address);
+    const uint16_t w = Memory_ReadWord(char(a->area), a->address);
     const uint32_t number = it.u8(284) == 1 ? w : (w & 1u);
     const uint32_t bit = it.u32(292);
     a->value = bit < 32 ? double((number >> bit) & 1u) : 0.0;
@@ -183,29 +162,14 @@ void Items_RefreshInternal()
                                                                    : ITEM_ADDR_SLOTS;
         for (int s = 0; s < slots; ++s) {
             ItemAddr *a = it.slots[s];
-            if (!a || a->special != 0)
+            if (!a || a->link != 0 || a->special != 0 || a->address > LAST_ADDRESS)
                 continue;
-            // An offline build keeps the PLCs' memory itself: their addresses are refreshed
-            // here as the panel's own are.
-            const bool plc = OfflinePlc_Holds(a->link);
-            if (plc) {
-                const uint8_t kind = Link_AreaKind(a->area);
-                if (kind == AREA_KIND_BIT) {
-                    a->value = OfflinePlc_ReadBit(a->link, a->area, a->address) ? 1.0 : 0.0;
-                    continue;
-                }
-                if (kind != AREA_KIND_WORD)
-                    continue;
-            } else {
-                if (a->link != 0 || a->address > LAST_ADDRESS)
-                    continue;
-                if (a->area == 'B') {
-                    a->value = Memory_ReadBit(a->address) ? 1.0 : 0.0;
-                    continue;
-                }
-                if (a->area != 'W' && a->area != 'Z')
-                    continue;
+            if (a->area == 'B') {
+                a->value = Memory_ReadBit(a->address) ? 1.0 : 0.0;
+                continue;
             }
+            if (a->area != 'W' && a->area != 'Z')
+                continue;
             switch (it.konglx()) {
             case KIND_SWITCH:
                 if (it.u16(162) == 4 && it.u32(288) == 1)
@@ -226,9 +190,6 @@ void Items_RefreshInternal()
                 Word_FromInternal(i, a);
                 break;
             case KIND_DATA_GROUP:
-                // A data group display takes its PLC words through its own read list.
-                if (plc)
-                    break;
                 Word_FromInternal(i, a);
                 DataGroupDisplay_AddressTaken(i, a->address, a->value);
                 break;
@@ -263,22 +224,20 @@ void Curves_FromInternal()
         // Y; other kinds store nothing here.
         const bool wide = !(type == 0 || type == 2 || type == 4);
         static const int conversions[7] = {S16, S32, U16, U32, BCD16, BCD32, FLOAT32};
-        // The word area, or in an offline build the PLC memory the simulator keeps.
-        const bool kept = (a->link == 0 && a->area == 'W') || OfflinePlc_Holds(a->link);
-        if (kept && type <= 6 && e[6] == KIND_TREND) {
+        if (a->area == 'W' && type <= 6 && e[6] == KIND_TREND) {
             for (int j = 0; j < channels; ++j) {
                 double v;
                 const uint32_t n = a->address + uint32_t(wide ? 2 * j : j);
-                if (KeptValue(a->link, char(a->area), n, conversions[type], &v))
+                if (InternalValue('W', n, conversions[type], &v))
                     storeFloat(Curve_Samples[c][j], v);
             }
-        } else if (kept && type <= 6 && e[6] == KIND_XY_TREND) {
+        } else if (a->area == 'W' && type <= 6 && e[6] == KIND_XY_TREND) {
             const uint32_t step = wide ? 2 : 1;
             for (int j = 0; j < channels; ++j) {
                 for (int k = 0; k < 2; ++k) {
                     double v;
                     const uint32_t n = a->address + step * uint32_t(2 * j + k);
-                    if (KeptValue(a->link, char(a->area), n, conversions[type], &v))
+                    if (InternalValue('W', n, conversions[type], &v))
                         Curve_XYCurrent[c][j][k] = float(v);
                 }
             }

@@ -1,8 +1,6 @@
 // Values of the panel's own memory taken where the runtime reads them, once per round of the
 // data-refresh task: the internal addresses of the items on display, the PLC-control records on
-// internal words, and the newest samples of the trend curves on the word area. An offline build
-// serves the PLC addresses of the items and curves the same way, from the PLC memory it keeps
-// (offlineplc.h).
+// internal words, and the newest samples of the trend curves on the word area.
 #pragma once
 
 #include <cstdint>
@@ -23,6 +21,3 @@ void Curves_FromInternal();
 // The value of a conversion of word n of an area: 0 s16, 1 u16, 2 BCD16, 3 s32, 4 u32, 5 BCD32,
 // 6 float; false at an address a 32-bit value does not fit.
 bool InternalValue(char area, uint32_t n, int conversion, double *value);
-// The same for word n of the memory the simulator keeps for a link: the panel's areas under
-// link 0, an offline build's PLC memory under links 1 and 2; false for any other.
-bool KeptValue(uint8_t link, char area, uint32_t n, int conversion, double *value);

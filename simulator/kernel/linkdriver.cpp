@@ -4,7 +4,6 @@
 #include "linkelements.h"
 #include "linkrequests.h"
 #include "memoryareas.h"
-#include "offlineplc.h"
 #include "simconfig.h"
 
 #include <cstdio>
@@ -227,14 +226,9 @@ void Link_CallDriver(LinkChannel &link)
         link.request.frameIndex = TVN_FRAME_INDEX_DONE;
         return;
     }
-    if (Link_Settings(link).plcType == 0)
+    // An offline build loads no driver: its requests keep 0 frames and nothing is sent.
+    if (!g_simConfig.online || Link_Settings(link).plcType == 0)
         return;
-    if (!g_simConfig.online) {
-        // No PLC answers offline: the simulator's own PLC memory takes the writes and answers
-        // the reads.
-        OfflinePlc_Answer(link);
-        return;
-    }
     Link_SplitAtUpperBlock(link);
     char path[4200];
     PlcDriver_GetDllPath(link.number == 1 ? 0 : 1, path, sizeof path);

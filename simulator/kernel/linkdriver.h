@@ -25,8 +25,8 @@ int Link_ReadUnitsPerFrame(int linkNumber, uint8_t area);
 void PlcDriver_GetDllPath(int link, char *path, size_t size);
 
 // Runs the link's driver once on its current request: a request to a skipped station is finished
-// without a driver; in an offline build the simulator's own PLC memory keeps a write and nothing
-// else happens; without a PLC type, a driver path, the library or its entry nothing happens.
+// without a driver; in an offline build, without a PLC type, a driver path, the library or its
+// entry nothing happens.
 void Link_CallDriver(LinkChannel &link);
 void Com1_CallDriver();
 void Com2_CallDriver();

@@ -333,21 +333,6 @@ bool Link_TakeBit(const LinkChannel &link, uint32_t address, double *value)
     return bitInWindow(link, item - w.shift, w.first, w.end, value);
 }
 
-bool Link_BitAtReplyOffset(const LinkChannel &link, int64_t offset, uint32_t *address)
-{
-    BitWindow w;
-    if (offset < 0 || !bitWindowOf(link, &w) || w.first + offset >= w.end)
-        return false;
-    const int64_t point = w.first + offset + w.shift;
-    if (point < 0)
-        return false;
-    const int64_t a = w.octal ? Link_DigitsOfPoint(point) : point;
-    if (a > INT32_MAX)
-        return false;
-    *address = uint32_t(a);
-    return true;
-}
-
 bool Link_TakeTriggerBit(const LinkChannel &link, uint32_t address, double *value)
 {
     Request r = requestOf(link);

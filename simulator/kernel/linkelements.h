@@ -62,9 +62,6 @@ bool Link_AlignBitRead(int plcType, int subtype, uint8_t area, uint32_t first, u
                        uint32_t *start, uint16_t *count);
 // The bit at `address` when it lies in the reply's bit window.
 bool Link_TakeBit(const LinkChannel &link, uint32_t address, double *value);
-// The element whose bit lies at bit `offset` of the reply to the link's current bit read (the
-// reply's bits least significant first); false past the reply's window.
-bool Link_BitAtReplyOffset(const LinkChannel &link, int64_t offset, uint32_t *address);
 // A trigger bit (history, clock, data group display) in the simpler window of trigger reads.
 bool Link_TakeTriggerBit(const LinkChannel &link, uint32_t address, double *value);
 // The four element bytes of a word element; false where the protocol's area has no bytes.

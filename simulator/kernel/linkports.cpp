@@ -2,7 +2,6 @@
 
 #include "debugprintf.h"
 #include "linkframes.h"
-#include "offlineplc.h"
 
 #include <atomic>
 #include <cerrno>
@@ -147,11 +146,6 @@ void Link_ClosePorts()
 
 void Link_PortWrite(LinkChannel &link, const uint8_t *bytes, int count)
 {
-    if (OfflinePlc_Holds(link.number)) {
-        // The frame goes to the PLC memory the offline build keeps, which answers at once.
-        OfflinePlc_FrameSent(link);
-        return;
-    }
     const int port = link.number == 1 ? 0 : 1;
     const int sent = SerialPort_Write(port, bytes, count);
     if (sent < 0) {

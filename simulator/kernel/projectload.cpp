@@ -7,7 +7,6 @@
 #include "hzfont.h"
 #include "linkdriver.h"
 #include "memoryareas.h"
-#include "offlineplc.h"
 #include "pictures.h"
 #include "simconfig.h"
 #include "startup.h"
@@ -312,7 +311,6 @@ void Read_Message()
     Calibration_Load();
     loadSheetTable();
     Memory_ClearAreas();
-    OfflinePlc_Clear();
     Recipe_Load();
     AlarmPara_Load();
     LinkSettings_ApplyLimits();

@@ -442,9 +442,8 @@ void NumEntry_OpenKeyboard(int item)
     const int type = a.u16(188);
     const double f = d >= 1 && d <= 10 ? std::pow(10.0, d) : 1.0;
     auto shape = [&](double limit) {
-        // Cut to the item's decimals; without decimals the fraction stays, so that a limit of
-        // 0.5 still offers 1 rather than 0.
-        if (d >= 1 && d <= 10)
+        // Cut to the item's decimals: without decimals a limit is its whole part.
+        if (d >= 0 && d <= 10)
             limit = std::trunc(limit * f) / f;
         if (a.u8(166))
             limit = limit * a.f64(212) + a.f64(220);

@@ -11,7 +11,6 @@
 #include "compiledwriter.h"
 #include "flashblock.h"
 #include "memoryareas.h"
-#include "offlineplc.h"
 #include "projectload.h"
 #include "runtimepasses.h"
 #include "simconfig.h"
@@ -19,6 +18,8 @@
 #include "syspara.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include <cstring>
 #include <string>
@@ -223,54 +224,24 @@ TEST_F(AlarmsTest, InternalWordsGiveBitAndConditionValues)
     EXPECT_EQ(words, 0);
 }
 
-// Where no PLC answers, the PLC memory the simulator keeps gives the alarms on a PLC link their
-// values as the panel's own memory gives them.
-TEST_F(AlarmsTest, OfflineThePlcMemoryGivesBitAndConditionValuesAsInternalMemoryDoes)
+// Offline no PLC answers: alarms on a PLC link keep their values, whatever the panel's own
+// memory holds at the same numbers.
+TEST_F(AlarmsTest, OfflineAlarmsOnAPlcLinkStayOff)
 {
     const SimBuildConfig saved = g_simConfig;
     SimConfig_Set(*SimConfig_Find(false, 480, 272, false));
-    OfflinePlc_Clear();
-    auto onPlc = [] {
-        Alarm_Digital[8] = 1;  // COM1
-        Alarm_Condition[8] = 1;
-        Alarm_Condition[9] = 'D';
-    };
     load(0, 'X', 1, 3, {0, 1});
-    onPlc();
-    OfflinePlc_WriteBit(1, 'X', 2, 1);    // bit alarm 1
-    OfflinePlc_WriteWord(1, 'D', 40, 15);  // condition alarm 0 in zone 1
-    OfflinePlc_WriteWord(1, 'D', 41, 5);   // condition alarm 1, 32 bits from D41: 5, zone 0
+    Alarm_Digital[8] = 1;  // COM1
+    Alarm_Condition[8] = 1;
+    Alarm_Condition[9] = 'D';
     scan();
-    EXPECT_EQ(active(), (std::vector<int>{1, 512, 513}));
-    OfflinePlc_WriteBit(1, 'X', 2, 0);
+    const std::vector<int> before = active();
+    EXPECT_EQ(std::count(before.begin(), before.end(), 1), 0);
+    Memory_WriteBit(2, 1);
+    Memory_WriteWord('W', 40, 15);
+    Memory_WriteWord('W', 41, 5);
     scan();
-    EXPECT_EQ(active(), (std::vector<int>{512, 513}));
-
-    auto bitValue = [](int r) {
-        double v;
-        std::memcpy(&v, Alarm_Digital + bitRecord(r) + 8, sizeof v);
-        return v;
-    };
-    load(1, 'D', 10, 16);
-    onPlc();
-    OfflinePlc_WriteWord(1, 'D', 10, 0x0080);
-    DataRefresh_Pass();
-    for (int r = 0; r < 16; ++r)
-        EXPECT_EQ(bitValue(r), r == 7 ? 1.0 : 0.0) << r;
-    load(2, 'D', 10, 4);
-    onPlc();
-    DataRefresh_Pass();
-    for (int r = 0; r < 4; ++r)
-        EXPECT_EQ(bitValue(r), 128.0);
-
-    // The online simulator's PLC answers through the link's replies alone.
-    OfflinePlc_WriteBit(1, 'X', 2, 1);
-    SimConfig_Set(*SimConfig_Find(true, 480, 272, false));
-    load(0, 'X', 1, 3);
-    onPlc();
-    scan();
-    EXPECT_TRUE(active().empty());
-    OfflinePlc_Clear();
+    EXPECT_EQ(active(), before);
     g_simConfig = saved;
 }
 

@@ -18,7 +18,6 @@
 #include "linkstate.h"
 #include "linkstore.h"
 #include "memoryareas.h"
-#include "offlineplc.h"
 #include "os.h"
 #include "projectload.h"
 #include "runtimepasses.h"
@@ -520,13 +519,12 @@ TEST_F(HistoryTest, APlcTriggerBitComesFromTheLinksReply)
     g_simConfig = saved;
 }
 
-// Where no PLC answers, the trigger bit and the sampled words of a collection on a PLC link are
-// those of the PLC memory the simulator keeps, and the sample is taken at once.
-TEST_F(HistoryTest, OfflineAPlcCollectionSamplesThePlcMemoryTheSimulatorKeeps)
+// Offline no PLC answers: a collection on a PLC link asks its link for the sample, as online, and
+// takes none; its PLC trigger bit is not taken from the panel's own bit of the same number.
+TEST_F(HistoryTest, OfflineAPlcCollectionTakesNoSample)
 {
     const SimBuildConfig saved = g_simConfig;
     SimConfig_Set(*SimConfig_Find(false, 480, 272, false));
-    OfflinePlc_Clear();
     Log log;
     log.mode = 1;
     log.link = 2;
@@ -536,21 +534,13 @@ TEST_F(HistoryTest, OfflineAPlcCollectionSamplesThePlcMemoryTheSimulatorKeeps)
     Collect_Settings[33] = 'M';
     Collect_Settings[69] = 'D';
     Link_Settings(Link_Channel(2)).plcType = 27;
-    OfflinePlc_WriteWord(2, 'D', 100, 1234);
-    OfflinePlc_WriteWord(2, 'D', 101, 0x5678);
-    OfflinePlc_WriteWord(2, 'D', 102, 0x0001);
+    Memory_WriteBit(7, 1);
     History_TriggerFromInternal();
+    EXPECT_EQ(Collect_Settings[8], 0);
+    Collect_Settings[8] = 1;  // the bit as a reply would give it
     History_Trigger();
-    EXPECT_EQ(History_Count(), 0u);  // the bit is off
-    OfflinePlc_WriteBit(2, 'M', 7, 1);
-    History_TriggerFromInternal();
-    EXPECT_EQ(Collect_Settings[8], 1);
-    History_Trigger();
-    EXPECT_EQ(Collect_Settings[0], 0);  // nothing asked of the link
-    ASSERT_EQ(History_Count(), 1u);
-    EXPECT_EQ(History_ChannelValue(0, 0, 0), 1234.0);
-    EXPECT_EQ(History_ChannelValue(1, 0, 2), double(0x15678));
-    OfflinePlc_Clear();
+    EXPECT_EQ(Collect_Settings[0], 1);  // asked of COM2
+    EXPECT_EQ(History_Count(), 0u);
     g_simConfig = saved;
 }
 

@@ -4,7 +4,6 @@
 #include "internalvalues.h"
 #include "itemrecord.h"
 #include "memoryareas.h"
-#include "offlineplc.h"
 #include "projectload.h"
 #include "runtimepasses.h"
 #include "screenproject.h"
@@ -125,9 +124,9 @@ TEST_F(InternalValuesTest, ItemsOnDisplayTakeTheirInternalValues)
     EXPECT_EQ(Item_Attr[8].addr(260)->value, 0.0);
 }
 
-// Where no PLC answers, the items' PLC addresses take the values of the PLC memory the
-// simulator keeps, as internal addresses take the panel's own.
-TEST_F(InternalValuesTest, OfflineItemsOnPlcAddressesTakeThePlcMemoryTheSimulatorKeeps)
+// Offline no PLC answers: the items' PLC addresses keep their start values, whatever the panel's
+// own memory holds at the same numbers.
+TEST_F(InternalValuesTest, OfflineItemsOnPlcAddressesKeepTheirStartValues)
 {
     const SimBuildConfig saved = g_simConfig;
     const LinkSettings savedLink = Com1_Settings;
@@ -137,33 +136,23 @@ TEST_F(InternalValuesTest, OfflineItemsOnPlcAddressesTakeThePlcMemoryTheSimulato
         return r;
     };
     Bytes plcLamp = lamp(1, 3, 64);
-    plcLamp = onPlc(plcLamp, 308, 'D');
+    plcLamp = onPlc(plcLamp, 308, 'W');
     writeScreenProject(dir, {{0,
-                              {onPlc(numeric(0, 60), 260, 'D'), onPlc(numeric(5, 62), 260, 'D'),
-                               plcLamp, onPlc(numeric(0, 7), 260, 'Y'), onPlc(numeric(0, 66), 260, 'D')}}});
+                              {onPlc(numeric(0, 60), 260, 'W'), onPlc(numeric(5, 62), 260, 'D'),
+                               plcLamp, onPlc(numeric(0, 7), 260, 'Y')}}});
     SimConfig_Set(*SimConfig_Find(false, 480, 272, false));
     Screen_Change(0);
     Com1_Settings.plcType = 27;
-    OfflinePlc_WriteWord(1, 'D', 60, 0xFFFF);
-    OfflinePlc_WriteWord(1, 'D', 62, 0x0000);
-    OfflinePlc_WriteWord(1, 'D', 63, 0x8000);
-    OfflinePlc_WriteWord(1, 'D', 64, 0x0008);
-    OfflinePlc_WriteBit(1, 'Y', 7, 1);
-    OfflinePlc_WriteWord(2, 'D', 66, 5);  // the other link's PLC
+    for (uint32_t n : {60u, 62u, 63u, 64u, 7u})
+        Memory_WriteWord('W', n, 0x1234);
+    Memory_WriteBit(7, 1);
+    const double start[4] = {Item_Attr[0].addr(260)->value, Item_Attr[1].addr(260)->value,
+                             Item_Attr[2].addr(308)->value, Item_Attr[3].addr(260)->value};
     DataRefresh_Pass();
-    EXPECT_EQ(Item_Attr[0].addr(260)->value, -1.0);
-    EXPECT_EQ(Item_Attr[1].addr(260)->value, -2147483648.0);
-    EXPECT_EQ(Item_Attr[2].addr(308)->value, 1.0);
-    EXPECT_EQ(Item_Attr[3].addr(260)->value, 1.0);
-    EXPECT_EQ(Item_Attr[4].addr(260)->value, 0.0);
-
-    // Online the link's replies alone give them values.
-    SimConfig_Set(*SimConfig_Find(true, 480, 272, false));
-    Item_Attr[0].addr(260)->value = 42.0;
-    DataRefresh_Pass();
-    EXPECT_EQ(Item_Attr[0].addr(260)->value, 42.0);
-    SimConfig_Set(*SimConfig_Find(false, 480, 272, false));
-    OfflinePlc_Clear();
+    EXPECT_EQ(Item_Attr[0].addr(260)->value, start[0]);
+    EXPECT_EQ(Item_Attr[1].addr(260)->value, start[1]);
+    EXPECT_EQ(Item_Attr[2].addr(308)->value, start[2]);
+    EXPECT_EQ(Item_Attr[3].addr(260)->value, start[3]);
     Com1_Settings = savedLink;
     g_simConfig = saved;
 }

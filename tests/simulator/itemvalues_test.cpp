@@ -171,20 +171,26 @@ TEST_F(ItemValues, FullRangesByTypeAreWhatTheWordsHold)
     EXPECT_EQ(KbdMax, 10.0);
 }
 
-TEST_F(ItemValues, NumericInputOffersWholeNumbersAroundFractionalLimits)
+// Limits are cut to the item's decimals first (without decimals to their whole part); a limit
+// that keeps a fraction after its scaling offers the next whole number above it.
+TEST_F(ItemValues, NumericInputLimitsAreCutToTheDecimalsThenRoundedUp)
 {
     struct Case {
+        uint16_t decimals;
         double lower, upper, kmin, kmax;
-    } cases[] = {{0.5, 10.5, 1, 11}, {-2.5, 3, -1, 3}};
+    } cases[] = {{0, 0, 9.7, 0, 9}, {0, -0.5, 0.5, 0, 0}, {0, -2.5, 3, -2, 3}, {0, 0.5, 10.5, 0, 10},
+                 {1, 0.55, 10.57, 0.1, 1.1}};
     for (const Case &c : cases) {
+        SCOPED_TRACE(std::to_string(c.lower) + ".." + std::to_string(c.upper));
         item().u8(165) = 1;
+        item().setU16(186, c.decimals);
         item().setF64(244, c.upper);
         item().setF64(252, c.lower);
         g_sysWindowOpen = 1;  // the bracket is entered already: only the request is made
         NumEntry_OpenKeyboard(0);
         g_sysWindowOpen = 0;
-        EXPECT_EQ(KbdMin, c.kmin);
-        EXPECT_EQ(KbdMax, c.kmax);
+        EXPECT_DOUBLE_EQ(KbdMin, c.kmin);
+        EXPECT_DOUBLE_EQ(KbdMax, c.kmax);
         EXPECT_EQ(KbdTarget, 0);
         EXPECT_EQ(UiRequestFlags[14], 1);
     }

@@ -6,6 +6,7 @@
 #include "clocksync.h"
 #include "compiledwriter.h"
 #include "datagroup.h"
+#include "datatrans.h"
 #include "debugprintf.h"
 #include "linkfake/fakedriver.h"
 #include "itemrecord.h"
@@ -150,9 +151,9 @@ protected:
         std::filesystem::create_symlink(TVN_FAKE_DRIVER, dir.path() + "/PlcDll/AIBUS.so");
         fake().reset();
         Link_InstallHooks();
-        Link_ResetAll();
-        Link_ResetQueues();
-        WriteQueue_Reset();
+        // The links as a project load leaves them: no request, queue or transfer of an earlier
+        // test goes on.
+        g_projectLoadHooks.resetLinkState();
         Memory_ClearAreas();
         std::memset(UiRequestFlags, 0, sizeof UiRequestFlags);
         g_sysWindowOpen = 0;
@@ -702,6 +703,39 @@ TEST_F(LinkEngine, ReadsOfTheDataLogTransmissionsAndRecipesGoToTheirOwnStation)
     EXPECT_EQ(lastStation(), 1);
     Recipe_Image[0] = 0;
     Recipe_Image[1] = 0;
+}
+
+// A periodic transfer from D30 to D40 of the PLC on COM1 that falls due again before its read has
+// gone out (its link has not had its first turn yet, or is slower than the period) reads and
+// writes once; once the read has gone, the next run reads again.
+TEST_F(LinkEngine, ATransferDueAgainWhileItsReadWaitsReadsAndWritesOnce)
+{
+    Com1_Settings.blockLength = 8;
+    std::memset(DataTrans_Records, 0, sizeof DataTrans_Records);
+    DataTrans_Count = 1;
+    uint8_t *t = DataTrans_Records[0];
+    t[4] = 1;  // words
+    t[8] = 2;
+    std::memcpy(t + 48, "\x01" "D" "\x01", 3);
+    putU32Raw(t + 56, 30);
+    std::memcpy(t + 84, "\x01" "D" "\x01", 3);
+    putU32Raw(t + 92, 40);
+    auto count = [](uint8_t op, int32_t address) {
+        int n = 0;
+        for (const FakeDriverCall &c : fake().builds(Com1_Link))
+            n += c.operation == op && c.address == address ? 1 : 0;
+        return n;
+    };
+    DataTrans_Run(0);
+    DataTrans_Run(0);
+    run(Com1_Link, 20);
+    EXPECT_EQ(count(REQ_READ, 30), 1);
+    EXPECT_EQ(count(REQ_WRITE, 40), 1);
+    DataTrans_Run(0);
+    run(Com1_Link, 20);
+    EXPECT_EQ(count(REQ_READ, 30), 2);
+    EXPECT_EQ(count(REQ_WRITE, 40), 2);
+    DataTrans_Count = 0;
 }
 
 // The station a queued read goes to: the link's default station while the per-entry switch is

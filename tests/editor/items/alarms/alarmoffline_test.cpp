@@ -1,6 +1,6 @@
 // A bit alarm on an input bit of a Modbus RTU device, an alarm display and a switch that sets
 // the bit, compiled by the editor and run by the offline simulator, where no PLC answers: the
-// switch's touch raises the alarm into the display as a touch on an internal bit does.
+// switch's write goes nowhere, so the alarm stays off and the display empty.
 #include <gtest/gtest.h>
 
 // The simulator's headers come before Qt's, whose keyword macros they use as names.
@@ -9,7 +9,7 @@
 #include "lcd.h"
 #include "linebridge.h" // waitFor
 #include "memoryareas.h"
-#include "offlineplc.h"
+#include "writequeue.h"
 #include "onlinesimfixture.h"
 #include "projectload.h"
 #include "syspara.h"
@@ -44,7 +44,7 @@ int rowTextPixels(int y0, int y1)
 
 } // namespace
 
-TEST_F(AlarmOffline, ASwitchOnThePlcBitRaisesItsAlarmIntoTheDisplay)
+TEST_F(AlarmOffline, ASwitchOnThePlcBitLeavesItsAlarmOff)
 {
     CompileFixture f(1, QString::fromStdString(dir.path()));
     f.window->m_modelParamMap[QStringLiteral("TestPanel")].addrRange = 9999;
@@ -87,8 +87,9 @@ TEST_F(AlarmOffline, ASwitchOnThePlcBitRaisesItsAlarmIntoTheDisplay)
     Window_MouseDown(kSwitchX + 10, kSwitchY + 10);
     std::this_thread::sleep_for(std::chrono::milliseconds(200));
     Touch_Release();
-    EXPECT_TRUE(waitFor([] { return OfflinePlc_ReadBit(1, 'X', 1) == 1; }, 3000));
-    EXPECT_TRUE(waitFor([] { return Alarm_Active().count == 1; }, 7000)) << Alarm_Active().count;
-    EXPECT_TRUE(waitFor([&] { return rowTextPixels(row + 1, row + rowHeight - 1) > 20; }, 5000))
-        << rowTextPixels(row + 1, row + rowHeight - 1);
+    // The link takes the write and sends nothing; the alarm keeps the bit's start value.
+    EXPECT_TRUE(waitFor([] { return Com1_WriteQueue.count == 0; }, 3000));
+    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    EXPECT_EQ(Alarm_Active().count, 0);
+    EXPECT_EQ(rowTextPixels(row + 1, row + rowHeight - 1), 0);
 }
