@@ -1449,8 +1449,9 @@ COMMANDS_ON_X_TEST(ANewProjectsScreenSaverTurnedOnInItsSettingsAloneCompilesAndS
 
     QStringList shown;
     bool okSent = false;
-    DialogWatch watch;
-    watch.answer = [&](QDialog *dialog) {
+    // The watch answers the settings dialog only; it is gone before the save prompt comes.
+    auto watch = std::make_unique<DialogWatch>();
+    watch->answer = [&](QDialog *dialog) {
         auto *saver = dialog->findChild<QCheckBox *>(QStringLiteral("bScreensaver"));
         auto *first = dialog->findChild<QComboBox *>(QStringLiteral("sFirstScene"));
         auto *saverScreen = dialog->findChild<QComboBox *>(QStringLiteral("sScreensaver"));
@@ -1478,7 +1479,8 @@ COMMANDS_ON_X_TEST(ANewProjectsScreenSaverTurnedOnInItsSettingsAloneCompilesAndS
     ASSERT_TRUE(clickAt(tree->viewport()->mapToGlobal(tree->visualItemRect(entry).center()),
                         {QStringLiteral("click"), QStringLiteral("--repeat"), QStringLiteral("2"),
                          QStringLiteral("--delay"), QStringLiteral("80"), QStringLiteral("1")}));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !watch.seen.isEmpty() && watch.settled(); }, 60000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !watch->seen.isEmpty() && watch->settled(); }, 60000));
+    watch.reset();
     ASSERT_TRUE(okSent);
     EXPECT_EQ(shown, (QStringList{screens.first(), screens.first()}));
     EXPECT_TRUE(window->m_pProjectSysData->bScreensaver);

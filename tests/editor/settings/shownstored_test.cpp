@@ -79,6 +79,8 @@ protected:
         std::vector<Probe> probes;
         // Changes one field of the open dialog.
         std::function<void(QDialog *)> change;
+        // What a user must enter before any OK is taken (a new data log's name).
+        std::function<void(QDialog *)> prepare = nullptr;
     };
 
     void SetUp() override
@@ -186,6 +188,8 @@ protected:
             if (QLatin1String(dialog->metaObject()->className()) != QLatin1String(entry.dialogClass))
                 return;
             seen = true;
+            if (entry.prepare)
+                entry.prepare(dialog);
             if (edit)
                 edit(dialog);
             for (const Probe &p : entry.probes)
@@ -208,25 +212,30 @@ protected:
         const std::map<std::string, QString> opened = run(entry, nullptr);
         for (const Probe &p : entry.probes) {
             const QString expected = p.text ? shownScreen(before[p.widget]) : before[p.widget];
-            EXPECT_EQ(opened.at(p.widget), expected) << p.widget << ": shown on opening";
+            EXPECT_EQ(opened.at(p.widget).toStdString(), expected.toStdString()) << p.widget << ": shown on opening";
         }
         // The untouched OK stores what was shown, and the compile writes it.
         Compiled c = compile();
         for (const Probe &p : entry.probes) {
-            EXPECT_EQ(p.record(*this), opened.at(p.widget)) << p.widget << ": stored by an untouched OK";
-            if (p.compiled)
-                EXPECT_EQ(p.compiled(*this, c), p.record(*this)) << p.widget << ": compiled";
+            EXPECT_EQ(p.record(*this).toStdString(), opened.at(p.widget).toStdString())
+                << p.widget << ": stored by an untouched OK";
+            if (p.compiled) {
+                EXPECT_EQ(p.compiled(*this, c).toStdString(), p.record(*this).toStdString()) << p.widget << ": compiled";
+            }
         }
         // One changed field: the dialog shows the change, OK stores it, the compile writes it.
         const std::map<std::string, QString> changed = run(entry, entry.change);
         EXPECT_NE(changed, opened) << "the change shows";
         c = compile();
         for (const Probe &p : entry.probes) {
-            EXPECT_EQ(p.record(*this), changed.at(p.widget)) << p.widget << ": stored after a change";
-            if (p.compiled)
-                EXPECT_EQ(p.compiled(*this, c), p.record(*this)) << p.widget << ": compiled after a change";
+            EXPECT_EQ(p.record(*this).toStdString(), changed.at(p.widget).toStdString())
+                << p.widget << ": stored after a change";
+            if (p.compiled) {
+                EXPECT_EQ(p.compiled(*this, c).toStdString(), p.record(*this).toStdString())
+                    << p.widget << ": compiled after a change";
+            }
         }
-        EXPECT_EQ(boxes, QStringList());
+        EXPECT_EQ(boxes.join(QLatin1Char('|')).toStdString(), "");
     }
 
     std::function<void(QDialog *)> onDialog;
@@ -235,14 +244,16 @@ protected:
 
 QString number(qint64 value) { return QString::number(value); }
 
-template <typename T> void setChild(QDialog *d, const char *name, int value)
+// Changes a field as a user would: a spin box or list one step on (one back at its end), a
+// check box clicked.
+template <typename T> void changeChild(QDialog *d, const char *name)
 {
     T *w = d->findChild<T *>(QLatin1String(name));
     ASSERT_NE(w, nullptr) << name;
     if constexpr (std::is_same_v<T, QSpinBox>)
-        w->setValue(value);
+        w->setValue(w->value() < w->maximum() ? w->value() + 1 : w->value() - 1);
     else if constexpr (std::is_same_v<T, QComboBox>)
-        w->setCurrentIndex(value);
+        w->setCurrentIndex(w->currentIndex() + 1 < w->count() ? w->currentIndex() + 1 : w->currentIndex() - 1);
     else
         w->click();
 }
@@ -276,7 +287,7 @@ std::vector<SettingsShownStored::Entry> SettingsShownStored::entries()
             {"nDisplayMode", false, [](S &t) { return number(t.sys().model.orientation - 1); },
              [](S &, const Compiled &c) { return number(c.sys.system.orientation); }},
         },
-        [](QDialog *d) { setChild<QCheckBox>(d, "bScreensaver", 0); }});
+        [](QDialog *d) { changeChild<QCheckBox>(d, "bScreensaver"); }});
 
     list.push_back({"clock", "ClockPropertyDialog", tree(&MainWindow::tree_clock),
         {
@@ -297,7 +308,7 @@ std::vector<SettingsShownStored::Entry> SettingsShownStored::entries()
             {"nReadTimeInterval", false, [](S &t) { return number(t.data().clock.read.nTimeInterval); },
              [](S &, const Compiled &c) { return number(c.sys.clock.read.interval); }},
         },
-        [](QDialog *d) { setChild<QSpinBox>(d, "nWriteTimeInterval", 17); }});
+        [](QDialog *d) { changeChild<QSpinBox>(d, "nWriteTimeInterval"); }});
 
     list.push_back({"panel status", "HMIStatusDialog", tree(&MainWindow::tree_hmi_status),
         {
@@ -308,7 +319,7 @@ std::vector<SettingsShownStored::Entry> SettingsShownStored::entries()
             {"bCurUserLevel", false, [](S &t) { return number(t.data().hmiStatus.bCurUserLevel); },
              [](S &, const Compiled &c) { return number(c.sys.panelStatus.entries[2].flag); }},
         },
-        [](QDialog *d) { setChild<QCheckBox>(d, "bCurUserLevel", 0); }});
+        [](QDialog *d) { changeChild<QCheckBox>(d, "bCurUserLevel"); }});
 
     list.push_back({"PLC control", "PLCControlDialog", tree(&MainWindow::tree_plc_control),
         {
@@ -321,14 +332,14 @@ std::vector<SettingsShownStored::Entry> SettingsShownStored::entries()
             {"bCtlCurUserId", false, [](S &t) { return number(t.data().plcControl.bCtlCurUserId); },
              [](S &, const Compiled &c) { return number(c.sys.plcControl.entries[3].flag); }},
         },
-        [](QDialog *d) { setChild<QCheckBox>(d, "bCtlSceneSwitch", 0); }});
+        [](QDialog *d) { changeChild<QCheckBox>(d, "bCtlSceneSwitch"); }});
 
     list.push_back({"file protection", "FileProtectionDialog", tree(&MainWindow::tree_file_protect),
         {
             {"bUsePWD", false, [](S &t) { return number(t.data().fileProtect.bUsePWD); }, nullptr},
         },
         [](QDialog *d) {
-            setChild<QCheckBox>(d, "bUsePWD", 0);
+            changeChild<QCheckBox>(d, "bUsePWD");
             if (auto *edit = d->findChild<QLineEdit *>(QStringLiteral("sPWD")))
                 edit->setText(QLatin1String(kPassword));
         }});
@@ -344,8 +355,8 @@ std::vector<SettingsShownStored::Entry> SettingsShownStored::entries()
              }},
         },
         [](QDialog *d) {
-            setChild<QComboBox>(d, "nReadLen", 1);
-            setChild<QSpinBox>(d, "nScanTime", 3);
+            changeChild<QComboBox>(d, "nReadLen");
+            changeChild<QSpinBox>(d, "nScanTime");
         }});
 
     list.push_back({"condition alarms", "CondAlarmDialog", tree(&MainWindow::tree_cond_alarms),
@@ -359,8 +370,8 @@ std::vector<SettingsShownStored::Entry> SettingsShownStored::entries()
              }},
         },
         [](QDialog *d) {
-            setChild<QComboBox>(d, "nReadLen", 1);
-            setChild<QSpinBox>(d, "nScanTime", 4);
+            changeChild<QComboBox>(d, "nReadLen");
+            changeChild<QSpinBox>(d, "nScanTime");
         }});
 
     // A new project has no data log: its create command makes the group, its open command
@@ -393,7 +404,12 @@ std::vector<SettingsShownStored::Entry> SettingsShownStored::entries()
             {"combox_Trigger", false, logValue(&DataLogGroup::TriggerModel),
              [](S &, const Compiled &c) { return number(c.log.triggerModel); }},
         },
-        [](QDialog *d) { setChild<QSpinBox>(d, "nTimeInterval", 9); }});
+        [](QDialog *d) { changeChild<QSpinBox>(d, "nTimeInterval"); },
+        [](QDialog *d) {
+            auto *name = d->findChild<QLineEdit *>(QStringLiteral("sHisdatalogName"));
+            if (name && name->text().isEmpty())
+                name->setText(QStringLiteral("Log"));
+        }});
 
     // A new project has no data transfer: the list's New makes the first, its edit opens it.
     auto transferValue = [](auto field) {
@@ -413,7 +429,7 @@ std::vector<SettingsShownStored::Entry> SettingsShownStored::entries()
             {"nTimeInterval", false, transferValue(&DataTransProperty::nTimeInterval),
              [](S &, const Compiled &c) { return number(c.transfer.timeInterval); }},
         },
-        [](QDialog *d) { setChild<QSpinBox>(d, "nTimeInterval", 42); }});
+        [](QDialog *d) { changeChild<QSpinBox>(d, "nTimeInterval"); }});
     return list;
 }
 
@@ -425,9 +441,10 @@ TEST_F(SettingsShownStored, EveryDialogStoresWhatItShowsAndTheCompileWritesItOnA
     ASSERT_EQ(data().dataLogs.size(), 1);
     ASSERT_EQ(data().dataTrans.size(), 1);
 
+    // The wizard puts a new project into the folder "Project" under the working folder.
     ASSERT_TRUE(window->createsavedlg());
-    const QString path = window->m_sProjectFile;
-    ASSERT_FALSE(path.isEmpty());
+    const QString path = settings.dir.path() + QStringLiteral("/Project/Shown1.xdh");
+    ASSERT_TRUE(QFile::exists(path));
     window = std::make_unique<MainWindow>();
     answer();
     window->createopenprodlg(path);
