@@ -1182,6 +1182,20 @@ public:
     {
         return QTest::qWaitFor([this] { return !window->m_pCompileThrd->isRunning() && !window->m_bCompiling; }, 120000);
     }
+    // Offline Simulation from its tool button with a real click, its save prompt answered OK by
+    // a real click: the prompts shown, and whether the compile ended and started the simulator.
+    bool offlineSimulationStarts(QStringList *prompts)
+    {
+        const int before = simulatorStarts;
+        BoxClicks boxes;
+        boxes.answers = {QMessageBox::Ok};
+        const bool started = clickToolButton(window->ui->action_offline_simulation)
+            && QTest::qWaitFor([&] { return boxes.texts.size() == 1 && boxes.settled(); }, 60000) && compileEnded()
+            // The follow-up of a compile that succeeded reaches the window after the compile's end.
+            && QTest::qWaitFor([&] { return simulatorStarts == before + 1; }, 30000);
+        *prompts = boxes.texts;
+        return started;
+    }
 
     int simulatorStarts = 0;
 
@@ -1404,16 +1418,10 @@ COMMANDS_ON_X_TEST(ACancelledSavePromptLeavesTheNextOfflineSimulationWorking)
         EXPECT_FALSE(window->m_pCompileThrd->isRunning());
         EXPECT_FALSE(window->m_bSaved);
     }
-    BoxClicks boxes;
-    boxes.answers = {QMessageBox::Ok};
-    ASSERT_TRUE(clickToolButton(window->ui->action_offline_simulation));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return boxes.texts.size() == 1 && boxes.settled(); }, 60000));
-    ASSERT_TRUE(compileEnded());
-    // The follow-up of a compile that succeeded reaches the window after the compile's end.
-    EXPECT_TRUE(QTest::qWaitFor([this] { return simulatorStarts == 1; }, 30000))
-        << outputRows().join(QLatin1Char('|')).toStdString();
+    QStringList prompts;
+    EXPECT_TRUE(offlineSimulationStarts(&prompts)) << outputRows().join(QLatin1Char('|')).toStdString();
     ASSERT_TRUE(inputDelivered());
-    EXPECT_EQ(boxes.texts, QStringList{kSavePrompt}) << "no warning of another compile";
+    EXPECT_EQ(prompts, QStringList{kSavePrompt}) << "no warning of another compile";
 }
 
 // A new project's screen saver turned on in the system settings and nothing else, with real
@@ -1488,15 +1496,10 @@ COMMANDS_ON_X_TEST(ANewProjectsScreenSaverTurnedOnInItsSettingsAloneCompilesAndS
     EXPECT_EQ(window->m_pProjectSysData->sScreensaver, screens.first());
 
     window->setModified();
-    BoxClicks boxes;
-    boxes.answers = {QMessageBox::Ok};
-    ASSERT_TRUE(clickToolButton(window->ui->action_offline_simulation));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return boxes.texts.size() == 1 && boxes.settled(); }, 60000));
-    ASSERT_TRUE(compileEnded());
-    EXPECT_TRUE(QTest::qWaitFor([this] { return simulatorStarts == 1; }, 30000))
-        << outputRows().join(QLatin1Char('|')).toStdString();
+    QStringList prompts;
+    EXPECT_TRUE(offlineSimulationStarts(&prompts)) << outputRows().join(QLatin1Char('|')).toStdString();
     EXPECT_FALSE(outputRows().join(QLatin1Char('\n')).contains(QString::fromUtf8("待机画面号错误")));
-    EXPECT_EQ(boxes.texts, QStringList{kSavePrompt});
+    EXPECT_EQ(prompts, QStringList{kSavePrompt});
     // The compiled system block starts on the screen and shows it as screen saver.
     QFile compiled(QString::fromLatin1(CompileFileNames::SYSPARA_FILE));
     ASSERT_TRUE(compiled.open(QIODevice::ReadOnly));
