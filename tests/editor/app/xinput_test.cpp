@@ -10,6 +10,7 @@
 #include "../../support/realinput.h"
 #include "../../support/pointerdelivered.h"
 #include "../../support/programfolder.h"
+#include "../projectfile/newbywizard.h"
 #include "../projectfile/projectfixture.h"
 #include "itemfamilies.h"
 #include "itemkindregistry.h"
@@ -1430,21 +1431,9 @@ COMMANDS_ON_X_TEST(ACancelledSavePromptLeavesTheNextOfflineSimulationWorking)
 // the simulator.
 COMMANDS_ON_X_TEST(ANewProjectsScreenSaverTurnedOnInItsSettingsAloneCompilesAndStartsTheOfflineSimulation)
 {
-    bool made = false;
-    QTimer::singleShot(0, window.get(), [&] {
-        auto *wizard = window->findChild<qNewProDlgEx *>();
-        if (!wizard)
-            return;
-        Ui_QNewProjectWizard *page = wizard->m_pProjectPage->ui;
-        page->newprojectwizard_name->setText(QStringLiteral("Saver"));
-        page->HMImodel->setCurrentIndex(page->HMImodel->findText(QStringLiteral("ULK043")));
-        wizard->on_pushButton_Next_clicked();
-        wizard->on_pushButton_Next_clicked();
-        wizard->on_pushButton_Done_clicked();
-        made = true;
-    });
-    window->createprodlg();
-    ASSERT_TRUE(made);
+    bool stayedOpen = false;
+    newByWizard(window.get(), QStringLiteral("Saver"), QStringLiteral("ULK043"), [&] { stayedOpen = true; });
+    ASSERT_FALSE(stayedOpen);
     ASSERT_FALSE(window->m_bNoProject);
     ASSERT_EQ(window->m_pSysParameter->model.modelName, QStringLiteral("ULK043"));
     QStringList screens;
