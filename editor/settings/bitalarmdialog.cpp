@@ -77,7 +77,7 @@ bool confirmAlarmChange(QWidget *parent, const char *chinese, const char *englis
 }
 
 BitAlarmDialog::BitAlarmDialog(QWidget *parent, BitAlarmZone *zone)
-    : QDialog(parent), ui(new Ui_BitAlarmDialog), m_zone(zone), m_stored(*zone)
+    : QDialog(parent), ui(new Ui_BitAlarmDialog), m_zone(zone)
 {
     ui->setupUi(this);
     ui->nReadLen->clear();
@@ -92,7 +92,7 @@ BitAlarmDialog::BitAlarmDialog(QWidget *parent, BitAlarmZone *zone)
                 screens->addItem(scene->m_sName);
     }
     ui->nReadLen->setCurrentIndex(qBound(0, int(m_zone->nReadLen), kMaxRows));
-    showStoredValue(ui->nScanTime, m_zone->nScanTime);
+    ui->nScanTime->setValue(m_zone->nScanTime);
     ui->upload->hide();
     ui->upload->setChecked(m_zone->nIsUpLoad);
     m_nAlarmType = qBound(0, int(m_zone->BitAlarmType), 2);
@@ -343,15 +343,14 @@ void BitAlarmDialog::accept()
         return;
     }
     QTableWidget *table = ui->BitAlarmTable;
-    const BitAlarmZone &stored = m_stored;
     m_zone->sReadAddr = m_readAddr;
     m_zone->BitAlarmType = ui->nAlarmType->currentIndex();
     m_zone->nReadLen = ui->nReadLen->currentIndex();
     m_zone->nCurLan = qMax(0, ui->lanCombox->currentIndex());
-    // A zone without alarms keeps the language count it was stored with.
-    m_zone->nLanCount = m_zone->nReadLen == 0 && stored.nReadLen == 0 ? stored.nLanCount : m_nStride;
+    // A zone without alarms is stored for the project's languages.
+    m_zone->nLanCount = m_zone->nReadLen == 0 ? m_nLanguages : m_nStride;
     m_zone->nIsUpLoad = ui->upload->isChecked();
-    m_zone->nScanTime = storedValue(ui->nScanTime);
+    m_zone->nScanTime = ui->nScanTime->value();
     m_zone->messages.clear();
     m_zone->sJumpScreens.clear();
     m_zone->sBackScreens.clear();
@@ -367,15 +366,5 @@ void BitAlarmDialog::accept()
     for (const QVector<BitAlarmMessage> &row : std::as_const(m_rows))
         for (const BitAlarmMessage &entry : row)
             m_zone->messages.append(entry);
-    // What the zone holds beyond its alarms stays while their number is left as it was.
-    if (m_zone->nReadLen == stored.nReadLen && m_zone->nLanCount == stored.nLanCount) {
-        const auto keepTail = [](auto &list, const auto &storedList) {
-            for (qsizetype i = list.size(); i < storedList.size(); ++i)
-                list.append(storedList.at(i));
-        };
-        keepTail(m_zone->messages, stored.messages);
-        keepTail(m_zone->sJumpScreens, stored.sJumpScreens);
-        keepTail(m_zone->sBackScreens, stored.sBackScreens);
-    }
     QDialog::accept();
 }

@@ -46,8 +46,6 @@ private:
     void showScreenCell(int column, const QString &text);
 
     BitAlarmZone *m_zone;
-    // The zone as it was stored when the dialog opened.
-    const BitAlarmZone m_stored;
     PlcAddr m_readAddr;
     QVector<QVector<BitAlarmMessage>> m_rows; // per row, one entry per project language
     int m_nLanguages = 1;

@@ -1,5 +1,4 @@
 #include "clockpropertydialog.h"
-#include "dialogcombos.h"
 #include "ui_clockpropertydialog.h"
 
 #include <QButtonGroup>
@@ -27,23 +26,26 @@ struct TransferWidgets
 void showTransfer(const ClockTransfer &t, bool on, const TransferWidgets &w, QButtonGroup *trigger)
 {
     w.group->setChecked(on);
-    selectListedIndex(w.dataType, t.nDataType);
-    selectListedIndex(w.dataLen, t.nDataLen);
+    // A stored value the widgets lack shows as no choice, or as the nearest bound of the
+    // interval, and OK stores it as shown.
+    w.dataType->setCurrentIndex(t.nDataType);
+    w.dataLen->setCurrentIndex(t.nDataLen);
     w.addr->setText(t.sAddr.sText);
-    showStoredValue(w.interval, t.nTimeInterval);
+    w.interval->setValue(t.nTimeInterval);
     w.triggerAddr->setText(t.sTriggerAddr.sText);
-    selectListedButton(trigger, t.nTriggerType, trigger->checkedId());
+    if (QAbstractButton *button = trigger->button(t.nTriggerType))
+        button->setChecked(true);
 }
 
 void storeTransfer(ClockTransfer &t, const TransferWidgets &w, QButtonGroup *trigger, const PlcAddr &addr,
                    const PlcAddr &triggerAddr)
 {
-    t.nDataType = listedIndex(w.dataType);
-    t.nDataLen = listedIndex(w.dataLen);
+    t.nDataType = w.dataType->currentIndex();
+    t.nDataLen = w.dataLen->currentIndex();
     t.sAddr = addr;
-    t.nTimeInterval = storedValue(w.interval);
+    t.nTimeInterval = w.interval->value();
     t.sTriggerAddr = triggerAddr;
-    t.nTriggerType = listedButton(trigger);
+    t.nTriggerType = trigger->checkedId();
 }
 
 QButtonGroup *triggerGroup(QDialog *dialog, const char *name, QAbstractButton *byTime, QAbstractButton *byTrigger)

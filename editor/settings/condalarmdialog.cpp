@@ -89,7 +89,7 @@ CondAlarmDialog::CondAlarmDialog(QWidget *parent, CondAlarmZone *zone)
     limitPopupRows(ui->nReadLen, 20);
     setFixedSize(size());
     ui->nReadLen->setCurrentIndex(qBound(0, int(m_zone->nReadLen), kMaxWords));
-    showStoredValue(ui->nScanTime, m_zone->nScanTime);
+    ui->nScanTime->setValue(m_zone->nScanTime);
     ui->upload->hide();
     ui->upload->setChecked(m_zone->nIsUpLoad);
     ui->sReadAddr->setText(m_zone->sReadAddr.sText);
@@ -368,19 +368,14 @@ void CondAlarmDialog::accept()
     m_words = words;
     m_zone->sReadAddr = m_readAddr;
     m_zone->nCurLan = currentLanguage();
-    const CondAlarmZone stored = *m_zone;
     m_zone->nIsUpLoad = ui->upload->isChecked();
-    m_zone->nScanTime = storedValue(ui->nScanTime);
+    m_zone->nScanTime = ui->nScanTime->value();
     m_zone->nReadLen = ui->nReadLen->currentIndex();
-    // A zone without alarms keeps the language count it was stored with.
-    m_zone->nLanCount = m_zone->nReadLen == 0 && stored.nReadLen == 0 ? stored.nLanCount : m_nStride;
+    // A zone without alarms is stored for the project's languages.
+    m_zone->nLanCount = m_zone->nReadLen == 0 ? m_nLanguages : m_nStride;
     m_zone->limits.clear();
     for (int w = 0; w < m_zone->nReadLen && w < m_words.size(); ++w)
         for (const WordAlarmLimits &limits : std::as_const(m_words[w]))
             m_zone->limits.append(limits);
-    // What the zone holds beyond its alarms stays while their number is left as it was.
-    if (m_zone->nReadLen == stored.nReadLen && m_zone->nLanCount == stored.nLanCount)
-        for (qsizetype i = m_zone->limits.size(); i < stored.limits.size(); ++i)
-            m_zone->limits.append(stored.limits.at(i));
     QDialog::accept();
 }

@@ -1,5 +1,4 @@
 #include "datatranspropertydialog.h"
-#include "dialogcombos.h"
 #include "ui_datatranspropertydialog.h"
 
 #include <QButtonGroup>
@@ -28,10 +27,13 @@ DataTransPropertyDialog::DataTransPropertyDialog(QWidget *parent, DataTransPrope
     triggerType->addButton(ui->bTimeInterval, 0);
     triggerType->addButton(ui->bAddrTrigger, 1);
 
-    selectListedIndex(ui->nDataType, m_entry->nDataType);
+    // A stored value the widgets lack shows as no choice, or clamped to the range, and is
+    // stored as shown.
+    ui->nDataType->setCurrentIndex(m_entry->nDataType);
     ui->nDataLen->setValue(m_entry->nDataLen);
-    selectListedButton(triggerType, m_entry->nTriggerType, triggerType->checkedId());
-    showStoredValue(ui->nTimeInterval, m_entry->nTimeInterval);
+    if (QAbstractButton *button = triggerType->button(m_entry->nTriggerType))
+        button->setChecked(true);
+    ui->nTimeInterval->setValue(m_entry->nTimeInterval);
     ui->sTriggerAddr->setText(m_entry->sTriggerAddr.sText);
     ui->sSrcAddr->setText(m_entry->sSrcAddr.sText);
     ui->sDestAddr->setText(m_entry->sDestAddr.sText);
@@ -58,7 +60,7 @@ DataTransPropertyDialog::~DataTransPropertyDialog()
 
 int DataTransPropertyDialog::dataAddressKind() const
 {
-    return listedIndex(ui->nDataType) == 0 ? kBitAddress : kWordAddress;
+    return ui->nDataType->currentIndex() == 0 ? kBitAddress : kWordAddress;
 }
 
 void DataTransPropertyDialog::on_nDataType_clicked(int index)
@@ -103,12 +105,12 @@ void DataTransPropertyDialog::accept()
         ui->nDataLen->setFocus();
         return;
     }
-    m_entry->nDataType = listedIndex(ui->nDataType);
+    m_entry->nDataType = ui->nDataType->currentIndex();
     m_entry->nDataLen = ui->nDataLen->value();
     const auto *triggerType = findChild<QButtonGroup *>(QStringLiteral("nTriggerType"));
     if (triggerType)
-        m_entry->nTriggerType = listedButton(triggerType);
-    m_entry->nTimeInterval = storedValue(ui->nTimeInterval);
+        m_entry->nTriggerType = triggerType->checkedId();
+    m_entry->nTimeInterval = ui->nTimeInterval->value();
     m_entry->sTriggerAddr = m_triggerAddr;
     m_entry->sSrcAddr = m_srcAddr;
     m_entry->sDestAddr = m_destAddr;

@@ -1,5 +1,4 @@
 #include "hisdatalogpropertydialog.h"
-#include "dialogcombos.h"
 #include "ui_hisdatalogpropertydialog.h"
 
 #include <QButtonGroup>
@@ -73,13 +72,16 @@ HisdatalogPropertyDialog::HisdatalogPropertyDialog(QWidget *parent, DataLogGroup
     ui->sHisdatalogName->setText(g.sHisdatalogName);
     ui->nSampleLen->setValue(g.nSampleLen);
     ui->nSampleSize->setValue(g.nSampleSize);
-    selectListedButton(sampleType, g.nSampleType, sampleType->checkedId());
-    showStoredValue(ui->nTimeInterval, g.nTimeInterval);
-    showStoredValue(ui->nTriggerTime, g.nTriggerTime);
-    showStoredValue(ui->nFullNoticPercent, g.nFullNoticPercent);
+    // A stored value the widgets lack shows as no choice, or clamped to the range, and OK
+    // stores it as shown.
+    if (QAbstractButton *button = sampleType->button(g.nSampleType))
+        button->setChecked(true);
+    ui->nTimeInterval->setValue(g.nTimeInterval);
+    ui->nTriggerTime->setValue(g.nTriggerTime);
+    ui->nFullNoticPercent->setValue(g.nFullNoticPercent);
     // Files before the trigger edge was stored leave the combo box at its first edge.
     if (!g_projectRecords || g_projectRecords->streamVersion() > 113)
-        selectListedIndex(ui->combox_Trigger, g.TriggerModel);
+        ui->combox_Trigger->setCurrentIndex(g.TriggerModel);
     ui->upload->setChecked(g.nIsUpLoad);
 
     ui->HisdatalogDataTable->setColumnCount(1);
@@ -203,18 +205,21 @@ void HisdatalogPropertyDialog::handleTableCellChanged(int row)
     ui->sAddrName->setText(item->text());
     ui->sAddrName->setFocus();
     ui->sAddrName->selectAll();
-    // The spin boxes and combo boxes store what they are given back into this same row. The
-    // spin boxes are filled unheard: they clamp, and a stored value beyond them is the row's
-    // until the user changes it.
+    // The row keeps what the editors show of it: a spin box clamps a stored value to its
+    // range, a combo box shows a type it lacks as no choice (-1). The change slots store a
+    // shown value that differs from the one before; the row is given the four shown values
+    // here as well, for a value that showed as the one before it.
     const HisdatalogData channel = channelOf(item);
-    {
-        const QSignalBlocker lengthBlocker(ui->nDataLen);
-        const QSignalBlocker pointBlocker(ui->nDataPointLen);
-        ui->nDataLen->setValue(channel.nDataLen);
-        ui->nDataPointLen->setValue(channel.nDataPointLen);
-    }
-    selectListedIndex(ui->nDataType, channel.nDataType);
-    selectListedIndex(ui->nDataShowType, channel.nDataShowType);
+    ui->nDataLen->setValue(channel.nDataLen);
+    ui->nDataPointLen->setValue(channel.nDataPointLen);
+    ui->nDataType->setCurrentIndex(channel.nDataType);
+    ui->nDataShowType->setCurrentIndex(channel.nDataShowType);
+    HisdatalogData shown = channelOf(item);
+    shown.nDataLen = ui->nDataLen->value();
+    shown.nDataPointLen = ui->nDataPointLen->value();
+    shown.nDataType = ui->nDataType->currentIndex();
+    shown.nDataShowType = ui->nDataShowType->currentIndex();
+    item->setData(Qt::UserRole, QVariant::fromValue(shown));
     ui->bZoom->setChecked(channel.bZoom);
     ui->sZoomStr->setText(channel.sZoomStr);
     ui->sOffsetStr->setText(channel.sOffsetStr);
@@ -263,15 +268,12 @@ void HisdatalogPropertyDialog::handleOffsetStrChanged(const QString &text)
 
 void HisdatalogPropertyDialog::handleDataTypeChanged(int index)
 {
-    // Selecting nothing (a stored type the list lacks) leaves the channel's type.
-    if (index >= 0)
-        changeChannel([index](HisdatalogData &c) { c.nDataType = index; });
+    changeChannel([index](HisdatalogData &c) { c.nDataType = index; });
 }
 
 void HisdatalogPropertyDialog::handleDataShowTypeChanged(int index)
 {
-    if (index >= 0)
-        changeChannel([index](HisdatalogData &c) { c.nDataShowType = index; });
+    changeChannel([index](HisdatalogData &c) { c.nDataShowType = index; });
 }
 
 void HisdatalogPropertyDialog::on_pushButton_addrBegin_3_clicked()
@@ -342,23 +344,21 @@ void HisdatalogPropertyDialog::accept()
         return;
 
     DataLogGroup &g = *m_pDataLogGroup;
-    const int storedLen = g.nSampleLen;
-    const QVector<HisdatalogData> storedChannels = g.channels;
     g.sReadAddr = m_readAddr;
     g.sTriggerAddr = m_triggerAddr;
     g.sFullNoticAddr = m_fullNoticAddr;
     g.nIsUpLoad = ui->upload->isChecked();
-    g.TriggerModel = listedIndex(ui->combox_Trigger);
+    g.TriggerModel = ui->combox_Trigger->currentIndex();
     g.bFullStop = ui->bFullStop->isChecked();
     g.bFullNotic = ui->bFullNotic->isChecked();
     g.sHisdatalogName = name;
     g.nSampleLen = ui->nSampleLen->value();
     g.nSampleSize = ui->nSampleSize->value();
     const auto *sampleType = findChild<QButtonGroup *>(QStringLiteral("nSampleType"));
-    g.nSampleType = sampleType ? listedButton(sampleType) : g.nSampleType;
-    g.nTimeInterval = storedValue(ui->nTimeInterval);
-    g.nTriggerTime = storedValue(ui->nTriggerTime);
-    g.nFullNoticPercent = storedValue(ui->nFullNoticPercent);
+    g.nSampleType = sampleType ? sampleType->checkedId() : g.nSampleType;
+    g.nTimeInterval = ui->nTimeInterval->value();
+    g.nTriggerTime = ui->nTriggerTime->value();
+    g.nFullNoticPercent = ui->nFullNoticPercent->value();
     g.channels.clear();
     for (int r = 0; r < ui->HisdatalogDataTable->rowCount(); ++r) {
         const QTableWidgetItem *item = ui->HisdatalogDataTable->item(r, 0);
@@ -367,10 +367,6 @@ void HisdatalogPropertyDialog::accept()
             channel.sAddrName = item->text();
         g.channels.append(channel);
     }
-    // Channels stored beyond the sample length stay while the length is left as it was.
-    if (g.nSampleLen == storedLen)
-        for (qsizetype r = g.channels.size(); r < storedChannels.size(); ++r)
-            g.channels.append(storedChannels.at(r));
     g.bUsed = g.nSampleLen >= 1 && g.nSampleSize >= 1;
     QDialog::accept();
 }

@@ -128,8 +128,6 @@ SystemPropertyDialog::SystemPropertyDialog(QWidget *parent, ProjectSysData *data
     selectLast(ui->sFirstScene, m_pSysData->sFirstScene);
     selectLast(ui->sScreensaver, m_pSysData->sScreensaver);
     ui->bScreensaver->setChecked(m_pSysData->bScreensaver);
-    m_nOpenFirstScene = ui->sFirstScene->currentIndex();
-    m_nOpenScreensaver = ui->sScreensaver->currentIndex();
 
     auto *digits = new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), this);
     const QString tip = pickText("有效字符:0-9", "Valid characters:0-9");
@@ -305,12 +303,10 @@ void SystemPropertyDialog::accept()
 
     adaptIfChanged();
 
-    // A stored screen the lists lack (or none stored) stays as stored while its list was not
-    // touched.
-    if (ui->sFirstScene->currentIndex() != m_nOpenFirstScene)
-        m_pSysData->sFirstScene = ui->sFirstScene->currentText();
-    if (ui->sScreensaver->currentIndex() != m_nOpenScreensaver)
-        m_pSysData->sScreensaver = ui->sScreensaver->currentText();
+    // The screens shown are stored: a name the lists lack, or none, shows (and becomes) the
+    // first screen, which the panel can start on.
+    m_pSysData->sFirstScene = ui->sFirstScene->currentText();
+    m_pSysData->sScreensaver = ui->sScreensaver->currentText();
     m_pSysData->bScreensaver = ui->bScreensaver->isChecked();
     // No selection keeps the stored model rather than storing none.
     if (sys && !ui->comboBox->currentText().isEmpty())

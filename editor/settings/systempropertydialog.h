@@ -61,8 +61,6 @@ private:
     ProjectSysData *m_pSysData;
     bool m_bReady = false;
     int m_nOpenModelIndex = -1;
-    int m_nOpenFirstScene = -1;
-    int m_nOpenScreensaver = -1;
     // The model shown when opening finished: another series lists other models, so the same
     // index may hold another model.
     QString m_sOpenModelName;

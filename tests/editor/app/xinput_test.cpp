@@ -10,6 +10,7 @@
 #include "../../support/realinput.h"
 #include "../../support/pointerdelivered.h"
 #include "../../support/programfolder.h"
+#include "../projectfile/newbywizard.h"
 #include "../projectfile/projectfixture.h"
 #include "itemfamilies.h"
 #include "itemkindregistry.h"
@@ -22,6 +23,7 @@
 #include "qnewprojectwizard.h"
 #include "ui_qnewprojectwizard.h"
 #include "chartitem.h"
+#include "compilefilenames.h"
 #include "compilethrd.h"
 #include "mydockwidget.h"
 #include "mygraphicsview.h"
@@ -1181,6 +1183,20 @@ public:
     {
         return QTest::qWaitFor([this] { return !window->m_pCompileThrd->isRunning() && !window->m_bCompiling; }, 120000);
     }
+    // Offline Simulation from its tool button with a real click, its save prompt answered OK by
+    // a real click: the prompts shown, and whether the compile ended and started the simulator.
+    bool offlineSimulationStarts(QStringList *prompts)
+    {
+        const int before = simulatorStarts;
+        BoxClicks boxes;
+        boxes.answers = {QMessageBox::Ok};
+        const bool started = clickToolButton(window->ui->action_offline_simulation)
+            && QTest::qWaitFor([&] { return boxes.texts.size() == 1 && boxes.settled(); }, 60000) && compileEnded()
+            // The follow-up of a compile that succeeded reaches the window after the compile's end.
+            && QTest::qWaitFor([&] { return simulatorStarts == before + 1; }, 30000);
+        *prompts = boxes.texts;
+        return started;
+    }
 
     int simulatorStarts = 0;
 
@@ -1403,16 +1419,84 @@ COMMANDS_ON_X_TEST(ACancelledSavePromptLeavesTheNextOfflineSimulationWorking)
         EXPECT_FALSE(window->m_pCompileThrd->isRunning());
         EXPECT_FALSE(window->m_bSaved);
     }
-    BoxClicks boxes;
-    boxes.answers = {QMessageBox::Ok};
-    ASSERT_TRUE(clickToolButton(window->ui->action_offline_simulation));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return boxes.texts.size() == 1 && boxes.settled(); }, 60000));
-    ASSERT_TRUE(compileEnded());
-    // The follow-up of a compile that succeeded reaches the window after the compile's end.
-    EXPECT_TRUE(QTest::qWaitFor([this] { return simulatorStarts == 1; }, 30000))
-        << outputRows().join(QLatin1Char('|')).toStdString();
+    QStringList prompts;
+    EXPECT_TRUE(offlineSimulationStarts(&prompts)) << outputRows().join(QLatin1Char('|')).toStdString();
     ASSERT_TRUE(inputDelivered());
-    EXPECT_EQ(boxes.texts, QStringList{kSavePrompt}) << "no warning of another compile";
+    EXPECT_EQ(prompts, QStringList{kSavePrompt}) << "no warning of another compile";
+}
+
+// A new project's screen saver turned on in the system settings and nothing else, with real
+// clicks: the dialog shows the project's screen as start and screen-saver screen, OK stores
+// them, and Offline Simulation compiles the settings (no screen-saver screen error) and starts
+// the simulator.
+COMMANDS_ON_X_TEST(ANewProjectsScreenSaverTurnedOnInItsSettingsAloneCompilesAndStartsTheOfflineSimulation)
+{
+    bool stayedOpen = false;
+    newByWizard(window.get(), QStringLiteral("Saver"), QStringLiteral("ULK043"), [&] { stayedOpen = true; });
+    ASSERT_FALSE(stayedOpen);
+    ASSERT_FALSE(window->m_bNoProject);
+    ASSERT_EQ(window->m_pSysParameter->model.modelName, QStringLiteral("ULK043"));
+    QStringList screens;
+    for (const TvnDrawScene *s : std::as_const(window->m_sceneList))
+        if (s && s->m_kind == 0)
+            screens << s->m_sName;
+    ASSERT_EQ(screens.size(), 1);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return window->m_sceneView && window->m_sceneView->isVisible(); }, 60000));
+    ASSERT_TRUE(inputDelivered());
+
+    QStringList shown;
+    bool okSent = false;
+    // The watch answers the settings dialog only; it is gone before the save prompt comes.
+    auto watch = std::make_unique<DialogWatch>();
+    watch->answer = [&](QDialog *dialog) {
+        auto *saver = dialog->findChild<QCheckBox *>(QStringLiteral("bScreensaver"));
+        auto *first = dialog->findChild<QComboBox *>(QStringLiteral("sFirstScene"));
+        auto *saverScreen = dialog->findChild<QComboBox *>(QStringLiteral("sScreensaver"));
+        auto *buttons = dialog->findChild<QDialogButtonBox *>();
+        if (!saver || !first || !saverScreen || !buttons || saver->isChecked()) {
+            dialog->reject();
+            return;
+        }
+        shown << first->currentText() << saverScreen->currentText();
+        // The tick takes a click on its mark.
+        clickAt(saver->mapToGlobal(QPoint(8, saver->height() / 2)));
+        if (!QTest::qWaitFor([saver] { return saver->isChecked(); }, 60000)) {
+            dialog->reject();
+            return;
+        }
+        okSent = RealInput::clickOn(buttons->button(QDialogButtonBox::Ok));
+    };
+    QTreeWidgetItem *entry = window->tree_sys_param;
+    ASSERT_TRUE(entry);
+    for (QTreeWidgetItem *up = entry->parent(); up; up = up->parent())
+        up->setExpanded(true);
+    QTreeWidget *tree = entry->treeWidget();
+    tree->scrollToItem(entry);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return tree->isVisible() && tree->visualItemRect(entry).isValid(); }, 60000));
+    ASSERT_TRUE(clickAt(tree->viewport()->mapToGlobal(tree->visualItemRect(entry).center()),
+                        {QStringLiteral("click"), QStringLiteral("--repeat"), QStringLiteral("2"),
+                         QStringLiteral("--delay"), QStringLiteral("80"), QStringLiteral("1")}));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !watch->seen.isEmpty() && watch->settled(); }, 60000));
+    watch.reset();
+    ASSERT_TRUE(okSent);
+    EXPECT_EQ(shown, (QStringList{screens.first(), screens.first()}));
+    EXPECT_TRUE(window->m_pProjectSysData->bScreensaver);
+    EXPECT_EQ(window->m_pProjectSysData->sFirstScene, screens.first());
+    EXPECT_EQ(window->m_pProjectSysData->sScreensaver, screens.first());
+
+    window->setModified();
+    QStringList prompts;
+    EXPECT_TRUE(offlineSimulationStarts(&prompts)) << outputRows().join(QLatin1Char('|')).toStdString();
+    EXPECT_FALSE(outputRows().join(QLatin1Char('\n')).contains(QString::fromUtf8("待机画面号错误")));
+    EXPECT_EQ(prompts, QStringList{kSavePrompt});
+    // The compiled system block starts on the screen and shows it as screen saver.
+    QFile compiled(QString::fromLatin1(CompileFileNames::SYSPARA_FILE));
+    ASSERT_TRUE(compiled.open(QIODevice::ReadOnly));
+    const QByteArray bytes = compiled.read(16);
+    ASSERT_EQ(bytes.size(), 16);
+    EXPECT_EQ(quint8(bytes.at(2)), 0) << "first screen";
+    EXPECT_EQ(quint8(bytes.at(9)), 1) << "screen saver on";
+    EXPECT_EQ(quint8(bytes.at(10)), 0) << "screen-saver screen";
 }
 
 // Switch set up through the toolbox and OK, then the toolbox's numeric display cancelled, both

@@ -101,7 +101,7 @@ TEST_F(ClockSettings, OkWritesAllFifteenFields)
     }
 }
 
-TEST_F(ClockSettings, StoredIntervalsOutsideTheirBoxesAreShownAsTheNearestTheyHoldAndKeptAsAnUnnamedTriggerTypeIs)
+TEST_F(ClockSettings, StoredIntervalsOutsideTheirBoxesAndAnUnnamedTriggerTypeAreStoredAsShown)
 {
     ClockSetting &clock = window->m_pProjectSysData->clock;
     clock.write.nTimeInterval = 300;
@@ -120,11 +120,11 @@ TEST_F(ClockSettings, StoredIntervalsOutsideTheirBoxesAreShownAsTheNearestTheyHo
     EXPECT_TRUE(triggerEnabled);
     EXPECT_EQ(writeShown, 255);
     EXPECT_EQ(readShown, 1);
-    // The untouched boxes keep what was stored.
-    EXPECT_EQ(clock.write.nTimeInterval, 300);
-    EXPECT_EQ(clock.read.nTimeInterval, 0);
-    // A trigger type no button names is kept.
-    EXPECT_EQ(clock.read.nTriggerType, 5);
+    // The untouched boxes store the bound they show.
+    EXPECT_EQ(clock.write.nTimeInterval, 255);
+    EXPECT_EQ(clock.read.nTimeInterval, 1);
+    // A trigger type no button names shows no button and is stored as none.
+    EXPECT_EQ(clock.read.nTriggerType, -1);
 }
 
 TEST_F(ClockSettings, ANewProjectOpensOnItsDefaultsAndCancelKeepsTheRecord)

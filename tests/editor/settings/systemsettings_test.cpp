@@ -15,7 +15,7 @@ namespace {
 
 using SystemSettings = SettingsFixture;
 
-TEST_F(SystemSettings, OkOnAnUntouchedDialogChangesNothing)
+TEST_F(SystemSettings, OkOnAnUntouchedDialogStoresTheScreensItShowsAndChangesNothingElse)
 {
     struct Case { const char *what; const char *model; int mode; int usbInParams; };
     const Case cases[] = {
@@ -36,18 +36,28 @@ TEST_F(SystemSettings, OkOnAnUntouchedDialogChangesNothing)
         auto *rect = new QGraphicsRectItem(0, 0, 100, 50);
         rect->setPos(400, 240);
         screen->addItem(rect);
-        window->m_pProjectSysData->sFirstScene = QStringLiteral("Main");
-        window->m_pProjectSysData->sScreensaver = QStringLiteral("Main");
+        // The screen names are left as a new project has them (none): the lists show the
+        // first screen, and OK stores what they show.
+        ASSERT_TRUE(window->m_pProjectSysData->sFirstScene.isEmpty());
+        ASSERT_TRUE(window->m_pProjectSysData->sScreensaver.isEmpty());
         const SysParameter sysBefore = *window->m_pSysParameter;
-        const ProjectSysData dataBefore = *window->m_pProjectSysData;
-        QString shownModel;
+        ProjectSysData dataAfter = *window->m_pProjectSysData;
+        dataAfter.sFirstScene = QStringLiteral("Main");
+        dataAfter.sScreensaver = QStringLiteral("Main");
+        QString shownModel, shownFirst, shownSaver;
         ASSERT_EQ(openEntry(window->tree_sys_param, [&](QDialog *d) {
                       shownModel = child<QComboBox>(d, "comboBox")->currentText();
+                      shownFirst = child<QComboBox>(d, "sFirstScene")->currentText();
+                      shownSaver = child<QComboBox>(d, "sScreensaver")->currentText();
                   }),
                   QDialog::Accepted);
         EXPECT_EQ(shownModel, QString::fromLatin1(c.model));
+        EXPECT_EQ(shownFirst, QStringLiteral("Main"));
+        EXPECT_EQ(shownSaver, QStringLiteral("Main"));
         EXPECT_TRUE(*window->m_pSysParameter == sysBefore);
-        EXPECT_TRUE(*window->m_pProjectSysData == dataBefore);
+        EXPECT_EQ(window->m_pProjectSysData->sFirstScene, QStringLiteral("Main"));
+        EXPECT_EQ(window->m_pProjectSysData->sScreensaver, QStringLiteral("Main"));
+        EXPECT_TRUE(*window->m_pProjectSysData == dataAfter);
         EXPECT_EQ(rect->pos(), QPointF(400, 240));
         EXPECT_FALSE(window->m_bSaved) << "the project is marked modified";
     }

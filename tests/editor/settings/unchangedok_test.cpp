@@ -1,7 +1,8 @@
-// An unchanged OK changes no setting: the project's settings read from stored bytes (the fuzz
-// corpora's defaults and populated settings, and settings holding values the dialogs' lists
-// lack), each settings dialog opened and confirmed without a touch, and the settings written
-// again are the same bytes.
+// An unchanged OK stores what the dialog shows, and so a second one changes no byte: the
+// project's settings read from stored bytes (the fuzz corpora's defaults and populated
+// settings, and settings holding values the dialogs' widgets lack), each settings dialog
+// opened and confirmed twice without a touch, and the settings written after the second are
+// the bytes of the first.
 #include "settingsfixture.h"
 
 #include "../../fuzz/seedsystem.h"
@@ -40,9 +41,9 @@ protected:
 
     QByteArray now() const { return settingsBytes(*window->m_pSysParameter, *window->m_pProjectSysData); }
 
-    // Every settings dialog opened on the window's settings and confirmed untouched: each one
-    // leaves the same bytes.
-    void expectEveryDialogKeepsTheBytes()
+    // Every settings dialog opened on the window's settings and confirmed untouched, twice:
+    // the second OK leaves the bytes of the first.
+    void expectASecondOkKeepsTheBytes()
     {
         QStringList boxes;
         QStringList opened;
@@ -63,28 +64,27 @@ protected:
             }
         });
         closer.start(20);
-        // The language dialog fills its preset names into a record it never filled and sets the
-        // count in use on its first OK; a word address stored with the text "LW0" and a bit's
-        // kind byte (the settings' defaults) gets its word kind on the first OK, since it would
-        // compile as a bit. From then on their OK keeps the bytes like the others'.
+        // The first OK stores what the dialog shows: a value its widgets lack as they show it,
+        // the language dialog's preset names in a record it never filled, a word address
+        // stored with the text "LW0" and a bit's kind byte (the settings' defaults) with its
+        // word kind, since it would compile as a bit.
         const struct {
             const char *name;
-            bool fillsOnFirstUse;
             std::function<void()> open;
         } entries[] = {
-            {"system", false, [&] { window->treeItemLDclick(window->tree_sys_param, 0); }},
-            {"panel status", false, [&] { window->treeItemLDclick(window->tree_hmi_status, 0); }},
-            {"PLC control", false, [&] { window->treeItemLDclick(window->tree_plc_control, 0); }},
-            {"clock", false, [&] { window->treeItemLDclick(window->tree_clock, 0); }},
-            {"file protection", false, [&] { window->treeItemLDclick(window->tree_file_protect, 0); }},
-            {"languages", true, [&] { window->treeItemLDclick(window->tree_languages, 0); }},
-            {"bit alarms", false, [&] { window->treeItemLDclick(window->tree_bit_alarms, 0); }},
-            {"condition alarms", true, [&] { window->treeItemLDclick(window->tree_cond_alarms, 0); }},
-            {"data log", true, [&] {
+            {"system", [&] { window->treeItemLDclick(window->tree_sys_param, 0); }},
+            {"panel status", [&] { window->treeItemLDclick(window->tree_hmi_status, 0); }},
+            {"PLC control", [&] { window->treeItemLDclick(window->tree_plc_control, 0); }},
+            {"clock", [&] { window->treeItemLDclick(window->tree_clock, 0); }},
+            {"file protection", [&] { window->treeItemLDclick(window->tree_file_protect, 0); }},
+            {"languages", [&] { window->treeItemLDclick(window->tree_languages, 0); }},
+            {"bit alarms", [&] { window->treeItemLDclick(window->tree_bit_alarms, 0); }},
+            {"condition alarms", [&] { window->treeItemLDclick(window->tree_cond_alarms, 0); }},
+            {"data log", [&] {
                  for (int i = 0; i < window->m_pProjectSysData->dataLogs.size(); ++i)
                      window->handleOpenHisdatalog(i);
              }},
-            {"data transfer", false, [&] {
+            {"data transfer", [&] {
                  for (DataTransProperty &entry : window->m_pProjectSysData->dataTrans) {
                      DataTransPropertyDialog dialog(window.get(), &entry);
                      opened << QStringLiteral("DataTransPropertyDialog");
@@ -94,8 +94,7 @@ protected:
         };
         for (const auto &entry : entries) {
             SCOPED_TRACE(entry.name);
-            if (entry.fillsOnFirstUse)
-                entry.open();
+            entry.open();
             const QByteArray before = now();
             boxes.clear();
             opened.clear();
@@ -114,7 +113,7 @@ protected:
 } // namespace
 
 // The fuzz corpora's two settings, the defaults and one with a record in every table.
-TEST_F(UnchangedSettingsOk, TheSeedSettingsOkdUnchangedInEveryDialogStayTheSameBytes)
+TEST_F(UnchangedSettingsOk, TheSeedSettingsOkdTwiceUnchangedInEveryDialogStayTheBytesOfTheFirstOk)
 {
     for (bool populated : {false, true}) {
         SCOPED_TRACE(populated ? "populated" : "defaults");
@@ -126,15 +125,17 @@ TEST_F(UnchangedSettingsOk, TheSeedSettingsOkdUnchangedInEveryDialogStayTheSameB
             populate(data);
         }
         readIntoWindow(sys, data);
-        expectEveryDialogKeepsTheBytes();
+        expectASecondOkKeepsTheBytes();
     }
 }
 
 // Stored values the dialogs' lists, button groups and spin boxes lack: a clock transfer's data
 // type, length, trigger type and intervals, a data transfer's trigger type and interval, a data
-// log's trigger edge, sample type, interval, trigger time and full notice, a channel's data and
-// display types, digits and decimals, and the alarms' scan times.
-TEST_F(UnchangedSettingsOk, StoredValuesTheListsLackAreKeptByAnUnchangedOk)
+// log's trigger edge, sample type, interval, trigger time and full notice, and the alarms' scan
+// times. The widgets show no choice (-1) or the nearest bound of their range, and an untouched
+// OK stores that. A data log's channels are shown only on its channel page, which the untouched
+// OK never opens: they stay as stored.
+TEST_F(UnchangedSettingsOk, StoredValuesTheWidgetsLackAreStoredAsShownByAnUnchangedOk)
 {
     SysParameter sys = *window->m_pSysParameter;
     ProjectSysData data = *window->m_pProjectSysData;
@@ -167,19 +168,28 @@ TEST_F(UnchangedSettingsOk, StoredValuesTheListsLackAreKeptByAnUnchangedOk)
     data.bitAlarm.nScanTime = 5000;
     data.condAlarm.nScanTime = 0;
     readIntoWindow(sys, data);
-    expectEveryDialogKeepsTheBytes();
-    EXPECT_EQ(window->m_pProjectSysData->clock.write.nDataType, 9);
-    const DataLogGroup log = window->m_pProjectSysData->dataLogs.value(0);
-    EXPECT_EQ(log.TriggerModel, 5);
-    EXPECT_EQ(log.nSampleType, 7);
-    EXPECT_EQ(window->m_pProjectSysData->clock.write.nTriggerType, 5);
-    EXPECT_EQ(window->m_pProjectSysData->dataTrans.value(0).nTriggerType, 6);
+    ASSERT_FALSE(window->m_pProjectSysData->dataTrans.isEmpty());
+    ASSERT_FALSE(window->m_pProjectSysData->dataLogs.isEmpty());
+    expectASecondOkKeepsTheBytes();
+    const ProjectSysData &now = *window->m_pProjectSysData;
+    EXPECT_EQ(now.clock.write.nDataType, -1);
+    EXPECT_EQ(now.clock.write.nDataLen, -1);
+    EXPECT_EQ(now.clock.read.nDataType, -1);
+    EXPECT_EQ(now.clock.read.nDataLen, -1);
+    EXPECT_EQ(now.clock.write.nTriggerType, -1);
+    EXPECT_EQ(now.clock.write.nTimeInterval, 255);
+    EXPECT_EQ(now.clock.read.nTimeInterval, 1);
+    EXPECT_EQ(now.dataTrans.value(0).nTriggerType, -1);
+    EXPECT_EQ(now.dataTrans.value(0).nTimeInterval, 60);
+    const DataLogGroup log = now.dataLogs.value(0);
+    EXPECT_EQ(log.TriggerModel, -1);
+    EXPECT_EQ(log.nSampleType, -1);
+    EXPECT_EQ(log.nTimeInterval, 3600);
+    EXPECT_EQ(log.nTriggerTime, 255);
+    EXPECT_EQ(log.nFullNoticPercent, 100);
     EXPECT_EQ(log.channels.value(0).nDataType, 12);
     EXPECT_EQ(log.channels.value(0).nDataShowType, 9);
-    EXPECT_EQ(window->m_pProjectSysData->clock.read.nDataLen, 8);
-    EXPECT_EQ(window->m_pProjectSysData->clock.write.nTimeInterval, 300);
-    EXPECT_EQ(window->m_pProjectSysData->dataTrans.value(0).nTimeInterval, 70000);
-    EXPECT_EQ(log.nTimeInterval, 5000);
     EXPECT_EQ(log.channels.value(0).nDataLen, 12);
-    EXPECT_EQ(window->m_pProjectSysData->bitAlarm.nScanTime, 5000);
+    EXPECT_EQ(now.bitAlarm.nScanTime, 3600);
+    EXPECT_EQ(now.condAlarm.nScanTime, 1);
 }

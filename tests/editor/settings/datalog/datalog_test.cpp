@@ -306,6 +306,49 @@ TEST_F(DataLogDialog, ChannelEditsStayWithTheirRow)
     EXPECT_TRUE(group.channels[3] == HisdatalogData());
 }
 
+// A channel shown on the channel page is stored as its editors show it: a length and decimals
+// beyond their boxes as the nearest bound, a data type and radix the lists lack as none (-1),
+// also on a row that shows what the row before it showed. Channels past the rows are dropped.
+TEST_F(DataLogDialog, AShownChannelIsStoredAsShownAndChannelsPastTheRowsAreDropped)
+{
+    DataLogGroup group = namedGroup("log");
+    HisdatalogData odd;
+    odd.sAddrName = QStringLiteral("odd");
+    odd.nDataLen = 12;
+    odd.nDataPointLen = 11;
+    odd.nDataType = 12;
+    odd.nDataShowType = 9;
+    HisdatalogData next = odd;
+    next.sAddrName = QStringLiteral("next");
+    HisdatalogData past;
+    past.sAddrName = QStringLiteral("past");
+    group.channels = {odd, next, past, past};
+    group.nSampleLen = 2;
+    HisdatalogPropertyDialog dialog(window.get(), &group, 0);
+    dialog.show();
+    QTableWidget *table = dialog.ui->HisdatalogDataTable;
+    ASSERT_EQ(table->rowCount(), 2);
+    dialog.ui->tabWidget->setCurrentIndex(1);
+    for (int row : {0, 1}) {
+        SCOPED_TRACE(row);
+        table->setCurrentCell(row, 0);
+        EXPECT_EQ(dialog.ui->nDataLen->value(), 10);
+        EXPECT_EQ(dialog.ui->nDataPointLen->value(), 9);
+        EXPECT_EQ(dialog.ui->nDataType->currentIndex(), -1);
+        EXPECT_EQ(dialog.ui->nDataShowType->currentIndex(), -1);
+    }
+    ASSERT_EQ(pressOk(&dialog), QDialog::Accepted) << messages.join(QLatin1Char('|')).toStdString();
+    ASSERT_EQ(group.channels.size(), 2);
+    for (const HisdatalogData &channel : std::as_const(group.channels)) {
+        SCOPED_TRACE(channel.sAddrName.toStdString());
+        EXPECT_EQ(channel.nDataLen, 10);
+        EXPECT_EQ(channel.nDataPointLen, 9);
+        EXPECT_EQ(channel.nDataType, -1);
+        EXPECT_EQ(channel.nDataShowType, -1);
+    }
+    EXPECT_EQ(group.channels[1].sAddrName, QStringLiteral("next"));
+}
+
 TEST_F(DataLogDialog, GainAndOffsetTakeDigitsWithOnePoint)
 {
     DataLogGroup group;

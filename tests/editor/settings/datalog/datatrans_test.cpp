@@ -15,6 +15,7 @@
 #include "datatransdialog.h"
 #include "datatranspropertydialog.h"
 #include "hisdatalogpropertydialog.h"
+#include "mainwindowservices.h"
 #include "systemdatacompiler.h"
 #include "ui_datatransdialog.h"
 #include "ui_datatranspropertydialog.h"
@@ -97,6 +98,50 @@ TEST_F(DataTransEntry, TypeAddressKindTriggerAndLength)
                     || dialog.focusWidget()->parentWidget()->objectName() == QLatin1String(c.focus))
             << dialog.focusWidget()->objectName().toStdString();
         EXPECT_TRUE(entry == before) << "a refused OK writes nothing";
+    }
+}
+
+// A stored value the widgets lack shows as the nearest the spin box holds or as no choice, and
+// an untouched OK stores and compiles what was shown.
+TEST_F(DataTransEntry, StoredValuesTheWidgetsLackAreStoredAndCompiledAsShown)
+{
+    struct Case {
+        const char *what;
+        int type, trigger, interval;
+        int shownType, shownInterval;
+        bool timed, triggered; // the radio buttons shown checked
+    };
+    const Case cases[] = {
+        {"interval 0", 1, 0, 0, 1, 1, true, false},
+        {"interval 100", 1, 0, 100, 1, 60, true, false},
+        {"trigger type 5", 1, 5, 30, 1, 30, false, false},
+        {"data type 7", 7, 1, 5, -1, 5, false, true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        messages.clear();
+        DataTransProperty entry = entryFrom("LW5", 2);
+        entry.nDataType = c.type;
+        entry.nTriggerType = c.trigger;
+        entry.nTimeInterval = c.interval;
+        DataTransPropertyDialog dialog(window.get(), &entry);
+        dialog.show();
+        EXPECT_EQ(dialog.ui->nDataType->currentIndex(), c.shownType);
+        EXPECT_EQ(dialog.ui->nTimeInterval->value(), c.shownInterval);
+        EXPECT_EQ(dialog.ui->bTimeInterval->isChecked(), c.timed);
+        EXPECT_EQ(dialog.ui->bAddrTrigger->isChecked(), c.triggered);
+        const int shownTrigger = dialog.findChild<QButtonGroup *>(QStringLiteral("nTriggerType"))->checkedId();
+        ASSERT_EQ(pressOk(&dialog), QDialog::Accepted) << messages.join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(entry.nDataType, c.shownType);
+        EXPECT_EQ(entry.nTriggerType, shownTrigger);
+        EXPECT_EQ(entry.nTimeInterval, c.shownInterval);
+        window->m_pProjectSysData->dataTrans = {entry};
+        SystemDataCompiler compiler(g_mainServices, dir.path());
+        compiler.compileDataTransfers();
+        ASSERT_EQ(compiler.dataTransCount(), 1);
+        EXPECT_EQ(compiler.dataTransTable()[0].timeInterval, c.shownInterval);
+        EXPECT_EQ(compiler.dataTransTable()[0].triggerType, quint8(shownTrigger));
+        EXPECT_EQ(compiler.dataTransTable()[0].dataType, quint8(c.shownType));
     }
 }
 
