@@ -15,7 +15,6 @@
 #include "wholefile.h"
 
 #include <QDir>
-#include <QFile>
 #include <QImageReader>
 #include <QMessageBox>
 #include <QProcess>
@@ -124,8 +123,6 @@ bool MainWindow::packProject(const QString &outPath)
         packProjectFile(projectCopy, out);
         packResourceFiles(picture_copies.copies().values(), out);
     }
-    // The copy holds the whole project, its passwords among them: it does not stay behind.
-    QFile::remove(projectCopy);
     const bool written = writeWholeFile(outPath, qCompress(payload, 5));
     emit SignalCompressProgress(100);
 

@@ -90,31 +90,28 @@ bool checkRecordCount(const QString &name, int items, int macros)
     return false;
 }
 
-// Kinds the panel serves once per screen: it finds the first of them among the screen's items
-// and never looks at another, which would stay blank or show the first one's values.
-struct OncePerScreen {
-    int kind;
-    const char *chinese;
-    const char *english;
-};
-const OncePerScreen kOncePerScreen[] = {
-    {KIND_DATA_GROUP, "画面:%1 有 %2 个数据群组显示，下位只运行第一个，请删除多余的。",
-     "Screen:%1 holds %2 data group displays; the panel serves only the first, please delete the others."},
-};
-
-bool checkOncePerScreen(const QString &name, const QList<QGraphicsItem *> &compiled)
+// The panel serves one data group display per screen: it finds the first among the screen's
+// records and never looks at another, which stays blank or shows the first one's values. All are
+// compiled; the output pane says which ones the panel leaves unserved.
+void noteUnservedDataGroups(const QString &name, const QList<QGraphicsItem *> &compiled)
 {
-    for (const OncePerScreen &rule : kOncePerScreen) {
-        int count = 0;
-        for (QGraphicsItem *item : compiled)
-            if (auto *group = dynamic_cast<QItemGroup *>(item); group && group->getItemKind() == rule.kind)
-                ++count;
-        if (count > 1) {
-            failCompile(pickText(rule.chinese, rule.english).arg(name).arg(count));
-            return false;
-        }
+    if (!g_mainServices)
+        return;
+    QList<QItemGroup *> groups;
+    for (QGraphicsItem *item : compiled)
+        if (auto *group = dynamic_cast<QItemGroup *>(item); group && group->getItemKind() == KIND_DATA_GROUP)
+            groups.append(group);
+    for (int i = 1; i < groups.size(); ++i) {
+        QItemGroup *group = groups.at(i);
+        const QPoint at = group->sceneBoundingRect().topLeft().toPoint();
+        g_mainServices->emitInformation(
+            pickText("画面:%1 有 %2 个数据群组显示，下位只运行第一个；位于 (%4, %5) 的%3不运行。",
+                     "Screen:%1 holds %2 data group displays; the panel serves only the first, so %3 at (%4, %5) "
+                     "is left unserved.")
+                .arg(name, QString::number(groups.size()), group->getItemName(), QString::number(at.x()),
+                     QString::number(at.y())),
+            MSG_INFO);
     }
-    return true;
 }
 
 // A project stored before its pages refused read-only registers can still hold a writer on
@@ -260,8 +257,9 @@ void TvnDrawScene::checkItemsInScreen(int index, int *passOn)
             compiled.append(item);
     // Refused before any record is written, so that the count byte cannot wrap.
     if (!checkRecordCount(m_sName, int(compiled.size()), int(m_macros.size()))
-        || !checkOncePerScreen(m_sName, compiled) || !checkWrittenAddresses(m_sName, compiled))
+        || !checkWrittenAddresses(m_sName, compiled))
         return;
+    noteUnservedDataGroups(m_sName, compiled);
     int number = 0;
     for (QGraphicsItem *item : std::as_const(compiled))
         compileItem(item, index, passOn, number++);

@@ -197,11 +197,11 @@ void KeyBoardItem::setPattern(int pattern)
 void KeyBoardItem::collectPicture(QMap<QString, QString> &packedNames, const QString &projectFileName,
                                   const PictureCopier &copy)
 {
-    if (!m_para.bUsePicture)
+    // The picture lies over the back rectangle and is sized by it: without one it is not shown.
+    if (!m_para.bUsePicture || !m_pBackRect)
         return;
-    // The picture lies over the back rectangle; without one, the item's own box sizes a copy.
-    const QSizeF box = (m_pBackRect ? static_cast<QGraphicsItem *>(m_pBackRect) : this)->sceneBoundingRect().size();
-    PackedPictures::collect({{&m_para.sPicturePath, box, false}}, packedNames, projectFileName, copy);
+    PackedPictures::collect({{&m_para.sPicturePath, m_pBackRect->sceneBoundingRect().size(), false}}, packedNames,
+                            projectFileName, copy);
 }
 
 void KeyBoardItem::restorePicture(const QMap<QString, QString> &packedNames)

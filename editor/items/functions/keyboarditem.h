@@ -70,8 +70,8 @@ public:
     QGraphicsItem *textChild() const { return m_textItem; }
 
     // Packing: the background picture goes into the package only while it is switched on, its
-    // path is set and the file loads as a picture, so that a crafted project cannot pull any
-    // other file into a package. `copy` makes the copy for a box (empty
+    // path is set, the back rectangle exists and the file loads as a picture, so that a crafted
+    // project cannot pull any other file into a package. `copy` makes the copy for a box (empty
     // when it could not) and the reference becomes "Picture/<project file>/<copy name>".
     using PictureCopier = PackedPictures::Copier;
     void collectPicture(QMap<QString, QString> &packedNames, const QString &projectFileName,

@@ -26,10 +26,11 @@ QStringList checksums(const QString &folder)
     const QDir dir(folder + QStringLiteral("/compile"));
     for (const QFileInfo &info : dir.entryInfoList(QDir::Files, QDir::Name)) {
         // The archives and download bundles carry the compile's time; their contents are the
-        // files summed here.
+        // files summed here. The project copy is the saved project that the upload package holds.
         const QString name = info.fileName();
         if (info.suffix() == QLatin1String("tvn") || info.suffix() == QLatin1String("tvr")
-            || name == QLatin1String("compile.bin") || name == QLatin1String("Usbload.bin"))
+            || name == QLatin1String("compile.bin") || name == QLatin1String("Usbload.bin")
+            || name == QLatin1String("prj.bin"))
             continue;
         QFile file(info.filePath());
         if (!file.open(QIODevice::ReadOnly))

@@ -528,17 +528,6 @@ TEST_F(CompileRunTest, WhatThePanelCannotCarryFailsTheCompileNamingIt)
              clock.read.sAddr = plcAddr(device.deviceName, QStringLiteral("D"), 8188);
          },
          QStringLiteral("the panel cannot read these addresses: [DEV1]D8188 (length 7)")},
-        {"two data group displays on one screen",
-         [](CompileFixture &x) {
-             for (int i = 0; i < 2; ++i) {
-                 auto *group = new QTrendDataGroupAttr;
-                 group->addToGroup(new QGraphicsRectItem(QRectF(10, 10 + 130 * i, 200, 120)));
-                 group->m_vecChannels = {ChannelPara()};
-                 x.screenA->addItemEx(group, 5 + i);
-             }
-         },
-         QStringLiteral("Screen:Main holds 2 data group displays; the panel serves only the first, please delete the "
-                        "others.")},
         {"a trend on the retentive words",
          [](CompileFixture &x) {
              x.window->m_modelParamMap[QStringLiteral("TestPanel")].addrRange = 9999;

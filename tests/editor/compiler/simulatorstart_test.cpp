@@ -185,9 +185,8 @@ TEST(CompileThenSimulate, TheSimulatorRunsOnTheCompiledProject)
                     f.outputLines().contains(QString::fromUtf8("编译成功...")))
             << f.outputLines().join(QLatin1Char('\n')).toStdString();
 
-        for (const char *name : {"load.bin", "Usbload.bin", "load.tvn", "compile.bin", "upLoad.tvr", "HZ.bin"})
+        for (const char *name : {"load.bin", "Usbload.bin", "load.tvn", "compile.bin", "upLoad.tvr", "HZ.bin", "prj.bin"})
             EXPECT_TRUE(QFile::exists(program + "/compile/" + QLatin1String(name))) << name;
-        EXPECT_FALSE(QFile::exists(program + "/compile/prj.bin"));
         EXPECT_EQ(QFileInfo(program + "/compile/Usbload.bin").size(), 1704);
         EXPECT_EQ(f.window->load_archive, fileMd5(program + "/compile/load.tvn"));
         EXPECT_EQ(f.window->load_archive.size(), 16);

@@ -122,8 +122,11 @@ TEST_F(PackedProjectWindow, PackThenUnpackGivesTheProjectWithItsPictures)
     EXPECT_EQ(w->m_sceneList.at(1)->m_sPicturePath, dir.path() + "/art/b/back.png");
     EXPECT_EQ(w->m_pSysParameter->startLogoPicture, dir.path() + "/art/logo.png");
     EXPECT_TRUE(w->m_bSaved);
-    // The project copy with its passwords does not stay behind.
-    EXPECT_FALSE(QFile::exists(program + "/compile/prj.bin"));
+    // The project copy stays in the compile folder: it is what the package holds, rewritten paths
+    // and all (read back below from the unpacked file).
+    QFile copy(program + "/compile/prj.bin");
+    ASSERT_TRUE(copy.open(QIODevice::ReadOnly));
+    const QByteArray copied = copy.readAll();
 
     QDir(program + "/resource").removeRecursively();
     ASSERT_EQ(w->readPackedProject(program + "/out.tvr", program + "/back.xdh"), QString());
@@ -132,6 +135,8 @@ TEST_F(PackedProjectWindow, PackThenUnpackGivesTheProjectWithItsPictures)
 
     QFile file(program + "/back.xdh");
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), copied);
+    ASSERT_TRUE(file.seek(0));
     TvnDataStream in(&file);
     QString header;
     qint32 version = 0;

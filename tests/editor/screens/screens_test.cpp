@@ -794,8 +794,9 @@ TEST_F(ScreensTest, OkChecksReportTheFirstProblemInTheirOrder)
 }
 
 // The design size is stored turned for an upright panel (codes 2 and 4), as the wizard and the
-// system settings leave it: a window ranges over it as it stands.
-TEST_F(ScreensTest, WindowSizeRangesFollowTheRotation)
+// system settings leave it: a window ranges over it as it stands, and OK keeps a window at a
+// given position inside it, whatever the code.
+TEST_F(ScreensTest, WindowSizeRangesAndPositionFollowTheRotation)
 {
     newScreen(u("Main"));
     for (int code : {1, 2, 3, 4}) {
@@ -804,13 +805,27 @@ TEST_F(ScreensTest, WindowSizeRangesFollowTheRotation)
         w->m_pSysParameter->options.screenHeight = stored.height();
         w->m_pSysParameter->model.orientation = code;
         QSize seen;
-        script = [&seen](QDialog *d) {
+        QStringList refusals;
+        bool fits = false;
+        script = [&](QDialog *d) {
             auto *dlg = static_cast<QNewWindowDlg *>(d);
             seen = QSize(dlg->ui->spinBox_w->maximum(), dlg->ui->spinBox_h->maximum());
-            d->reject();
+            dlg->ui->radioButton_pos->click();
+            const int x = stored.width() - 240, y = stored.height() - 180;
+            for (const QPoint at : {QPoint(x + 1, y), QPoint(x, y + 1), QPoint(x, y)}) {
+                messages.clear();
+                dlg->ui->spinBox_x->setValue(at.x());
+                dlg->ui->spinBox_y->setValue(at.y());
+                QTest::mouseClick(dlg->ui->pushButton_ok, Qt::LeftButton);
+                refusals << messages.join(QLatin1Char('|'));
+            }
+            fits = d->result() == QDialog::Accepted;
+            d->setResult(QDialog::Rejected);
         };
         w->tree_newWindow();
         EXPECT_EQ(seen, stored) << code;
+        EXPECT_EQ(refusals, (QStringList{u("X坐标输入超过范围"), u("Y坐标输入超过范围"), QString()})) << code;
+        EXPECT_TRUE(fits) << code;
     }
 }
 

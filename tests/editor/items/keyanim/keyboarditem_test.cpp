@@ -242,8 +242,8 @@ TEST_F(KeyboardTest, PackingTakesOnlyAFileThatLoadsAsAPicture)
     off->collectPicture(none, QStringLiteral("demo.xdh"), copier);
     EXPECT_EQ(asked, 1);
 
-    // A keyboard without its back rectangle still takes its chosen picture into the package,
-    // so that the packed project does not name a file left behind.
+    // A keyboard without its back rectangle, where its picture lies, packs nothing: its
+    // reference stays as it was and the map stays empty.
     std::unique_ptr<KeyBoardItem> bare(makeKeyboard(QColor(0, 160, 0), path("key.png")));
     for (QGraphicsItem *child : bare->childItems())
         if (child->data(ItemNameKey).toString() == QLatin1String("mBackRect"))
@@ -251,6 +251,8 @@ TEST_F(KeyboardTest, PackingTakesOnlyAFileThatLoadsAsAPicture)
     bare->findChildParts();
     ASSERT_EQ(bare->backRect(), nullptr);
     QMap<QString, QString> bareNames;
-    packed(bare.get(), bareNames);
-    EXPECT_EQ(asked, 2);
+    bare->collectPicture(bareNames, QStringLiteral("demo.xdh"), copier);
+    EXPECT_EQ(asked, 1);
+    EXPECT_TRUE(bareNames.isEmpty());
+    EXPECT_EQ(bare->keyBoardPara().sPicturePath, path("key.png"));
 }

@@ -36,6 +36,7 @@ static ItemAddr *slotOf(ItemAttr &item, int s)
 
 #include <QLineEdit>
 #include <QSpinBox>
+#include <QTableWidget>
 
 extern int Item_Count;
 
@@ -128,4 +129,46 @@ TEST(DataGroupInTheSimulator, ARisingTriggerCollectsTheWordsAndTheCurveAppearsIn
         EXPECT_EQ(DataGroupDisplay.values[k], 100 + 90 * k) << k;
     const int after = redPixelsInPlot(a);
     EXPECT_GT(after, before + 50) << before << " " << after;
+}
+
+// Two data group displays on one screen: both records are compiled and loaded, the panel serves
+// the first, and the output pane names the one it leaves unserved in a line that is no error.
+TEST(DataGroupInTheSimulator, TwoDisplaysOnAScreenAreBothLoadedAndTheUnservedOneIsNamed)
+{
+    SimWorkDir dir;
+    CompileFixture f(1, QString::fromStdString(dir.path()));
+    for (int i = 0; i < 2; ++i) {
+        auto *group = new QTrendDataGroupAttr;
+        group->addToGroup(new QGraphicsRectItem(QRectF(10, 10 + 130 * i, 200, 120)));
+        group->m_vecChannels = {ChannelPara()};
+        f.screenA->addItemEx(group, 5 + i);
+    }
+
+    ASSERT_TRUE(f.window->StartCompileThread()) << f.outputLines().join(QLatin1Char('\n')).toStdString();
+    ASSERT_TRUE(f.waitForCompile());
+    const QString lines = f.outputLines().join(QLatin1Char('\n'));
+    ASSERT_TRUE(f.outputLines().contains(pickText("编译成功...", "Compile Success..."))) << lines.toStdString();
+    const QString note = pickText("画面:Main 有 2 个数据群组显示，下位只运行第一个；位于 (10, 140) 的数据群组不运行。",
+                                  "Screen:Main holds 2 data group displays; the panel serves only the first, so Data "
+                                  "Group at (10, 140) is left unserved.");
+    QTableWidget *pane = f.window->m_outputTable;
+    int noteRow = -1;
+    for (int r = 0; r < pane->rowCount(); ++r)
+        if (pane->item(r, 0) && pane->item(r, 0)->text() == note) {
+            EXPECT_EQ(noteRow, -1) << "named once";
+            noteRow = r;
+        }
+    ASSERT_GE(noteRow, 0) << lines.toStdString();
+    EXPECT_NE(pane->item(noteRow, 0)->foreground().color(), QColor(255, 0, 0)) << "an information line, no error";
+
+    showTheCompiledScreen();
+    QList<int> groups;
+    for (int i = 0; i < Item_Count; ++i)
+        if (Item_Attr[i].konglx() == KIND_DATA_GROUP)
+            groups << i;
+    ASSERT_EQ(groups.size(), 2);
+    EXPECT_LT(Item_Attr[groups.at(0)].u16(ITEM_Y), Item_Attr[groups.at(1)].u16(ITEM_Y));
+    // Each record is whole: its own plot area, below the other's.
+    EXPECT_EQ(Item_Attr[groups.at(1)].u32(164) - Item_Attr[groups.at(0)].u32(164), 130u);
+    EXPECT_EQ(DataGroup_FindItem(), groups.at(0));
 }
