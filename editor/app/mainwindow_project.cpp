@@ -408,7 +408,6 @@ void MainWindow::openRecentFile()
     if (m_bCompiling)
         return;
     m_bOpenRecentPending = true;
-    m_bOpenedFromRecent = true;
     if (QAction *action = qobject_cast<QAction *>(sender()))
         m_sRecentProjectPath = action->data().toString();
     qDebug() << "openRecentFile: " << m_sRecentProjectPath;
@@ -450,6 +449,17 @@ void MainWindow::refreshProtocolsFromCatalog()
 void MainWindow::createopenprodlg(QString path)
 {
     // Closing the current project.
+    if (!m_bNoProject && !m_bSaved) {
+        const int answer = askSaveProject(true);
+        // A failed save keeps the project as well: replacing it would lose the changes. The
+        // project stays as it was, its language selector and compile figures too, and a
+        // recent entry chosen leaves nothing behind for the next Open.
+        if (answer == QMessageBox::Cancel || (answer == QMessageBox::Ok && !createsavedlg())) {
+            m_bOpenRecentPending = false;
+            updateScreenTabs();
+            return;
+        }
+    }
     m_bLanguageComboLive = false;
     // The figures of the last compile belong to the project being closed.
     if (m_pCompileThrd)
@@ -457,14 +467,6 @@ void MainWindow::createopenprodlg(QString path)
     for (QLineEdit *field : {m_pageMemoryField, m_compressedSizeField}) {
         if (field)
             field->clear();
-    }
-    if (!m_bNoProject && !m_bSaved) {
-        const int answer = askSaveProject(true);
-        // A failed save keeps the project as well: replacing it would lose the changes.
-        if (answer == QMessageBox::Cancel || (answer == QMessageBox::Ok && !createsavedlg())) {
-            updateScreenTabs();
-            return;
-        }
     }
     if (!m_bNoProject) {
         reTree_ScreenAndWindow();
@@ -675,11 +677,16 @@ void MainWindow::createopenprodlg(QString path)
     ui->action_save->setEnabled(false);
     openPro_reTreeCtl();
 
-    // The creation record names the project where its file now lies: the file name as it
-    // stands on disk, ".xdh" included, and the folder up to and including the last separator
-    // (empty for a bare file name).
+    // The creation record names the project where its file now lies: the folder up to and
+    // including the last separator (empty for a bare file name), and the project's own name,
+    // the file name without ".xdh", as the new-project wizard gives it. So however a project
+    // is opened, its save writes the name it was made with and a pack files its pictures
+    // under "Picture/" and that name.
     const int cut = fileName.lastIndexOf(QLatin1Char('/'));
-    m_pNewProjectInfo->projectName = fileName.mid(cut + 1);
+    QString projectName = fileName.mid(cut + 1);
+    if (projectName.endsWith(QLatin1String(".xdh"), Qt::CaseInsensitive))
+        projectName.chop(4);
+    m_pNewProjectInfo->projectName = projectName;
     m_pNewProjectInfo->projectFolder = fileName.left(cut + 1);
     setWindowTitle(projectWindowTitle(fileName, m_sceneList.first()->m_sName));
 

@@ -1517,7 +1517,7 @@ void MainWindow::showChosenScene(int index)
     showCurrentSceneTitle();
     if (itemCountField)
         itemCountField->setText(QString::number(m_sceneList.at(index)->TopItems().size()));
-    selectShownSceneEntry();
+    // The project tree keeps its selection: a tab or the selector shows a screen, not an entry.
     showSelectionFields();
 }
 

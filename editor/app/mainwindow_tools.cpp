@@ -8,7 +8,6 @@
 #include "projectfind.h"
 #include "projectsysdata.h"
 #include "qitemgroup.h"
-#include "replacetextscommand.h"
 #include "sysparameter.h"
 #include "textviewer.h"
 #include "tvn_finditemsdlg.h"
@@ -18,7 +17,6 @@
 #include <QAction>
 #include <QComboBox>
 #include <QTableWidget>
-#include <QUndoStack>
 
 #include "mydockwidget.h"
 
@@ -100,16 +98,15 @@ void MainWindow::runProjectFind(const FindRequest &request)
 
     if (request.findType != 2 || (outcome.itemChanges.isEmpty() && !outcome.replacesSettings))
         return;
-    // The whole replacement is one undo step; its push makes the change.
-    ProjectTexts before, after;
-    if (m_pProjectSysData && outcome.replacesSettings) {
-        before = ProjectTexts::capture(*m_pProjectSysData);
-        after = before;
-        after.replace(request.findText, request.replaceText);
-    }
+    // The replacement goes straight into the project, with no undo step; the project is
+    // marked changed, so that closing it asks to save what was replaced.
     const int language = m_pLanguageCombo ? qMax(0, m_pLanguageCombo->currentIndex()) : 0;
-    m_pUndoStack->push(new ReplaceTextsCommand(outcome.itemChanges, outcome.replacesSettings ? m_pProjectSysData : nullptr,
-                                             before, after, language));
+    for (const ItemTextChange &change : std::as_const(outcome.itemChanges)) {
+        change.item->setLanText(change.language, change.state, change.newText);
+        change.item->changeLanguage(language);
+    }
+    if (m_pProjectSysData && outcome.replacesSettings)
+        replaceProjectTexts(*m_pProjectSysData, request.findText, request.replaceText);
     setModified();
 }
 

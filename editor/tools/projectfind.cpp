@@ -1,7 +1,6 @@
 #include "projectfind.h"
 
 #include "plcaddr.h"
-#include "qvisableitem.h"
 
 namespace {
 
@@ -53,11 +52,6 @@ FindOutcome findInProject(const FindRequest &request, const QVector<AddrUseGroup
         const bool replacing = request.findType == 2;
         const QString head = replacing ? u("替换: ") : u("位置: ");
         for (const TextUseGroup &group : textGroups) {
-            // The settings take a replacement into every name and text that holds the found
-            // text, and every one holds an empty text: an empty find text would overwrite them
-            // all, not only the empty ones it finds.
-            if (replacing && !group.item && request.findText.isEmpty())
-                continue;
             const ItemTextRecord &table = group.texts;
             for (int k = 0; k < table.texts.size(); ++k) {
                 const QString &text = table.texts[k];
@@ -76,8 +70,7 @@ FindOutcome findInProject(const FindRequest &request, const QVector<AddrUseGroup
                 if (replacing) {
                     line += u("->") + request.replaceText;
                     if (group.item)
-                        outcome.itemChanges.append({group.item, QVisableItem::liveStamp(group.item), language, state,
-                                                    text, request.replaceText});
+                        outcome.itemChanges.append({group.item, language, state, request.replaceText});
                     else
                         outcome.replacesSettings = true;
                 }

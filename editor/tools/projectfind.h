@@ -33,10 +33,8 @@ struct FindHit
 struct ItemTextChange
 {
     QItemGroup *item = nullptr;
-    quint64 stamp = 0; // QVisableItem::liveStamp of the item when the change was found
     int language = 0;
     int state = 0;
-    QString oldText;
     QString newText;
 };
 
@@ -49,7 +47,8 @@ struct FindOutcome
     QString lastLine;
     QVector<ItemTextChange> itemChanges;
     // Set when a hit lies in the project settings' texts: the replacement then reaches every
-    // settings text that equals the find text, the ones listed.
+    // settings text that equals the find text, the ones listed (the empty ones for an empty
+    // find text).
     bool replacesSettings = false;
 };
 

@@ -95,19 +95,12 @@ bool ProjectTexts::apply(ProjectSysData &data) const
     return true;
 }
 
-bool ProjectTexts::operator==(const ProjectTexts &other) const
-{
-    return recipeNames == other.recipeNames && bitMessages == other.bitMessages && condMessages == other.condMessages;
-}
-
 int ProjectTexts::replace(const QString &found, const QString &replacement)
 {
-    if (found.isEmpty())
-        return 0;
     int changed = 0;
     // The same rule as the replacement's listing: a text that equals the found text, in every
     // character and case, becomes the replacement; a text that only holds it is not listed and
-    // so is not touched.
+    // so is not touched. An empty found text thus reaches the empty texts alone.
     auto replaceIn = [&](QString &text) {
         if (text == found) {
             text = replacement;

@@ -43,11 +43,9 @@ struct ProjectTexts
     // same number of recipes and alarm entries.
     bool apply(ProjectSysData &data) const;
     // Replaces every text that equals found (case-sensitive, the whole text) by replacement,
-    // just the texts that the replacement lists. An empty found text changes nothing. Returns
-    // the number of texts changed.
+    // just the texts that the replacement lists (for an empty found text, the empty ones).
+    // Returns the number of texts changed.
     int replace(const QString &found, const QString &replacement);
-    bool operator==(const ProjectTexts &other) const;
-    bool operator!=(const ProjectTexts &other) const { return !(*this == other); }
 };
 
 // The replacement of ProjectTexts::replace made in the project's recipe names, bit-alarm

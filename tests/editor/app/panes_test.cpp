@@ -925,10 +925,10 @@ TEST_F(PanesTest, TheTabStripLiesAboveTheViewWhicheverCameFirst)
     EXPECT_EQ(w->itemCountField->text(), QStringLiteral("2"));
 }
 
-// However the shown scene changes (a tab, the screen selector, the next and previous screen
-// commands, a rebuild of the tree's shown branches after a change of screens or an opened
-// project), the tree's one selected entry is that scene's.
-TEST_F(PanesTest, TheTreeMarksTheSceneShown)
+// A rebuild of the tree's shown branches (after a change of screens or an opened project)
+// selects the shown scene's entry; a tab, the screen selector and the next and previous screen
+// commands show a scene and leave the tree's selection as it was.
+TEST_F(PanesTest, OnlyARebuildOfTheTreeMarksTheSceneShown)
 {
     MainWindow *w = window.get();
     TvnDrawScene *start = addScene(QStringLiteral("Start"), 0);
@@ -944,21 +944,28 @@ TEST_F(PanesTest, TheTreeMarksTheSceneShown)
     EXPECT_EQ(marked(), Entries{w->screensBranchShown->child(0)}) << "after the project is opened";
 
     // Tabs and selector list Start, Main, Tank, Pop.
+    QTreeWidgetItem *chosen = w->tree_clock;
+    w->m_projectTree->clearSelection();
+    chosen->setSelected(true);
     w->m_screenTabs->setCurrentIndex(2);
     ASSERT_EQ(w->m_nCurScene, 3);
-    EXPECT_EQ(marked(), Entries{w->screensBranchShown->child(2)}) << "a tab";
+    EXPECT_EQ(marked(), Entries{chosen}) << "a tab";
     w->screenCombo->setCurrentIndex(3);
     ASSERT_EQ(w->m_nCurScene, 2);
-    EXPECT_EQ(marked(), Entries{w->windowsBranchShown->child(0)}) << "the selector, a window";
-    // The previous and next screen commands leave the tree as it was.
-    w->OnSetTheFrontScreen();
+    EXPECT_EQ(marked(), Entries{chosen}) << "the selector, a window";
+    w->m_projectTree->clearSelection();
+    w->m_screenTabs->setCurrentIndex(0);
+    ASSERT_EQ(w->m_nCurScene, 0);
+    EXPECT_EQ(marked(), Entries{}) << "a tab, with nothing selected";
+    w->OnSetTheNextScreen();
     ASSERT_EQ(w->m_nCurScene, 1);
-    EXPECT_EQ(marked(), Entries{w->windowsBranchShown->child(0)}) << "the previous screen";
-    w->OnSetTheNextScreen();
-    w->OnSetTheNextScreen();
-    EXPECT_EQ(marked(), Entries{w->windowsBranchShown->child(0)}) << "the next screen";
+    w->OnSetTheFrontScreen();
+    ASSERT_EQ(w->m_nCurScene, 0);
+    EXPECT_EQ(marked(), Entries{}) << "the next and previous screen";
 
-    // Another entry chosen in the tree, then the shown branches rebuilt: the shown scene again.
+    // The shown branches rebuilt: the shown scene's entry again.
+    w->screenCombo->setCurrentIndex(2);
+    ASSERT_EQ(w->m_nCurScene, 3);
     w->m_projectTree->clearSelection();
     w->projectTreeRoot->child(0)->setSelected(true);
     w->upDatetreeScreenItem();

@@ -745,10 +745,9 @@ TEST_F(UnchangedOkTest, AReopenedProjectsItemsOkdUnchangedAndItsSaveKeepTheFiles
             const QByteArray after = stored(now);
             EXPECT_TRUE(after == before) << firstDifference(before, after);
         }
-        // The open names the creation record after the file ("p.xdh"); with the first name put
-        // back, only the items could make the save differ.
-        EXPECT_EQ(window->m_pNewProjectInfo->projectName, QStringLiteral("p.xdh"));
-        window->m_pNewProjectInfo->projectName = QStringLiteral("p");
+        // The open names the creation record with the project's own name, as it was saved: only
+        // the items could make the save differ.
+        EXPECT_EQ(window->m_pNewProjectInfo->projectName, QStringLiteral("p"));
         ASSERT_TRUE(window->createsavedlg());
         const QByteArray second = readFile(file);
         EXPECT_TRUE(second == first) << firstDifference(first, second);

@@ -18,7 +18,10 @@
 #include "mainwindow.h"
 #include "../../support/popupwatch.h"
 #include "newitempictures.h"
+#include "packedproject.h"
+#include "projectinfo.h"
 #include "projectsysdata.h"
+#include "tvndatastream.h"
 #include "qnewprodlgex.h"
 #include "qnewprojectwizard.h"
 #include "ui_qnewprojectwizard.h"
@@ -45,6 +48,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QFileDialog>
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QMenu>
@@ -55,6 +59,7 @@
 #include <QTabBar>
 #include <QScrollArea>
 #include <QSet>
+#include <QTemporaryDir>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QToolBar>
@@ -1632,6 +1637,189 @@ COMMANDS_ON_X_TEST(EscapeAtEverySaveQuestionKeepsTheProject)
         }
     }
     g_bEnglish = 0;
+}
+
+// Every file dialog that comes up while it lives is noted; once it has been the active window
+// for the double-click time it is answered with real keys: the file name typed into its name
+// field and Return, or Escape when no name is to be given.
+class FileDialogKeys
+{
+public:
+    QString name; // typed and accepted; empty: the dialog is cancelled
+    int seen = 0;
+
+    FileDialogKeys()
+    {
+        QObject::connect(&m_timer, &QTimer::timeout, [this] { step(); });
+        m_timer.start(10);
+    }
+
+private:
+    void step()
+    {
+        auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+        if (!dialog || !dialog->isVisible() || !dialog->isActiveWindow())
+            return;
+        if (dialog != m_dialog) {
+            m_dialog = dialog;
+            m_state = 0;
+            m_activeFor.start();
+            ++seen;
+        }
+        if (m_activeFor.elapsed() < QApplication::doubleClickInterval())
+            return;
+        auto *edit = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+        switch (m_state) {
+        case 0:
+            m_state = 1;
+            if (name.isEmpty() || !edit) {
+                RealInput::key("Escape");
+                m_state = 3;
+            } else {
+                RealInput::typeText(name);
+            }
+            break;
+        case 1:
+            // Typed whole: a completion list the name opened goes first, so that Return reaches
+            // the dialog.
+            if (edit->text() != name)
+                break;
+            if (QApplication::activePopupWidget()) {
+                RealInput::key("Escape");
+                m_state = 2;
+            } else {
+                RealInput::key("Return");
+                m_state = 3;
+            }
+            break;
+        case 2:
+            if (!QApplication::activePopupWidget()) {
+                RealInput::key("Return");
+                m_state = 3;
+            }
+            break;
+        default:
+            break;
+        }
+    }
+
+    QTimer m_timer;
+    QPointer<QFileDialog> m_dialog;
+    int m_state = 0;
+    QElapsedTimer m_activeFor;
+};
+
+// The record of a project as it stands in its file: the name, then the folder.
+QByteArray storedRecord(const QString &name, const QString &folder)
+{
+    QByteArray bytes;
+    TvnDataStream out(&bytes, QIODevice::WriteOnly);
+    out << name << folder;
+    return bytes;
+}
+
+// A real click on the menu bar's title of the menu, then on the entry of the action in it
+// (through the submenu when one is named). The click on the entry is sent; what it runs runs.
+bool chooseFromMenu(MainWindow *w, QMenu *menu, QAction *entry, QMenu *submenu = nullptr)
+{
+    QMenuBar *bar = w->menuBar();
+    if (!clickAt(bar->mapToGlobal(bar->actionGeometry(menu->menuAction()).center())))
+        return false;
+    if (!QTest::qWaitFor([menu] { return menu->isVisible(); }, 60000))
+        return false;
+    QMenu *from = menu;
+    if (submenu) {
+        if (!clickAt(menu->mapToGlobal(menu->actionGeometry(submenu->menuAction()).center())))
+            return false;
+        if (!QTest::qWaitFor([submenu] { return submenu->isVisible(); }, 60000))
+            return false;
+        from = submenu;
+    }
+    return clickAt(from->mapToGlobal(from->actionGeometry(entry).center()));
+}
+
+// A project saved under the name the new-project wizard gave it, opened again through File >
+// Open and its file dialog with real input, saves under that name (not the file name with its
+// extension) and packs its pictures under "Picture/" and that name.
+COMMANDS_ON_X_TEST(AProjectReopenedByFileOpenSavesAndPacksUnderItsOwnName)
+{
+    MainWindow *w = window.get();
+    const QString folder = settings.dir.path() + QLatin1Char('/');
+    QImage back(40, 30, QImage::Format_RGB32);
+    back.fill(Qt::red);
+    ASSERT_TRUE(back.save(settings.path(QStringLiteral("back.png")), "PNG"));
+    w->m_sceneList.first()->m_sPicturePath = settings.path(QStringLiteral("back.png"));
+    // The record and the file choice as the New command leaves them.
+    w->m_pNewProjectInfo->projectName = QStringLiteral("walk8");
+    w->m_pNewProjectInfo->projectFolder = folder;
+    w->m_sProjectFile.clear();
+    w->m_bFileChosen = false;
+    ASSERT_TRUE(w->createsavedlg());
+    const QString file = folder + QStringLiteral("walk8.xdh");
+    const QByteArray first = readFile(file);
+    ASSERT_TRUE(first.contains(storedRecord(QStringLiteral("walk8"), folder)));
+
+    FileDialogKeys files;
+    files.name = file;
+    ASSERT_TRUE(chooseFromMenu(w, w->ui->menu_F, w->ui->action_open_pro));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return files.seen == 1 && !QApplication::activeModalWidget() && !w->m_bNoProject
+                                             && w->m_sProjectFile == file; },
+                                60000));
+    ASSERT_TRUE(QTest::qWaitFor([w] { return w->m_sceneView && w->m_sceneView->isVisible(); }, 60000));
+    EXPECT_EQ(w->m_pNewProjectInfo->projectName, QStringLiteral("walk8"));
+
+    w->setModified();
+    ASSERT_TRUE(clickToolButton(w->ui->action_save));
+    ASSERT_TRUE(QTest::qWaitFor([w] { return w->m_bSaved; }, 60000));
+    ASSERT_TRUE(inputDelivered());
+    const QByteArray saved = readFile(file);
+    EXPECT_TRUE(saved.contains(storedRecord(QStringLiteral("walk8"), folder)));
+    EXPECT_FALSE(saved.contains(storedRecord(QStringLiteral("walk8.xdh"), folder)));
+    EXPECT_TRUE(saved == first) << "the save writes the record it read";
+
+    QTemporaryDir work;
+    ASSERT_TRUE(work.isValid());
+    ASSERT_TRUE(w->packProject(settings.path(QStringLiteral("walk8.tvr"))));
+    ASSERT_TRUE(PackedProject::unpack(settings.path(QStringLiteral("walk8.tvr")), work.path() + QStringLiteral("/w.xdh"),
+                                      work.path(), nullptr)
+                    .projectWritten);
+    EXPECT_EQ(QDir(work.path() + QStringLiteral("/Picture")).entryList(QDir::Dirs | QDir::NoDotAndDotDot),
+              QStringList{QStringLiteral("walk8")});
+}
+
+// A recent project chosen from File > Recent Projects with real clicks while the project has
+// changes, and the save question cancelled: the project stays, and the next File > Open asks
+// again and then shows its file dialog, as it always does.
+COMMANDS_ON_X_TEST(ARecentOpenCancelledAtItsQuestionLeavesTheNextOpenItsFileDialog)
+{
+    MainWindow *w = window.get();
+    const QString path = w->m_sProjectFile;
+    w->refreshRecentProjectMenu();
+    QAction *recent = w->m_recentProjectActions[0];
+    ASSERT_TRUE(recent && recent->isVisible());
+    ASSERT_EQ(recent->data().toString(), path);
+    w->setModified();
+    {
+        BoxClicks boxes;
+        boxes.answers = {QMessageBox::Cancel};
+        ASSERT_TRUE(chooseFromMenu(w, w->ui->menu_F, recent, w->ui->menu_recentFile));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return boxes.texts.size() == 1 && boxes.settled(); }, 60000));
+        ASSERT_TRUE(inputDelivered());
+        EXPECT_EQ(boxes.texts, QStringList{QString::fromUtf8("是否保存当前工程？")});
+        EXPECT_FALSE(w->m_bNoProject);
+        EXPECT_FALSE(w->m_bSaved);
+    }
+    BoxClicks boxes;
+    boxes.answers = {QMessageBox::No};
+    FileDialogKeys files;
+    files.name = path;
+    ASSERT_TRUE(chooseFromMenu(w, w->ui->menu_F, w->ui->action_open_pro));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return boxes.texts.size() == 1 && !w->m_bNoProject && w->m_bSaved
+                                             && !QApplication::activeModalWidget(); },
+                                60000));
+    ASSERT_TRUE(inputDelivered());
+    EXPECT_EQ(files.seen, 1) << "the Open command showed its file dialog";
+    EXPECT_EQ(w->m_sProjectFile, path);
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "../../support/gif89awriter.h"
 #include "../../support/itemdialogok.h"
 #include "../../support/earlierdigest.h"
+#include "compilemarker.h"
 #include "compilethrd.h"
 #include "itemdatakey.h"
 #include "itemkind.h"
@@ -39,6 +40,9 @@
 #include "settingsdir.h"
 #include "smalldisk.h"
 #include "tvndatastream.h"
+#include "tvndrawscene.h"
+#include "packedproject.h"
+#include "../compiler/testfolders.h"
 #include "ui_mainwindow.h"
 #include "ui_qnewprodlgex.h"
 #include "ui_qnewprojectwizard.h"
@@ -65,6 +69,7 @@
 #include <QSettings>
 #include <QThread>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QtEndian>
@@ -315,27 +320,20 @@ TEST_F(ProjectCommandsTest, SaveOpenSaveGivesTheSameFile)
     EXPECT_EQ(window->m_pUndoStack->count(), 0);
     EXPECT_FALSE(window->ui->action_save->isEnabled());
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Pelrin HMI--%1--%2").arg(QDir::toNativeSeparators(file), u("画面1")));
-    // The creation record names the file opened, ".xdh" included, and its folder.
-    EXPECT_EQ(window->m_pNewProjectInfo->projectName, QStringLiteral("line1.xdh"));
+    // The creation record names the project by its own name, without ".xdh", and its folder.
+    EXPECT_EQ(window->m_pNewProjectInfo->projectName, QStringLiteral("line1"));
     EXPECT_EQ(window->m_pNewProjectInfo->projectFolder, settings.dir.path() + QLatin1Char('/'));
     EXPECT_EQ(window->m_stateCombo->count(), 256);
     EXPECT_EQ(window->m_nFileVersion, 114);
 
-    // Saving the opened file writes that record; with the record's first name put back it
-    // writes the bytes of the first save. From then on open and save give the same bytes.
-    ASSERT_TRUE(window->createsavedlg());
-    const QByteArray second = readFile(file);
-    EXPECT_NE(second, first);
-    window->m_pNewProjectInfo->projectName = QStringLiteral("line1");
+    // Saving the opened file, opening it and saving it again gives the bytes of the first save.
     window->setModified();
     ASSERT_TRUE(window->createsavedlg());
     EXPECT_EQ(readFile(file), first);
-    window->m_pNewProjectInfo->projectName = QStringLiteral("line1.xdh");
-    ASSERT_TRUE(window->createsavedlg());
-    EXPECT_EQ(readFile(file), second);
     window->createopenprodlg(file);
+    window->setModified();
     ASSERT_TRUE(window->createsavedlg());
-    EXPECT_EQ(readFile(file), second);
+    EXPECT_EQ(readFile(file), first);
 
     const QString again = path("again.xdh");
     ASSERT_TRUE(window->SaveProjectToFile(again, 1));
@@ -512,7 +510,7 @@ TEST_F(ProjectCommandsTest, OpenDialogStartsBesideTheNewestRecentProjectOrInTheC
 }
 
 // Opened by a bare file name (as from the command line, in the current folder): the creation
-// record takes that name and an empty folder.
+// record takes the project's name and an empty folder.
 TEST_F(ProjectCommandsTest, ABareFileNameOpensWithAnEmptyRecordFolder)
 {
     Fixture f;
@@ -520,7 +518,7 @@ TEST_F(ProjectCommandsTest, ABareFileNameOpensWithAnEmptyRecordFolder)
     ModalAnswers answers;
     window->createopenprodlg(QStringLiteral("bare.xdh"));
     ASSERT_FALSE(window->m_bNoProject) << answers.seen.join(QLatin1Char('\n')).toStdString();
-    EXPECT_EQ(window->m_pNewProjectInfo->projectName, QStringLiteral("bare.xdh"));
+    EXPECT_EQ(window->m_pNewProjectInfo->projectName, QStringLiteral("bare"));
     EXPECT_EQ(window->m_pNewProjectInfo->projectFolder, QString());
 }
 
@@ -748,6 +746,169 @@ TEST_F(ProjectCommandsTest, ProjectCommandsDoNothingDuringACompile)
         EXPECT_FALSE(window->m_bOpenRecentPending) << name;
     }
     window->m_bCompiling = false;
+}
+
+// Every command that asks whether to save, cancelled at its question: the project stays as it
+// was, its language selector live, and the command leaves no pending open, no compile marker,
+// no compile mode and no lock behind. The next plain Open asks and then shows its file dialog.
+TEST_F(ProjectCommandsTest, EveryCommandCancelledAtItsSaveQuestionLeavesNothingBehind)
+{
+    makeProject();
+    {
+        ModalAnswers answers;
+        ASSERT_TRUE(window->createsavedlg());
+    }
+    const QString file = path("line1.xdh");
+    const auto reopen = [&] {
+        ModalAnswers answers;
+        window->createopenprodlg(file);
+        ASSERT_FALSE(window->m_bNoProject) << answers.seen.join(QLatin1Char('\n')).toStdString();
+        window->refreshRecentProjectMenu();
+        ASSERT_TRUE(window->m_recentProjectActions[0]->isVisible());
+    };
+    reopen();
+    const QString openQuestion = u("提示|是否保存当前工程？");
+    const QString compileQuestion = u("提示|编译之前要保存当前工程，是否保存？");
+    struct Command {
+        const char *name;
+        std::function<void()> run;
+        QString question;
+    };
+    const Command commands[] = {
+        {"New", [this] { window->ui->action_new_pro->trigger(); }, openQuestion},
+        {"Open", [this] { window->ui->action_open_pro->trigger(); }, openQuestion},
+        {"recent entry", [this] { window->m_recentProjectActions[0]->trigger(); }, openQuestion},
+        {"Close", [this] { window->ui->action_close->trigger(); }, u("提示|是否保存当前工程")},
+        {"Quit", [this] { window->ui->action_quit->trigger(); }, openQuestion},
+        {"Compile", [this] { window->ui->action_compile->trigger(); }, compileQuestion},
+        {"Download", [this] { window->USB_DownLoad(); }, compileQuestion},
+        {"Offline simulation", [this] { window->ExecuteOffLineMonitor(); },
+         u("提示|运行离线模拟之前要保存工程，是否保存?")},
+        {"Online simulation", [this] { window->on_action_online_simulation_triggered(); },
+         u("提示|运行在线模拟之前要保存工程，是否保存？")},
+    };
+    for (const Command &c : commands) {
+        SCOPED_TRACE(c.name);
+        window->setModified();
+        {
+            ModalAnswers answers;
+            answers.button(QMessageBox::Cancel);
+            c.run();
+            EXPECT_EQ(answers.seen, QStringList({c.question}));
+        }
+        EXPECT_FALSE(window->m_bNoProject);
+        EXPECT_FALSE(window->m_bSaved);
+        EXPECT_EQ(window->m_sceneList.size(), 2);
+        EXPECT_EQ(window->m_screenTabs->count(), 2);
+        EXPECT_FALSE(window->m_bOpenRecentPending);
+        EXPECT_TRUE(window->m_bLanguageComboLive) << "the language selector still previews";
+        EXPECT_FALSE(CompileMarker::isHeld());
+        EXPECT_FALSE(QFile::exists(QStringLiteral("gEKip")));
+        EXPECT_FALSE(window->m_bCompiling);
+        EXPECT_FALSE(window->m_pCompileThrd->isRunning());
+        EXPECT_EQ(window->m_pCompileThrd->mode(), int(CompileThrd::ModeCompile));
+
+        // The next plain Open: its question, answered No, then its file dialog.
+        {
+            ModalAnswers answers;
+            answers.button(QMessageBox::No);
+            answers.text(file);
+            window->ui->action_open_pro->trigger();
+            EXPECT_EQ(answers.seen, QStringList({openQuestion, u("file:打开文件")}));
+        }
+        ASSERT_FALSE(window->m_bNoProject);
+        reopen();
+    }
+}
+
+// However a project is opened (File > Open, the recent list, the command line, a packed copy
+// unpacked), its creation record takes the project's own name, the file name without ".xdh",
+// as the new-project wizard gives it: the save writes that name and a pack files the pictures
+// under "Picture/" and that name.
+TEST_F(ProjectCommandsTest, EveryOpenPathSavesAndPacksUnderTheProjectsOwnName)
+{
+    makeProject();
+    ASSERT_TRUE(writePicture(path("art/back.png"), 40, 30, Qt::red));
+    window->m_sceneList.first()->m_sPicturePath = path("art/back.png");
+    {
+        ModalAnswers answers;
+        ASSERT_TRUE(window->createsavedlg());
+    }
+    const QString file = path("line1.xdh");
+    const QByteArray first = readFile(file);
+    ASSERT_FALSE(first.isEmpty());
+    ASSERT_TRUE(window->packProject(path("line1.tvr")));
+    ASSERT_TRUE(QDir().mkpath(path("unpacked")));
+    ASSERT_TRUE(PackedProject::unpack(path("line1.tvr"), path("unpacked/line1.xdh"), QString(), nullptr).projectWritten);
+    ASSERT_TRUE(QFile::exists(path("Picture/line1/back.PNG")));
+    window->m_bSaved = true;
+    window->closeProject();
+
+    // The record as it stands in a file: its name and folder, one after the other.
+    const auto record = [](const QString &name, const QString &folder) {
+        QByteArray bytes;
+        TvnDataStream out(&bytes, QIODevice::WriteOnly);
+        out << name << folder;
+        return bytes;
+    };
+    ASSERT_TRUE(first.contains(record(QStringLiteral("line1"), settings.dir.path() + QLatin1Char('/'))));
+
+    struct Path {
+        const char *name;
+        QString file;
+        std::function<void(ModalAnswers &)> open;
+    };
+    const QString unpacked = path("unpacked/line1.xdh");
+    const Path paths[] = {
+        {"File > Open", file, [this, file](ModalAnswers &answers) {
+             answers.text(file);
+             window->ui->action_open_pro->trigger();
+         }},
+        {"the recent list", file, [this, file](ModalAnswers &) {
+             window->addRecentProject(file);
+             window->refreshRecentProjectMenu();
+             window->m_recentProjectActions[0]->trigger();
+         }},
+        // As start-up opens the first argument, a name relative to the folder it started in.
+        {"the command line", file, [this](ModalAnswers &) {
+             window->createopenprodlg(QDir(QDir::currentPath()).absoluteFilePath(QStringLiteral("line1.xdh")));
+         }},
+        {"a packed copy unpacked", unpacked, [this, unpacked](ModalAnswers &answers) {
+             answers.text(unpacked);
+             window->ui->action_open_pro->trigger();
+         }},
+    };
+    for (const Path &p : paths) {
+        SCOPED_TRACE(p.name);
+        {
+            ModalAnswers answers;
+            p.open(answers);
+            ASSERT_FALSE(window->m_bNoProject) << answers.seen.join(QLatin1Char('\n')).toStdString();
+        }
+        const QString folder = QFileInfo(p.file).absolutePath() + QLatin1Char('/');
+        EXPECT_EQ(window->m_pNewProjectInfo->projectName, QStringLiteral("line1"));
+        EXPECT_EQ(window->m_pNewProjectInfo->projectFolder, folder);
+        window->setModified();
+        {
+            ModalAnswers answers;
+            ASSERT_TRUE(window->createsavedlg());
+        }
+        const QByteArray saved = readFile(p.file);
+        EXPECT_TRUE(saved.contains(record(QStringLiteral("line1"), folder)));
+        EXPECT_FALSE(saved.contains(record(QStringLiteral("line1.xdh"), folder)));
+        if (p.file == file) {
+            EXPECT_TRUE(saved == first) << "the save writes the record it read";
+        }
+
+        QTemporaryDir work;
+        ASSERT_TRUE(work.isValid());
+        ASSERT_TRUE(window->packProject(path("again.tvr")));
+        ASSERT_TRUE(PackedProject::unpack(path("again.tvr"), work.path() + QStringLiteral("/p.xdh"), work.path(), nullptr)
+                        .projectWritten);
+        EXPECT_EQ(filesBelow(work.path() + QStringLiteral("/Picture")), QStringList({QStringLiteral("line1/back.PNG")}));
+        window->m_bSaved = true;
+        window->closeProject();
+    }
 }
 
 // The packer's copy (save kind 0) carries 0 and counts as no save: the flags, the Save command

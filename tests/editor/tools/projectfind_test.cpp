@@ -2,7 +2,6 @@
 #include "msgoutput.h"
 #include "projectfind.h"
 #include "projecttextsearch.h"
-#include "replacetextscommand.h"
 #include "toolsproject.h"
 #include "ui_findaddrdlg.h"
 
@@ -145,10 +144,12 @@ TEST_F(ProjectFindTest, TextFindListsEveryLanguageAndStateAndTheAlarmTexts)
 }
 
 // What is replaced is what is listed and counted: texts equal to the find text, in items and
-// in the settings alike; a recipe name or an alarm text that only holds it stays.
-TEST_F(ProjectFindTest, ReplaceChangesExactlyTheListedTextsAsOneUndoStep)
+// in the settings alike; a recipe name or an alarm text that only holds it stays. The
+// replacement is no undo step, but the project is marked changed: closing it asks to save.
+TEST_F(ProjectFindTest, ReplaceChangesExactlyTheListedTextsWithNoUndoStep)
 {
     window->m_bSaved = true;
+    window->m_pUndoStack->push(new QUndoCommand(QStringLiteral("earlier edit")));
     const int before = window->m_pUndoStack->count();
     find(2, QStringLiteral("Start"), false, false, QStringLiteral("Go"));
     EXPECT_EQ(rows().last(), u("3 个结果被替换"));
@@ -166,13 +167,11 @@ TEST_F(ProjectFindTest, ReplaceChangesExactlyTheListedTextsAsOneUndoStep)
     EXPECT_EQ(data.bitAlarm.messages[1].sMessage, QStringLiteral("Overheat"));
     EXPECT_EQ(data.condAlarm.limits[0].limit[2].sMessage, QStringLiteral("Pump Start"));
     EXPECT_FALSE(window->m_bSaved);
-    ASSERT_EQ(window->m_pUndoStack->count(), before + 1);
-
+    EXPECT_EQ(window->m_pUndoStack->count(), before) << "no undo step";
+    // Undo reaches the edit before the replacement and leaves the replaced texts.
     window->m_pUndoStack->undo();
-    EXPECT_EQ(pump->text(0, 0), QStringLiteral("Start"));
-    EXPECT_EQ(valve->text(0, 0), QStringLiteral("Start"));
-    EXPECT_EQ(data.bitAlarm.messages[0].sMessage, QStringLiteral("Start"));
-    window->m_pUndoStack->redo();
+    EXPECT_EQ(window->m_pUndoStack->index(), before - 1);
+    EXPECT_EQ(pump->text(0, 0), QStringLiteral("Go"));
     EXPECT_EQ(valve->text(0, 0), QStringLiteral("Go"));
     EXPECT_EQ(data.bitAlarm.messages[0].sMessage, QStringLiteral("Go"));
 }
@@ -198,49 +197,34 @@ TEST_F(ProjectFindTest, ARecipeNamedAsTheFindTextIsReplacedAndCounted)
                                           u("3 个结果被替换")}));
     EXPECT_EQ(data.recipes[0].sRecipeName, QStringLiteral("Start mix"));
     EXPECT_EQ(data.recipes[1].sRecipeName, QStringLiteral("Go"));
-    window->m_pUndoStack->undo();
-    EXPECT_EQ(data.recipes[1].sRecipeName, QStringLiteral("Start"));
 }
 
-// An empty find text replaces the empty texts of the items; the settings, which would take the
-// replacement into every recipe name and alarm text, are left as they are.
-TEST_F(ProjectFindTest, AnEmptyFindTextReplacesTheItemsEmptyTextsAndLeavesTheSettings)
+// An empty find text lists and replaces every empty text, of the items and of the settings
+// (an alarm message, the condition alarm's empty limit messages); the texts that are not
+// empty stay.
+TEST_F(ProjectFindTest, AnEmptyFindTextReplacesEveryEmptyTextOfTheItemsAndTheSettings)
 {
     pump->m_texts[0][1].clear();
     ProjectSysData &data = *window->m_pProjectSysData;
     data.bitAlarm.messages[1].sMessage.clear();
-    const ProjectSysData settingsBefore = data;
-    const int before = window->m_pUndoStack->count();
     find(2, QString(), false, false, QStringLiteral("X"));
     const QStringList listed = rows();
-    ASSERT_EQ(listed.size(), 3) << listed.join(QLatin1Char('\n')).toStdString();
+    ASSERT_EQ(listed.size(), 7) << listed.join(QLatin1Char('\n')).toStdString();
     EXPECT_TRUE(listed[1].startsWith(u("替换: Main-"))) << listed[1].toStdString();
     EXPECT_TRUE(listed[1].endsWith(u("-文本内容:->X"))) << listed[1].toStdString();
-    EXPECT_EQ(listed[2], u("1 个结果被替换"));
+    EXPECT_EQ(listed[2], u("替换: 工程管理器 -数位地址报警:-语言:中文-文本内容:->X"));
+    EXPECT_EQ(listed.mid(3, 3), QStringList({u("替换: 工程管理器 -条件报警:-语言:中文-文本内容:->X"),
+                                             u("替换: 工程管理器 -条件报警:-语言:English-文本内容:->X"),
+                                             u("替换: 工程管理器 -条件报警:-语言:3-文本内容:->X")}));
+    EXPECT_EQ(listed[6], u("5 个结果被替换"));
     EXPECT_EQ(pump->text(0, 1), QStringLiteral("X"));
     EXPECT_EQ(valve->text(0, 0), QStringLiteral("Start"));
-    EXPECT_TRUE(data == settingsBefore);
-    EXPECT_EQ(window->m_pUndoStack->count(), before + 1);
-    window->m_pUndoStack->undo();
-    EXPECT_EQ(pump->text(0, 1), QString());
-}
-
-TEST_F(ProjectFindTest, UndoAfterTheItemWasFreedSkipsItAndStillRestoresTheSettings)
-{
-    find(2, QStringLiteral("Start"), false, false, QStringLiteral("Go"));
-    auto *command = dynamic_cast<const ReplaceTextsCommand *>(window->m_pUndoStack->command(window->m_pUndoStack->count() - 1));
-    ASSERT_NE(command, nullptr);
-    delete valve; // freed, as a deletion that is no longer undoable frees it
-    valve = nullptr;
-    window->m_pUndoStack->undo();
-    EXPECT_EQ(command->skippedItems(), 1);
-    EXPECT_EQ(pump->text(0, 0), QStringLiteral("Start"));
-    EXPECT_EQ(window->m_pProjectSysData->bitAlarm.messages[0].sMessage, QStringLiteral("Start"));
-    // A new item made where the old one lived is not the old one.
-    auto *other = addItem(window->m_sceneList[1], QStringLiteral("Other"), {{QStringLiteral("keep")}});
-    window->m_pUndoStack->redo();
-    EXPECT_EQ(other->text(0, 0), QStringLiteral("keep"));
-    EXPECT_EQ(pump->text(0, 0), QStringLiteral("Go"));
+    EXPECT_EQ(data.recipes[0].sRecipeName, QStringLiteral("Start mix"));
+    EXPECT_EQ(data.bitAlarm.messages[0].sMessage, QStringLiteral("Start"));
+    EXPECT_EQ(data.bitAlarm.messages[1].sMessage, QStringLiteral("X"));
+    for (int t : {0, 1, 3})
+        EXPECT_EQ(data.condAlarm.limits[0].limit[t].sMessage, QStringLiteral("X")) << t;
+    EXPECT_EQ(data.condAlarm.limits[0].limit[2].sMessage, QStringLiteral("Pump Start"));
 }
 
 TEST_F(ProjectFindTest, ProjectTextsGiveRecipePairsThenAlarmPairs)

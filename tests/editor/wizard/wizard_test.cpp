@@ -1278,11 +1278,10 @@ TEST_P(WizardTest, NewSaveOpenGivesTheSameProject)
     EXPECT_EQ(startUpEntry, QString::fromUtf8("启动"));
     EXPECT_EQ(window->startScreenEntry->text(0), english() ? QStringLiteral("start-up") : QString::fromUtf8("启动"));
 
-    // The open records where the file was read from: its file name, ".xdh" included, and its
-    // folder. With the wizard's name put back, saving the opened project writes the same bytes.
-    EXPECT_EQ(info.projectName, QStringLiteral("Round.xdh"));
+    // The open records where the file was read from: its folder and the project's own name,
+    // as the wizard gave it. Saving the opened project writes the same bytes.
+    EXPECT_EQ(info.projectName, madeInfo.projectName);
     EXPECT_EQ(info.projectFolder, madeInfo.projectFolder);
-    window->m_pNewProjectInfo->projectName = madeInfo.projectName;
     window->setModified();
     boxes = answerBoxes([&] { ok = window->createsavedlg(); });
     ASSERT_TRUE(ok) << boxes.join(QLatin1Char('\n')).toStdString();
