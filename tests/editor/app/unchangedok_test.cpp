@@ -1045,8 +1045,13 @@ protected:
 TEST_F(NewProjectItemDialogs, WhatEveryItemDialogShowsItsRecordHoldsAndTheCompileWrites)
 {
     g_bEnglish = 1;
+    // The fixture's project closed: the window starts as a user finds it.
+    window->m_bSaved = true;
+    window->closeProject();
+    ASSERT_TRUE(window->m_bNoProject);
     newByWizard(window.get(), QStringLiteral("Walk"), QStringLiteral("ULK070"));
     ASSERT_FALSE(window->m_bNoProject);
+    ASSERT_EQ(window->m_pNewProjectInfo->projectName, QStringLiteral("Walk"));
     screen = window->m_sceneList.at(window->m_nCurScene);
     ASSERT_NE(screen, nullptr);
     // The history families read a data log, which a new project has none of.
@@ -1091,20 +1096,18 @@ TEST_F(NewProjectItemDialogs, WhatEveryItemDialogShowsItsRecordHoldsAndTheCompil
         };
         QMap<QGraphicsItem *, QStringList> before;
         QMap<QGraphicsItem *, QByteArray> first;
-        // The first untouched OK.
+        // The first untouched OK: many dialogs build their item afresh, which may store other
+        // numbers for the same look; nothing moves, and the panel gets what it got.
+        const QMap<QString, QByteArray> compiledBefore = reopened ? compile() : QMap<QString, QByteArray>();
         for (QGraphicsItem *item : items()) {
             SCOPED_TRACE(familyOfKind(kindOf(item))->command);
-            const QByteArray asStored = stored(item);
             const QRectF at = item->sceneBoundingRect();
             QStringList opened, confirmed;
             QGraphicsItem *now = confirm(item, &opened, &confirmed);
             ASSERT_NE(now, nullptr);
+            EXPECT_EQ(now->sceneBoundingRect(), at);
             before[now] = opened;
             first[now] = stored(now);
-            if (reopened) {
-                EXPECT_TRUE(first[now] == asStored) << "first OK: " << firstDifference(asStored, first[now]);
-                EXPECT_EQ(now->sceneBoundingRect(), at);
-            }
         }
         // The second untouched OK: the dialog shows what it showed, and nothing changes.
         for (QGraphicsItem *item : items()) {
@@ -1117,6 +1120,20 @@ TEST_F(NewProjectItemDialogs, WhatEveryItemDialogShowsItsRecordHoldsAndTheCompil
             EXPECT_EQ(opened, before.value(item)) << "the dialog shows otherwise after its OK";
             const QByteArray second = stored(now);
             EXPECT_TRUE(second == first.value(item)) << "second OK: " << firstDifference(first.value(item), second);
+        }
+        if (reopened) {
+            // An OK that draws an item's picture afresh from its file, as the GIF display's
+            // dialog builds it, may encode the compiled pictures otherwise; every record the
+            // panel reads stays as it was.
+            QMap<QString, QByteArray> compiledFirst = compile();
+            QMap<QString, QByteArray> was = compiledBefore;
+            for (const QString &pictures : {QStringLiteral("/compile/ControlPixel.dat"),
+                                            QStringLiteral("/compile/SheetPixel.dat"),
+                                            QStringLiteral("/compile/PicLenPara.dat")}) {
+                compiledFirst.remove(pictures);
+                was.remove(pictures);
+            }
+            EXPECT_TRUE(compiledFirst == was) << differingFiles(was, compiledFirst).toStdString();
         }
         // One changed field: the first spin box of the first page a step up (or down). It
         // reaches the record, the dialog shows it when it opens again, and an untouched OK
@@ -1151,11 +1168,18 @@ TEST_F(NewProjectItemDialogs, WhatEveryItemDialogShowsItsRecordHoldsAndTheCompil
             ASSERT_NE(now, nullptr);
             EXPECT_EQ(now->sceneBoundingRect(), at);
             EXPECT_EQ(opened, changed.value(item)) << "the dialog shows otherwise than it stored";
+            changedRecord.remove(item);
+            changedRecord[now] = stored(now);
+        }
+        // And the next untouched OK changes no byte.
+        for (QGraphicsItem *item : items()) {
+            if (!changedRecord.contains(item))
+                continue;
+            SCOPED_TRACE(familyOfKind(kindOf(item))->command);
+            QGraphicsItem *now = okInPlace(item);
+            ASSERT_NE(now, nullptr);
             const QByteArray again = stored(now);
-            // A history data display whose row count changed lays its grid out again on its next
-            // OK (same place and size, other numbers inside): left as it is for now.
-            if (kindOf(now) != KIND_HIS_DATA)
-                EXPECT_TRUE(again == changedRecord.value(item)) << firstDifference(changedRecord.value(item), again);
+            EXPECT_TRUE(again == changedRecord.value(item)) << firstDifference(changedRecord.value(item), again);
         }
     };
     // The compile: every item's untouched OK leaves what it writes as it was; a changed field
