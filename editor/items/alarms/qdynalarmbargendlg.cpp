@@ -1,6 +1,7 @@
 #include "qdynalarmbargendlg.h"
 #include "ui_qdynalarmbargendlg.h"
 
+#include <QAbstractButton>
 #include <QButtonGroup>
 #include <QGraphicsScene>
 #include <QMessageBox>
@@ -95,11 +96,15 @@ void QDynAlarmBarGenDlg::initData(AlarmBar *bar)
     showColor(ui->FG_Color, m_foreColor);
     showColor(ui->BG_Color, m_backColor);
     showColor(ui->Text_Color, m_textColor);
-    selectListedIndex(ui->Pattern, m_nPattern);
+    ui->Pattern->setCurrentIndex(m_nPattern);
     selectListedText(ui->FontSize, QString::number(m_nFontSize));
-    showStoredValue(ui->Speed, m_nSpeed);
-    selectListedButton(m_directionGroup, m_nDirection, m_directionGroup->checkedId());
-    selectListedButton(m_orderGroup, m_nOrder, m_orderGroup->checkedId());
+    // The box shows the speed within its range, and OK stores what it shows.
+    ui->Speed->setValue(m_nSpeed);
+    // A stored choice no button has leaves the group unchecked, and OK stores none (-1).
+    if (QAbstractButton *button = m_directionGroup->button(m_nDirection))
+        button->setChecked(true);
+    if (QAbstractButton *button = m_orderGroup->button(m_nOrder))
+        button->setChecked(true);
     m_bAllGroupsEdit = m_bAllGroups;
     m_groupsEdit = m_groups;
 }
@@ -110,11 +115,11 @@ void QDynAlarmBarGenDlg::saveData(const ItemSecurity &security)
     m_foreColor = shownColor(ui->FG_Color);
     m_backColor = shownColor(ui->BG_Color);
     m_textColor = shownColor(ui->Text_Color);
-    m_nPattern = listedIndex(ui->Pattern);
+    m_nPattern = ui->Pattern->currentIndex();
     m_nFontSize = ui->FontSize->currentIndex() >= 0 ? ui->FontSize->currentText().toInt() : 0;
-    m_nSpeed = storedValue(ui->Speed);
-    m_nDirection = listedButton(m_directionGroup);
-    m_nOrder = listedButton(m_orderGroup);
+    m_nSpeed = ui->Speed->value();
+    m_nDirection = m_directionGroup->checkedId();
+    m_nOrder = m_orderGroup->checkedId();
     m_bAllGroups = m_bAllGroupsEdit;
     if (!m_bAllGroups)
         m_groups = m_groupsEdit;
@@ -181,7 +186,7 @@ void QDynAlarmBarGenDlg::on_Shape_clicked()
     setFGColor(shownColor(ui->FG_Color));
     setBGColor(shownColor(ui->BG_Color));
     setTextColor(shownColor(ui->Text_Color));
-    on_Pattern_currentIndexChanged(listedIndex(ui->Pattern));
+    on_Pattern_currentIndexChanged(ui->Pattern->currentIndex());
     on_FontSize_currentIndexChanged(ui->FontSize->currentIndex());
     const QRectF now = copy->sceneBoundingRect();
     copy->moveBy(old.left() - now.left(), old.top() - now.top());

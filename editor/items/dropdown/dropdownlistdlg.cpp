@@ -143,6 +143,8 @@ void DropDownListDlg::initData(DropDownListItem *item)
         ui->back_color_btn->setStyleSheet(swatchSheet(m_backColor));
         ui->spinBox->setValue(p.nItemCount);
         ui->fontSize_spinBox->setValue(m_styles.first().nFontSize);
+        // The box shows the size within its range, and OK stores what it shows.
+        m_styles.first().nFontSize = qint16(ui->fontSize_spinBox->value());
         selectListedIndex(ui->alignment_comboBox, m_styles.first().nAlign);
         selectListedIndex(ui->direction_comboBox, m_nDirection);
         ui->text_color_btn->setStyleSheet(swatchSheet(m_textColor));

@@ -29,6 +29,7 @@ qFlowBlock::qFlowBlock(QGraphicsItem *item, QWidget *parent) : QDialog(parent), 
     m_pSecurityPage->setTouchPartVisible(false);
 
     auto *edited = dynamic_cast<FlowBlockItem *>(item);
+    m_opened.keep(edited);
     std::unique_ptr<QGraphicsItem> copy(edited ? edited->Clone() : nullptr);
     auto *source = dynamic_cast<FlowBlockItem *>(copy.get());
     if (source) {
@@ -98,6 +99,8 @@ void qFlowBlock::on_accept_clicked()
     if (!m_pSecurityPage->save())
         return;
     m_pFlowItem->setSecurity(m_pSecurityPage->m_security);
+    if (m_opened.sameSettings(m_pFlowItem))
+        m_pFlowItem = m_opened.as<FlowBlockItem>();
     accept();
 }
 

@@ -5,6 +5,7 @@
 #include <QList>
 
 #include "flowblockitem.h"
+#include "openeditem.h"
 
 class QFlowBlockGenDlg;
 class QGraphicsScene;
@@ -41,6 +42,9 @@ public:
     int m_nDirection = 0;
     int m_nPartCount = 0;
     QList<QRectItem *> m_FlowParts;
+    // The item as it was opened: an OK that changed no setting hands it back, since the preview
+    // it would otherwise give is drawn small at the origin and stores other numbers each time.
+    OpenedItem m_opened;
 
 public slots:
     void onDrawFlow();

@@ -1,6 +1,7 @@
 #include "qflowblockgendlg.h"
 #include "ui_qflowblockgendlg.h"
 
+#include <QAbstractButton>
 #include <QButtonGroup>
 
 #include "addresschecks.h"
@@ -97,19 +98,19 @@ void QFlowBlockGenDlg::initData(FlowBlockItem *item)
         showColor(ui->m_pipefrontcolorbtn, ItemModifier::stringToColor(p.sPipeFrontColor));
         showColor(ui->m_pipebackcolorbtn, ItemModifier::stringToColor(p.sPipeBackColor));
         showColor(ui->m_framcolorbtn, ItemModifier::stringToColor(p.sFramColor));
-        selectListedIndex(ui->m_patterncmb, p.nPattern);
+        ui->m_patterncmb->setCurrentIndex(p.nPattern);
         ui->Monitor_Address->setText(p.triggerAddr.sText);
         m_Addr = p.triggerAddr;
         // A mode or speed that names no button (no page writes one) shows as horizontal or
-        // middle, and is kept until a button is clicked.
+        // middle, and OK stores what shows.
         const int mode = p.nDisplayMode == 2 ? 2 : 1;
-        selectListedButton(m_pShowModeGroup, p.nDisplayMode, 1);
+        m_pShowModeGroup->button(mode)->setChecked(true);
         ui->m_countspinBox->setValue(p.nCount);
         fillDirections(mode);
-        selectListedIndex(ui->m_drectioncmb, p.nDirection);
-        m_sStoredDirection = p.sDirection;
+        ui->m_drectioncmb->setCurrentIndex(p.nDirection);
         ui->m_noframcheck->setChecked(p.bNoFram);
-        selectListedButton(m_pSpeedGroup, p.nSpeed, 4);
+        QAbstractButton *speed = m_pSpeedGroup->button(p.nSpeed);
+        (speed ? speed : m_pSpeedGroup->button(4))->setChecked(true);
     }
     m_bReady = true;
 }
@@ -122,13 +123,13 @@ FlowBlockPara QFlowBlockGenDlg::shownValues() const
     p.sPipeFrontColor = colorText(buttonColor(ui->m_pipefrontcolorbtn));
     p.sPipeBackColor = colorText(buttonColor(ui->m_pipebackcolorbtn));
     p.sFramColor = colorText(buttonColor(ui->m_framcolorbtn));
-    p.nPattern = qint16(listedIndex(ui->m_patterncmb));
-    p.nDisplayMode = listedButton(m_pShowModeGroup);
-    p.nDirection = listedIndex(ui->m_drectioncmb);
-    p.sDirection = ui->m_drectioncmb->currentIndex() >= 0 ? ui->m_drectioncmb->currentText() : m_sStoredDirection;
+    p.nPattern = qint16(ui->m_patterncmb->currentIndex());
+    p.nDisplayMode = m_pShowModeGroup->checkedId();
+    p.nDirection = ui->m_drectioncmb->currentIndex();
+    p.sDirection = ui->m_drectioncmb->currentText();
     p.nCount = qint16(ui->m_countspinBox->value());
     p.bNoFram = ui->m_noframcheck->isChecked();
-    p.nSpeed = listedButton(m_pSpeedGroup);
+    p.nSpeed = m_pSpeedGroup->checkedId();
     return p;
 }
 

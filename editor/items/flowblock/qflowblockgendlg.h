@@ -68,8 +68,6 @@ private:
     QButtonGroup *m_pShowModeGroup;
     QButtonGroup *m_pSpeedGroup;
     bool m_bReady = false;
-    // The stored direction's text, kept while the list lacks its direction.
-    QString m_sStoredDirection;
 };
 
 #endif

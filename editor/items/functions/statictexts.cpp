@@ -78,9 +78,7 @@ void StaticTexts::DrawStaticTexts()
     auto *text = new QSimpleTextItem(QRectF(0, 0, 100, 100), r.sText);
     if (!r.bAdaptText) {
         text->setFontSize(r.nFontSize);
-        // A stored alignment the list lacks is drawn as stored.
-        const int index = m_pPage->alignmentIndex();
-        const int code = index < 0 && r.nAlignment < 0 ? r.nStoredAlignment : alignmentCode(index);
+        const int code = alignmentCode(m_pPage->alignmentIndex());
         if (code >= 0)
             text->setAlignment(code);
     } else {

@@ -234,7 +234,7 @@ void TableDlg::initData(QGraphicsItem *item)
     ui->m_hcheck->setChecked(table->m_bHLine);
     ui->m_vcheck->setChecked(table->m_bVLine);
     selectListedIndex(ui->m_linetypecmb, table->m_nLineType);
-    showStoredValue(ui->m_TransparentspBox, table->m_nTransparent);
+    ui->m_TransparentspBox->setValue(table->m_nTransparent);
     ui->m_hnumberspin->show();
     ui->m_Vnumberspin->show();
     ui->lineEdit_H->setText(table->m_ConstHAddr.sText);
@@ -293,7 +293,7 @@ bool TableDlg::saveData()
     t.m_BorderColor = buttonColour(ui->m_bordercolorbtn);
     t.m_LineColor = buttonColour(ui->m_linecolorbtn);
     t.m_nLineType = qint16(listedIndex(ui->m_linetypecmb));
-    t.m_nTransparent = qint16(storedValue(ui->m_TransparentspBox));
+    t.m_nTransparent = qint16(ui->m_TransparentspBox->value());
     t.m_bConstH = constH;
     t.m_ConstHAddr = hAddr;
     t.m_bConstV = constV;

@@ -129,13 +129,13 @@ void QValueShowDlg::init(DataDisplayItem *item)
         ui->CustomLineEdit->setText(n.sCustomText);
         selectListedIndex(ui->m_fontSizecbBox, n.nFontSizeIndex);
         selectListedIndex(ui->m_adjust, n.nLeadingStyle);
-        showStoredValue(ui->m_totalspBox, n.nTotalDigits);
-        showStoredValue(ui->m_DecimalspBox, n.nDecimals);
+        ui->m_totalspBox->setValue(n.nTotalDigits);
+        ui->m_DecimalspBox->setValue(n.nDecimals);
         onSetValueColor(ItemModifier::stringToColor(n.sValueColor));
         onSetValueBackColor(ItemModifier::stringToColor(n.sValueBackColor));
         onSetLowColor(ItemModifier::stringToColor(n.sLowColor));
         onSetHightColor(ItemModifier::stringToColor(n.sHighColor));
-        showStoredValue(ui->spin_Trans, n.nTransparency);
+        ui->spin_Trans->setValue(n.nTransparency);
         ui->groupBox_Range->setChecked(n.bRangeShow);
         if (n.bRangeShow) {
             selectListedIndex(ui->m_LimitSourcecbBox, n.nRangeSource);
@@ -154,10 +154,10 @@ void QValueShowDlg::init(DataDisplayItem *item)
         const AsciiDisplayPara &a = item->m_ascii;
         selectFont(a.sFontName);
         selectListedIndex(ui->m_fontSizecbBox, a.nFontSizeIndex);
-        showStoredValue(ui->m_totalspBox, a.nCharCount);
+        ui->m_totalspBox->setValue(a.nCharCount);
         onSetValueColor(ItemModifier::stringToColor(a.sTextColor));
         onSetValueBackColor(ItemModifier::stringToColor(a.sBackColor));
-        showStoredValue(ui->spin_Trans, a.nTransparency);
+        ui->spin_Trans->setValue(a.nTransparency);
         ui->checkBox_3D->setChecked(a.b3D);
         break;
     }
@@ -167,7 +167,7 @@ void QValueShowDlg::init(DataDisplayItem *item)
         selectListedIndex(ui->m_fontSizecbBox, d.nFontSizeIndex);
         onSetValueColor(ItemModifier::stringToColor(d.sTextColor));
         onSetValueBackColor(ItemModifier::stringToColor(d.sBackColor));
-        showStoredValue(ui->spin_Trans, d.nTransparency);
+        ui->spin_Trans->setValue(d.nTransparency);
         break;
     }
     }
@@ -182,14 +182,14 @@ bool QValueShowDlg::saveNumeric(ValueDisplayPara &n)
     n.sFontName = ui->m_fontCbBox->currentText();
     n.nFontSizeIndex = qint16(listedIndex(ui->m_fontSizecbBox));
     on_m_fontSizecbBox_currentIndexChanged(n.nFontSizeIndex);
-    n.nTotalDigits = qint16(qMax(1, storedValue(ui->m_totalspBox)));
-    n.nDecimals = qint16(storedValue(ui->m_DecimalspBox));
+    n.nTotalDigits = qint16(qMax(1, ui->m_totalspBox->value()));
+    n.nDecimals = qint16(ui->m_DecimalspBox->value());
     n.sValueColor = colourText(valueColor());
     n.sValueBackColor = colourText(valueBackColor());
     n.sLowColor = colourText(lowColor());
     n.sHighColor = colourText(highColor());
     n.nLeadingStyle = qint16(listedIndex(ui->m_adjust));
-    n.nTransparency = storedValue(ui->spin_Trans);
+    n.nTransparency = ui->spin_Trans->value();
     n.bCustomShow = ui->m_customBox->isChecked();
     n.sCustomText = ui->CustomLineEdit->text();
     n.bRangeShow = ui->groupBox_Range->isChecked();
@@ -221,10 +221,10 @@ bool QValueShowDlg::saveAscii(AsciiDisplayPara &a)
     a.sFontName = ui->m_fontCbBox->currentText();
     a.nFontSizeIndex = qint16(listedIndex(ui->m_fontSizecbBox));
     on_m_fontSizecbBox_currentIndexChanged(a.nFontSizeIndex);
-    a.nCharCount = qint16(qMax(1, storedValue(ui->m_totalspBox)));
+    a.nCharCount = qint16(qMax(1, ui->m_totalspBox->value()));
     a.sTextColor = colourText(valueColor());
     a.sBackColor = colourText(valueBackColor());
-    a.nTransparency = storedValue(ui->spin_Trans);
+    a.nTransparency = ui->spin_Trans->value();
     a.b3D = ui->checkBox_3D->isChecked();
     return true;
 }
@@ -237,7 +237,7 @@ void QValueShowDlg::saveDateTime(DateTimeDisplayPara &d)
     on_m_fontSizecbBox_currentIndexChanged(d.nFontSizeIndex);
     d.sTextColor = colourText(valueColor());
     d.sBackColor = colourText(valueBackColor());
-    d.nTransparency = storedValue(ui->spin_Trans);
+    d.nTransparency = ui->spin_Trans->value();
 }
 
 // --- Display type, digits and fonts ----------------------------------------------------------

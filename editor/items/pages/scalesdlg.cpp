@@ -1,6 +1,7 @@
 // The scale's settings page.
 #include "scalesdlg.h"
 
+#include <QAbstractButton>
 #include <QButtonGroup>
 #include <QIntValidator>
 
@@ -70,28 +71,26 @@ bool ScalesDlg::showsText() const
     return ui->m_showtextcheck->isChecked();
 }
 
-// An index the list lacks still names its size: the list holds the sizes from 5 up.
+// The list holds the sizes from 5 up: the size is the index + 5.
 int ScalesDlg::fontPixelSize() const
 {
-    const QComboBox *sizes = ui->m_fontsizecmb;
-    return sizes->currentIndex() >= 0 ? sizes->currentText().toInt() : listedIndex(sizes) + 5;
+    return ui->m_fontsizecmb->currentIndex() + 5;
 }
 
 int ScalesDlg::fontIndex() const
 {
-    return listedIndex(ui->m_fontsizecmb);
+    return ui->m_fontsizecmb->currentIndex();
 }
 
 int ScalesDlg::textDirection() const
 {
-    return listedIndex(ui->m_textdirectioncmb);
+    return ui->m_textdirectioncmb->currentIndex();
 }
 
-// The entries are the decimal counts from 0 up, so an unlisted index is its own count.
+// The entries are the decimal counts from 0 up.
 int ScalesDlg::decimals() const
 {
-    const QComboBox *points = ui->m_pointnumcmb;
-    return points->currentIndex() >= 0 ? points->currentText().toInt() : listedIndex(points);
+    return ui->m_pointnumcmb->currentIndex();
 }
 
 QString ScalesDlg::minText() const
@@ -138,19 +137,19 @@ void ScalesDlg::initData(CalibrationItem *item)
         const ScaleInfo &i = item->m_info;
         showColor(ui->m_linecolorbtn, ItemModifier::stringToColor(i.sLineColor));
         showColor(ui->m_textcolorbtn, ItemModifier::stringToColor(i.sTextColor));
-        selectListedButton(m_directionGroup, i.nPosition, m_directionGroup->checkedId());
+        // A stored position no button has leaves the group unchecked and the text directions
+        // empty; OK then stores none (-1). The spin boxes show the counts within their ranges.
+        if (QAbstractButton *button = m_directionGroup->button(i.nPosition))
+            button->setChecked(true);
         OnScaleDirectionChange(i.nPosition);
-        selectListedIndex(ui->m_textdirectioncmb, i.nTextDirection);
-        m_sStoredTextDirection = i.sTextDirection;
-        m_nStoredTextDirection = i.nTextDirection;
-        m_nStoredPosition = i.nPosition;
-        showStoredValue(ui->m_mainspin, i.nMainDivs);
-        showStoredValue(ui->m_subspin, i.nSubDivs);
+        ui->m_textdirectioncmb->setCurrentIndex(i.nTextDirection);
+        ui->m_mainspin->setValue(i.nMainDivs);
+        ui->m_subspin->setValue(i.nSubDivs);
         ui->m_showtextcheck->setChecked(i.bShowText);
         ui->m_minedit->setText(i.sMin);
         ui->m_maxedit->setText(i.sMax);
-        selectListedIndex(ui->m_fontsizecmb, i.nFontSizeIndex);
-        selectListedIndex(ui->m_pointnumcmb, i.nPointNum);
+        ui->m_fontsizecmb->setCurrentIndex(i.nFontSizeIndex);
+        ui->m_pointnumcmb->setCurrentIndex(i.nPointNum);
         on_m_showtextcheck_clicked(i.bShowText);
     }
     m_bInit = true;
@@ -162,21 +161,17 @@ void ScalesDlg::saveData(ScaleInfo *info)
         return;
     info->sLineColor = colourText(lineColor());
     info->sTextColor = colourText(textColor());
-    info->nPosition = qint16(listedButton(m_directionGroup));
-    info->nTextDirection = qint16(listedIndex(ui->m_textdirectioncmb));
-    const bool keptChoice = m_nStoredTextDirection >= 0 && info->nTextDirection == m_nStoredTextDirection
-        && info->nPosition == m_nStoredPosition;
-    info->sTextDirection = ui->m_textdirectioncmb->currentIndex() >= 0 && !keptChoice
-        ? ui->m_textdirectioncmb->currentText()
-        : m_sStoredTextDirection;
-    info->nMainDivs = qint16(storedValue(ui->m_mainspin));
-    info->nSubDivs = qint16(storedValue(ui->m_subspin));
+    info->nPosition = qint16(m_directionGroup->checkedId());
+    info->nTextDirection = qint16(ui->m_textdirectioncmb->currentIndex());
+    info->sTextDirection = ui->m_textdirectioncmb->currentText();
+    info->nMainDivs = qint16(ui->m_mainspin->value());
+    info->nSubDivs = qint16(ui->m_subspin->value());
     info->bShowText = ui->m_showtextcheck->isChecked();
     info->sMax = ui->m_maxedit->text();
     info->sMin = ui->m_minedit->text();
-    info->nFontSizeIndex = qint16(listedIndex(ui->m_fontsizecmb));
+    info->nFontSizeIndex = qint16(ui->m_fontsizecmb->currentIndex());
     info->sFontSize = ui->m_fontsizecmb->currentText();
-    info->nPointNum = qint16(listedIndex(ui->m_pointnumcmb));
+    info->nPointNum = qint16(ui->m_pointnumcmb->currentIndex());
 }
 
 void ScalesDlg::fillTextDirections(const char *first, const char *second, const char *firstEnglish,

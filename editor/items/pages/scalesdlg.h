@@ -44,13 +44,6 @@ public:
 
     Ui::ScalesDlg *ui;
     bool m_bInit = false;
-    // The stored text direction's text, kept while the list lacks that direction.
-    QString m_sStoredTextDirection;
-    // The text direction and position the page was filled with (-1 for a new scale): the list
-    // names the same choice differently on a new page and after a position change ("Upward",
-    // "Up"), so a choice left as it was keeps the text stored with it.
-    int m_nStoredTextDirection = -1;
-    int m_nStoredPosition = -1;
     QButtonGroup *m_directionGroup;
 
 signals:

@@ -79,7 +79,8 @@ StaticTextDlg::StaticTextDlg(QWidget *parent) : QWidget(parent), ui(new Ui::Stat
     const QComboBox *shown = g_editorPanes ? g_editorPanes->languageSelector() : nullptr;
     if (shown && shown->currentIndex() >= 0 && shown->currentIndex() < languages)
         ui->lanCombox->setCurrentIndex(shown->currentIndex());
-    selectFontFamily(ui->font, tr("微软雅黑"));
+    // A family the system lacks leaves the list without a choice.
+    ui->font->setCurrentIndex(ui->font->findText(tr("微软雅黑"), Qt::MatchExactly | Qt::MatchCaseSensitive));
     if (g_dialogHost)
         initPatternCombo(ui->Pattern);
     ui->plainTextEdit->setFocus();
@@ -106,7 +107,7 @@ const StaticTextDlg::LanStyle &StaticTextDlg::currentStyle() const
 
 int StaticTextDlg::alignmentIndex() const
 {
-    return listedIndex(ui->combo_Alignment);
+    return ui->combo_Alignment->currentIndex();
 }
 
 QString StaticTextDlg::fontFamily() const
@@ -156,7 +157,7 @@ int StaticTextDlg::alpha() const
 
 int StaticTextDlg::pattern() const
 {
-    return listedIndex(ui->Pattern);
+    return ui->Pattern->currentIndex();
 }
 
 StaticTextDlg::LanStyle *StaticTextDlg::record()
@@ -170,6 +171,17 @@ StaticTextDlg::LanStyle *StaticTextDlg::record()
 void StaticTextDlg::selectFont(const QString &family, const QString &fallback)
 {
     selectFontFamily(ui->font, family.isEmpty() ? fallback : family);
+}
+
+// Filling the page: a family the system lacks shows "System" (added to the list when the system
+// lacks that too), while the records keep the family the item names for the panel.
+void StaticTextDlg::selectFontOrSystem(const QString &family)
+{
+    const int at = ui->font->findText(family, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (at >= 0)
+        ui->font->setCurrentIndex(at);
+    else
+        selectFontFamily(ui->font, QStringLiteral("System"));
 }
 
 void StaticTextDlg::selectFontSize(int size)
@@ -190,7 +202,7 @@ void StaticTextDlg::initDefault()
     const QString yaHei = tr("微软雅黑");
     ui->plainTextEdit->setPlainText(QStringLiteral("TEXT"));
     ui->FontSize->setCurrentIndex(ui->FontSize->findText(QStringLiteral("16")));
-    selectFont(yaHei, QStringLiteral("System"));
+    selectFontOrSystem(yaHei);
     ui->combo_Alignment->setCurrentIndex(0);
     ui->IfBold->setChecked(false);
     ui->IfItalic->setChecked(false);
@@ -237,7 +249,7 @@ void StaticTextDlg::fitItemLanguages(StaticTextItem *item, int count)
         r.nTextSizeIndex = sizeIndex;
         r.sFontName = songTi;
         r.nFontIndex = ui->font->findText(tr("宋体"));
-        r.nAlignment = 5; // centred, as the item codes it
+        r.nAlignment = 0; // no code of the item's: the page shows it centred
         r.sFontColor = QColor(Qt::black).name();
         r.nPattern = 0;
         r.nAlpha = 255;
@@ -267,8 +279,7 @@ void StaticTextDlg::initData(StaticTextItem *item)
         to.nFontSizeIndex = from.nTextSizeIndex;
         to.sFont = from.sFontName;
         to.nFontIndex = from.nFontIndex;
-        to.nAlignment = pageAlignment(from.nAlignment, -1);
-        to.nStoredAlignment = from.nAlignment;
+        to.nAlignment = pageAlignment(from.nAlignment, to.nAlignment);
         to.sFontColor = from.sFontColor;
         to.bAdaptText = from.bFitSize;
         to.bBold = from.bBold;
@@ -284,12 +295,11 @@ void StaticTextDlg::initData(StaticTextItem *item)
     int cur = p.nCurLan;
     if (cur < 0 || cur >= languages)
         cur = 0;
-    const QString system = QStringLiteral("System");
     if (showsSingleFields(name)) {
         selectFontSize(p.nTextSize);
-        selectFont(p.sFontName, system);
+        selectFontOrSystem(p.sFontName);
         ui->plainTextEdit->setPlainText(p.sText);
-        selectListedIndex(ui->combo_Alignment, p.nAlignIndex);
+        ui->combo_Alignment->setCurrentIndex(p.nAlignIndex);
         showColor(ui->FontColor, ItemModifier::stringToColor(p.sFontColor));
         ui->adaptText->setChecked(p.bFitSize);
         ui->IfBold->setChecked(p.bBold);
@@ -304,9 +314,9 @@ void StaticTextDlg::initData(StaticTextItem *item)
             r.sFont = tr("宋体");
         ui->lanCombox->setCurrentIndex(cur);
         selectFontSize(r.nFontSize);
-        selectFont(r.sFont, system);
+        selectFontOrSystem(r.sFont);
         ui->plainTextEdit->setPlainText(r.sText);
-        selectListedIndex(ui->combo_Alignment, r.nAlignment);
+        ui->combo_Alignment->setCurrentIndex(r.nAlignment);
         showColor(ui->FontColor, QColor(r.sFontColor));
         ui->adaptText->setChecked(r.bAdaptText);
         ui->IfBold->setChecked(r.bBold);
@@ -314,9 +324,9 @@ void StaticTextDlg::initData(StaticTextItem *item)
         ui->m_underlinecheck->setChecked(r.bUnderline);
     }
     setSizeRowsEnabled(!(cur < languages && m_lanStyles.at(cur).bAdaptText));
-    showStoredValue(ui->WordInterval, p.nWordInterval);
-    selectListedIndex(ui->Pattern, p.nPattern);
-    showStoredValue(ui->Alpha, p.nAlpha);
+    ui->WordInterval->setValue(p.nWordInterval);
+    ui->Pattern->setCurrentIndex(p.nPattern);
+    ui->Alpha->setValue(p.nAlpha);
     setCurrentBKColor(ItemModifier::stringToColor(p.sBackColor));
     setCurrentFrontColor(ItemModifier::stringToColor(p.sFrontColor));
     ui->WordInterval->setEnabled(true);
@@ -331,10 +341,10 @@ void StaticTextDlg::saveData(StaticTextPara *para)
     StaticTextPara &p = *para;
     p.nCurLan = ui->lanCombox->currentIndex();
     p.nLanCount = ui->lanCombox->count();
-    p.nAlpha = storedValue(ui->Alpha);
+    p.nAlpha = ui->Alpha->value();
     p.nStyle = qint16((isBold() ? 1 : 0) | (isItalic() ? 2 : 0) | (isUnderline() ? 8 : 0));
-    p.nWordInterval = qint16(storedValue(ui->WordInterval));
-    p.nPattern = qint16(listedIndex(ui->Pattern));
+    p.nWordInterval = qint16(ui->WordInterval->value());
+    p.nPattern = qint16(ui->Pattern->currentIndex());
     p.sText = ui->plainTextEdit->toPlainText();
     p.sBackColor = colourText(backColor());
     p.sFrontColor = colourText(frontColor());
@@ -348,7 +358,7 @@ void StaticTextDlg::saveData(StaticTextPara *para)
     p.bBold = cur.bBold;
     p.bItalic = cur.bItalic;
     p.bUnderline = cur.bUnderline;
-    p.nAlignIndex = qint16(listedIndex(ui->combo_Alignment));
+    p.nAlignIndex = qint16(ui->combo_Alignment->currentIndex());
     p.vLanguages.clear();
     for (int i = 0; i < ui->lanCombox->count() && i < m_lanStyles.size(); ++i) {
         const LanStyle &r = m_lanStyles.at(i);
@@ -358,7 +368,7 @@ void StaticTextDlg::saveData(StaticTextPara *para)
         out.nTextSizeIndex = r.nFontSizeIndex;
         out.sFontName = r.sFont;
         out.nFontIndex = r.nFontIndex;
-        out.nAlignment = r.nAlignment < 0 ? r.nStoredAlignment : itemAlignment(r.nAlignment);
+        out.nAlignment = itemAlignment(r.nAlignment);
         out.sFontColor = r.sFontColor;
         out.bFitSize = r.bAdaptText;
         out.bBold = r.bBold;
@@ -434,8 +444,7 @@ void StaticTextDlg::on_Alpha_valueChanged(int value)
 
 void StaticTextDlg::on_Pattern_currentIndexChanged(int index)
 {
-    if (index >= 0)
-        editRecord([&](LanStyle &r) { r.nPattern = index; });
+    editRecord([&](LanStyle &r) { r.nPattern = index; });
 }
 
 void StaticTextDlg::on_adaptText_clicked(bool checked)
@@ -507,7 +516,7 @@ void StaticTextDlg::on_lanCombox_currentIndexChanged(int index)
         return;
     // Each widget's own slot stores what it now shows into this language's record.
     const LanStyle r = m_lanStyles.at(index);
-    selectListedIndex(ui->combo_Alignment, r.nAlignment);
+    ui->combo_Alignment->setCurrentIndex(r.nAlignment >= 0 && r.nAlignment <= 2 ? r.nAlignment : 0);
     ui->plainTextEdit->setPlainText(r.sText);
     selectFontSize(r.nFontSize);
     if (r.sFont.isEmpty())
@@ -521,18 +530,17 @@ void StaticTextDlg::on_lanCombox_currentIndexChanged(int index)
     setCurrentFontColor(QColor(r.sFontColor));
     setCurrentBKColor(QColor(r.sBackColor));
     setSizeRowsEnabled(!r.bAdaptText);
-    {
-        // The record holds the language's own values, which the boxes may show clamped.
-        const QSignalBlocker intervalBlocker(ui->WordInterval);
-        const QSignalBlocker alphaBlocker(ui->Alpha);
-        showStoredValue(ui->WordInterval, r.nWordInterval);
-        showStoredValue(ui->Alpha, r.nAlpha);
-    }
-    selectListedIndex(ui->Pattern, r.nPattern);
+    ui->WordInterval->setValue(r.nWordInterval);
+    ui->Alpha->setValue(r.nAlpha);
+    ui->Pattern->setCurrentIndex(r.nPattern);
     ui->IfBold->setChecked(r.bBold);
     ui->IfItalic->setChecked(r.bItalic);
     ui->m_underlinecheck->setChecked(r.bUnderline);
     if (LanStyle *now = record()) {
+        // A box that showed the same value already ran no slot: the record takes what it shows.
+        now->nWordInterval = ui->WordInterval->value();
+        now->nAlpha = ui->Alpha->value();
+        now->nPattern = ui->Pattern->currentIndex();
         now->bBold = r.bBold;
         now->bItalic = r.bItalic;
         now->bUnderline = r.bUnderline;

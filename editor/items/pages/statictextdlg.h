@@ -30,7 +30,6 @@ public:
         QString sFont;
         int nFontIndex = 0;
         int nAlignment = 0; // the list's place; -1 for a stored code the list lacks
-        int nStoredAlignment = 5; // the stored code, kept while nAlignment is -1
         QString sFontColor;
         bool bAdaptText = false;
         bool bBold = false;
@@ -104,6 +103,7 @@ private:
     void selectFont(const QString &family, const QString &fallback);
     // Shows a record's font size by the size it keeps: an older list's place of it may name
     // another size, and a size the list lacks is added, so that OK keeps it.
+    void selectFontOrSystem(const QString &family);
     void selectFontSize(int size);
     void setSizeRowsEnabled(bool enabled);
 };

@@ -155,11 +155,8 @@ void QImageShowDlg::initData(ImageItem *item)
             ui->groupBox_3->setEnabled(true);
             on_m_MutilradioBtn_clicked(true);
         }
-        showStoredValue(ui->m_TimespBox, p.nTime);
+        ui->m_TimespBox->setValue(p.nTime);
         ui->m_MonitorAddress->setText(p.monitorAddr.sText);
-        m_bOpenedOnItem = true;
-        m_sOpenedAddrText = p.monitorAddr.sText;
-        m_sStoredAddrText = p.sMonitorAddr;
         if (ui->m_FixedradioBtn->isChecked())
             m_sWordAddrText = p.monitorAddr.sText;
         else if (ui->m_BitradioBtn->isChecked())
@@ -488,10 +485,9 @@ bool QImageShowDlg::saveSettings(ImageShowPara &para)
     para.nShowType = isStatic() ? 0 : 1;
     para.bFlash = ui->groupBox_3->isChecked();
     para.nSwitchCond = ui->m_TimeradioBtn->isChecked() ? 0 : (ui->m_FixedradioBtn->isChecked() ? 2 : 1);
-    const QString shownAddr = ui->m_MonitorAddress->text();
-    para.sMonitorAddr = m_bOpenedOnItem && shownAddr == m_sOpenedAddrText ? m_sStoredAddrText : shownAddr;
+    para.sMonitorAddr = ui->m_MonitorAddress->text();
     para.nStatusCount = qint16(ui->m_StatuspBox->value());
-    para.nTime = qint16(storedValue(ui->m_TimespBox));
+    para.nTime = qint16(ui->m_TimespBox->value());
     return true;
 }
 

@@ -83,11 +83,6 @@ private:
     void keepStoredPicture();
 
     OpenedItem m_opened;
-    // The address text the item was opened with and its stored one, which the OK keeps while
-    // the field still shows the first.
-    bool m_bOpenedOnItem = false;
-    QString m_sOpenedAddrText;
-    QString m_sStoredAddrText;
 };
 
 #endif

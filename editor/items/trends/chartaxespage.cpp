@@ -90,13 +90,13 @@ void ChartAxesPage::showAxis(Axis &a, bool ticks, bool grid, const QColor &axisC
     a.grid->setChecked(grid);
     showColour(a.axisColour, axisColour);
     showColour(a.gridColour, gridColour);
-    showStoredValue(a.major, major);
-    showStoredValue(a.sub, sub);
+    a.major->setValue(major);
+    a.sub->setValue(sub);
     a.marks->setChecked(marks);
     setShown(a.numbers, marks);
     selectListedText(a.fontSize, QString::number(fontSize));
-    showStoredValue(a.totalDigits, totalDigits);
-    showStoredValue(a.fractional, fractional);
+    a.totalDigits->setValue(totalDigits);
+    a.fractional->setValue(fractional);
 }
 
 void ChartAxesPage::applyVisibility()
@@ -114,8 +114,8 @@ void ChartAxesPage::storeHead(const Axis &a, bool &ticks, bool &grid, QColor &ax
     grid = a.grid->isChecked();
     axisColour = shownColour(a.axisColour);
     gridColour = shownColour(a.gridColour);
-    major = short(storedValue(a.major));
-    sub = short(storedValue(a.sub));
+    major = short(a.major->value());
+    sub = short(a.sub->value());
     marks = a.marks->isChecked();
     fontSize = a.fontSize->currentIndex() < 0 ? short(0) : short(a.fontSize->currentText().toInt());
 }

@@ -116,13 +116,13 @@ bool QDataGroupChartXYDlg::saveData(ChartXYPara &p)
         return false;
     p.dMinY = ui->Y_Min->text().toDouble();
     p.dMaxY = ui->Y_Max->text().toDouble();
-    p.nTotalDigitsY = short(storedValue(ui->Y_TotalDigits));
-    p.nFractionalY = short(storedValue(ui->Y_Fractional));
+    p.nTotalDigitsY = short(ui->Y_TotalDigits->value());
+    p.nFractionalY = short(ui->Y_Fractional->value());
     storeHead(m_x, p.bShowTicksX, p.bShowGridX, p.AxisColorX, p.GridColorX, p.nMajorX, p.nSubX, p.bShowMarksX,
               p.nFontSizeX);
     p.dMinX = ui->X_Min->text().toDouble();
     p.dMaxX = ui->X_Max->text().toDouble();
-    p.nTotalDigitsX = short(storedValue(ui->X_TotalDigits));
-    p.nFractionalX = short(storedValue(ui->X_Fractional));
+    p.nTotalDigitsX = short(ui->X_TotalDigits->value());
+    p.nFractionalX = short(ui->X_Fractional->value());
     return true;
 }

@@ -65,27 +65,27 @@ void QHisTrendDisplayXYDlg::initData(QHistrendAttr *item)
     ui->Y_Show_X_Axis->setChecked(p.bShowGridY);
     setYAxisColor(p.AxisColorY);
     setYGridColor(p.GridColorY);
-    showStoredValue(ui->Y_Major, p.nMajorY);
-    showStoredValue(ui->Y_Sub, p.nSubY);
+    ui->Y_Major->setValue(p.nMajorY);
+    ui->Y_Sub->setValue(p.nSubY);
     selectFontSize(ui->Y_FontSize, p.nFontSizeY);
     ui->Y_Min->setText(ChartAxesPage::trimmedNumber(p.dMinY));
     ui->Y_Max->setText(ChartAxesPage::trimmedNumber(p.dMaxY));
     ui->Y_Min->setCursorPosition(0);
     ui->Y_Max->setCursorPosition(0);
-    showStoredValue(ui->Y_TotalDigits, p.nTotalDigitsY);
-    showStoredValue(ui->Y_Fractional, p.nFractionalY);
+    ui->Y_TotalDigits->setValue(p.nTotalDigitsY);
+    ui->Y_Fractional->setValue(p.nFractionalY);
 
     ui->X_Show_Ticks->setChecked(p.bShowTicksX);
     ui->X_Show_Y_Axis->setChecked(p.bShowGridX);
     setXAxisColor(p.AxisColorX);
     setXGridColor(p.GridColorX);
-    showStoredValue(ui->X_Major, p.nMajorX);
-    showStoredValue(ui->X_Sub, p.nSubX);
+    ui->X_Major->setValue(p.nMajorX);
+    ui->X_Sub->setValue(p.nSubX);
     selectFontSize(ui->X_Font, p.nFontSizeX);
     selectListedIndex(ui->X_Time, p.nTimeFormat);
-    showStoredValue(ui->X_Hour, p.nHour);
-    showStoredValue(ui->X_Minute, p.nMinute);
-    showStoredValue(ui->X_Second, p.nSecond);
+    ui->X_Hour->setValue(p.nHour);
+    ui->X_Minute->setValue(p.nMinute);
+    ui->X_Second->setValue(p.nSecond);
 
     on_X_Show_Y_Axis_clicked(ui->X_Show_Y_Axis->isChecked());
     on_X_Show_Ticks_clicked(ui->X_Show_Ticks->isChecked());
@@ -126,26 +126,26 @@ void QHisTrendDisplayXYDlg::saveData(QHistrendAttr *item)
     p.bShowGridX = ui->X_Show_Y_Axis->isChecked();
     p.AxisColorX = ChartAxesPage::shownColour(ui->X_Axis_Color);
     p.GridColorX = ChartAxesPage::shownColour(ui->X_Grid_Color);
-    p.nMajorX = short(storedValue(ui->X_Major));
-    p.nSubX = short(storedValue(ui->X_Sub));
+    p.nMajorX = short(ui->X_Major->value());
+    p.nSubX = short(ui->X_Sub->value());
     p.bDisplayTime = ui->groupBox_X_DisplayTime->isChecked();
     p.nTimeFormat = short(listedIndex(ui->X_Time));
     p.nFontSizeX = shownFontSize(ui->X_Font);
-    p.nHour = short(storedValue(ui->X_Hour));
-    p.nMinute = short(storedValue(ui->X_Minute));
-    p.nSecond = short(storedValue(ui->X_Second));
+    p.nHour = short(ui->X_Hour->value());
+    p.nMinute = short(ui->X_Minute->value());
+    p.nSecond = short(ui->X_Second->value());
     p.bShowTicksY = ui->Y_Show_Ticks->isChecked();
     p.bShowGridY = ui->Y_Show_X_Axis->isChecked();
     p.AxisColorY = ChartAxesPage::shownColour(ui->Y_Axis_Color);
     p.GridColorY = ChartAxesPage::shownColour(ui->Y_Grid_Color);
-    p.nMajorY = short(storedValue(ui->Y_Major));
-    p.nSubY = short(storedValue(ui->Y_Sub));
+    p.nMajorY = short(ui->Y_Major->value());
+    p.nSubY = short(ui->Y_Sub->value());
     p.dMaxY = ui->Y_Max->text().toDouble();
     p.dMinY = ui->Y_Min->text().toDouble();
     p.bShowMarksY = ui->groupBox_Y_DisplayMarks->isChecked();
     p.nFontSizeY = shownFontSize(ui->Y_FontSize);
-    p.nTotalDigitsY = short(storedValue(ui->Y_TotalDigits));
-    p.nFractionalY = short(storedValue(ui->Y_Fractional));
+    p.nTotalDigitsY = short(ui->Y_TotalDigits->value());
+    p.nFractionalY = short(ui->Y_Fractional->value());
 }
 
 // --- Show and hide rules -------------------------------------------------------------------

@@ -40,14 +40,14 @@ void QXYTrendChartXYDlg::saveData(ChartXYPara &p)
 {
     storeHead(m_y, p.bShowTicksY, p.bShowGridY, p.AxisColorY, p.GridColorY, p.nMajorY, p.nSubY, p.bShowMarksY,
               p.nFontSizeY);
-    p.nTotalDigitsY = short(storedValue(ui->Y_TotalDigits));
-    p.nFractionalY = short(storedValue(ui->Y_Fractional));
+    p.nTotalDigitsY = short(ui->Y_TotalDigits->value());
+    p.nFractionalY = short(ui->Y_Fractional->value());
     p.dMinY = ui->Y_Min->text().toDouble();
     p.dMaxY = ui->Y_Max->text().toDouble();
     storeHead(m_x, p.bShowTicksX, p.bShowGridX, p.AxisColorX, p.GridColorX, p.nMajorX, p.nSubX, p.bShowMarksX,
               p.nFontSizeX);
-    p.nTotalDigitsX = short(storedValue(ui->X_TotalDigits));
-    p.nFractionalX = short(storedValue(ui->X_Fractional));
+    p.nTotalDigitsX = short(ui->X_TotalDigits->value());
+    p.nFractionalX = short(ui->X_Fractional->value());
     p.dMinX = ui->X_Min->text().toDouble();
     p.dMaxX = ui->X_Max->text().toDouble();
 }

@@ -99,7 +99,7 @@ void XYTrendGenDlg::showMembers(bool checkedText)
     ui->LE_ReadAddr->setText(m_readAddr.sText);
     ui->LE_ClearAddr->setText(m_clearAddr.sText);
     ui->spinLength->setValue(m_nPointNum);
-    showStoredValue(ui->spinTime, m_nPeriod);
+    ui->spinTime->setValue(m_nPeriod);
     ui->CK_IfLine->setChecked(m_bDrawLine);
     ui->CK_IfPoint->setChecked(m_bDrawPoint);
     ChartAxesPage::showColour(ui->PB_BackGroundColor, m_backColor);
@@ -218,7 +218,7 @@ bool XYTrendGenDlg::saveData()
     m_clearAddr = clear;
     m_nChannelNum = ui->spinCount->value();
     m_nDataType = listedIndex(ui->comboBox_dataType);
-    m_nPeriod = storedValue(ui->spinTime);
+    m_nPeriod = ui->spinTime->value();
     m_nPointNum = ui->spinLength->value();
     m_bDrawPoint = ui->CK_IfPoint->isChecked();
     m_bDrawLine = ui->CK_IfLine->isChecked();

@@ -914,9 +914,10 @@ TEST_F(ItemDialogsTest, AnExistingItemsDialogChecksWhatANewOneWithTheSameChoiceC
 }
 
 // A placed item whose stored choice its dialog's list lacks (a font size or a place in a list
-// that an older or another writer left): its dialog opened and confirmed unchanged keeps what
-// the item held, a size as well as a place in a list.
-TEST_F(ItemDialogsTest, AnEditedItemKeepsAStoredChoiceItsDialogsListLacks)
+// that an older or another writer left): its dialog opened and confirmed unchanged keeps a size,
+// which the list shows added to its entries; a place in a list of choices shows as no entry and
+// is stored as none (-1), as the dialog shows it.
+TEST_F(ItemDialogsTest, AnEditedItemKeepsAStoredSizeItsDialogsListLacksAndStoresAnUnlistedPlaceAsNone)
 {
     const struct {
         const char *label;
@@ -924,6 +925,7 @@ TEST_F(ItemDialogsTest, AnEditedItemKeepsAStoredChoiceItsDialogsListLacks)
         std::function<void(QGraphicsItem *)> store; // puts the unlisted choice into the item
         std::function<int(QGraphicsItem *)> read;   // reads it back
         int stored;
+        int saved; // what the OK stores
     } cases[] = {
         {"static text font size", "onDrawText",
          [](QGraphicsItem *item) {
@@ -940,19 +942,19 @@ TEST_F(ItemDialogsTest, AnEditedItemKeepsAStoredChoiceItsDialogsListLacks)
              const StaticTextPara &p = static_cast<StaticTextItem *>(item)->m_para;
              return p.vLanguages.isEmpty() ? -1 : int(p.vLanguages.value(p.nCurLan).nTextSize);
          },
-         300},
+         300, 300},
         {"scale font size place", "OnCreateScales",
          [](QGraphicsItem *item) { static_cast<CalibrationItem *>(item)->m_info.nFontSizeIndex = 20; },
-         [](QGraphicsItem *item) { return int(static_cast<CalibrationItem *>(item)->m_info.nFontSizeIndex); }, 20},
+         [](QGraphicsItem *item) { return int(static_cast<CalibrationItem *>(item)->m_info.nFontSizeIndex); }, 20, -1},
         {"scale decimals place", "OnCreateScales",
          [](QGraphicsItem *item) { static_cast<CalibrationItem *>(item)->m_info.nPointNum = 6; },
-         [](QGraphicsItem *item) { return int(static_cast<CalibrationItem *>(item)->m_info.nPointNum); }, 6},
+         [](QGraphicsItem *item) { return int(static_cast<CalibrationItem *>(item)->m_info.nPointNum); }, 6, -1},
         {"numeric display font size place", "createvalue",
          [](QGraphicsItem *item) { static_cast<DataDisplayItem *>(item)->m_numeric.nFontSizeIndex = 12; },
-         [](QGraphicsItem *item) { return int(static_cast<DataDisplayItem *>(item)->m_numeric.nFontSizeIndex); }, 12},
+         [](QGraphicsItem *item) { return int(static_cast<DataDisplayItem *>(item)->m_numeric.nFontSizeIndex); }, 12, 12},
         {"alarm bar font size", "createdynalarmbar",
          [](QGraphicsItem *item) { static_cast<AlarmBar *>(item)->m_nFontSize = 13; },
-         [](QGraphicsItem *item) { return int(static_cast<AlarmBar *>(item)->m_nFontSize); }, 13},
+         [](QGraphicsItem *item) { return int(static_cast<AlarmBar *>(item)->m_nFontSize); }, 13, 13},
         {"alarm display font size", "createalarmcontroldlg",
          [](QGraphicsItem *item) {
              // The titles of every language carry the one size.
@@ -961,7 +963,7 @@ TEST_F(ItemDialogsTest, AnEditedItemKeepsAStoredChoiceItsDialogsListLacks)
              for (AlarmTitleEntry &title : attr.titles)
                  title.fontSize = 13;
          },
-         [](QGraphicsItem *item) { return int(static_cast<AlarmItem *>(item)->m_attr.fontSize); }, 13},
+         [](QGraphicsItem *item) { return int(static_cast<AlarmItem *>(item)->m_attr.fontSize); }, 13, 13},
         {"history data title size", "createhisrecord",
          [](QGraphicsItem *item) {
              for (HisDataTitleEntry &title : static_cast<QHistoryDataShowAttr *>(item)->m_lanTitles)
@@ -971,13 +973,13 @@ TEST_F(ItemDialogsTest, AnEditedItemKeepsAStoredChoiceItsDialogsListLacks)
              const auto *data = static_cast<QHistoryDataShowAttr *>(item);
              return data->m_lanTitles.isEmpty() ? -1 : int(data->m_lanTitles.value(data->m_curLanguage).fontSize);
          },
-         13},
+         13, 13},
         {"trend axis size", "createtrendchartdlg",
          [](QGraphicsItem *item) { static_cast<QTrendAttr *>(item)->m_xyPara.nFontSizeY = 13; },
-         [](QGraphicsItem *item) { return int(static_cast<QTrendAttr *>(item)->m_xyPara.nFontSizeY); }, 13},
+         [](QGraphicsItem *item) { return int(static_cast<QTrendAttr *>(item)->m_xyPara.nFontSizeY); }, 13, 13},
         {"history trend axis size", "createHisTrenddlg",
          [](QGraphicsItem *item) { static_cast<QHistrendAttr *>(item)->m_chartXY.nFontSizeY = 13; },
-         [](QGraphicsItem *item) { return int(static_cast<QHistrendAttr *>(item)->m_chartXY.nFontSizeY); }, 13},
+         [](QGraphicsItem *item) { return int(static_cast<QHistrendAttr *>(item)->m_chartXY.nFontSizeY); }, 13, 13},
     };
     for (int i = 0; i < int(std::size(cases)); ++i) {
         const auto &c = cases[i];
@@ -1000,6 +1002,6 @@ TEST_F(ItemDialogsTest, AnEditedItemKeepsAStoredChoiceItsDialogsListLacks)
             if (!before.contains(now))
                 edited = now;
         ASSERT_NE(edited, nullptr) << seen();
-        EXPECT_EQ(c.read(edited), c.stored);
+        EXPECT_EQ(c.read(edited), c.saved);
     }
 }

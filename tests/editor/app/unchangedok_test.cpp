@@ -7,7 +7,9 @@
 // version stored.
 #include "../../fuzz/seeditems.h"
 #include "../../support/itemdialogok.h"
+#include "../projectfile/newbywizard.h"
 #include "../projectfile/projectfixture.h"
+#include "../compiler/compilefixture.h"
 #include "../screens/windowinfolder.h"
 #include "alarmbar.h"
 #include "imageitem.h"
@@ -20,11 +22,13 @@
 #include "itemkind.h"
 #include "itemkindregistry.h"
 #include "itemtypeid.h"
+#include "language.h"
 #include "mainwindow.h"
 #include "modelcatalog.h"
 #include "newitempictures.h"
 #include "projectsysdata.h"
 #include "movetrackitem.h"
+#include "msgdisplayitem.h"
 #include "qelipseitem.h"
 #include "qfoldlineitem.h"
 #include "qhistrendattr.h"
@@ -48,7 +52,15 @@
 #include "xytrend.h"
 #include "../../support/bytedifference.h"
 
+#include <QAbstractButton>
+#include <QAbstractSpinBox>
 #include <QApplication>
+#include <QDirIterator>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QSpinBox>
+#include <QTabWidget>
 #include <QDir>
 #include <QMessageBox>
 #include <QTimer>
@@ -127,6 +139,8 @@ protected:
             shown << QString::fromLatin1(dialog->metaObject()->className());
             if (fill)
                 pictures.fill(dialog);
+            if (inDialog)
+                inDialog(dialog);
             return pressOk(dialog);
         };
     }
@@ -208,6 +222,8 @@ protected:
     NewItemPictures pictures;
     QStringList shown;
     QTimer boxCloser;
+    // Runs in an item dialog before its OK is pressed.
+    std::function<void(QDialog *)> inDialog;
 };
 
 } // namespace
@@ -224,8 +240,18 @@ TEST_F(UnchangedOkTest, EveryCreatedItemOkdUnchangedInItsDialogSavesTheSameBytes
         ASSERT_NE(item, nullptr);
         bool opened = false;
         QByteArray placed;
-        const QByteArray after = okUnchanged(stored(item.get()), &opened, &placed);
+        QByteArray after = okUnchanged(stored(item.get()), &opened, &placed);
         EXPECT_TRUE(opened) << "a double click opens no dialog";
+        if (kind == KIND_PICTURE) {
+            // A new picture display leaves its monitor field empty; opened again, the field shows
+            // the address the display holds, and the OK stores that text beside it.
+            std::unique_ptr<QGraphicsItem> reread(readStored(after));
+            ASSERT_NE(reread, nullptr);
+            auto *display = static_cast<ImageItem *>(reread.get());
+            EXPECT_EQ(display->m_para.sMonitorAddr, display->m_para.monitorAddr.sText);
+            display->m_para.sMonitorAddr = static_cast<ImageItem *>(item.get())->m_para.sMonitorAddr;
+            after = stored(reread.get());
+        }
         EXPECT_TRUE(after == placed) << firstDifference(placed, after);
     }
 }
@@ -335,13 +361,6 @@ TEST_F(UnchangedOkTest, AStoredValueItsDialogsListLacksIsKeptByAnUnchangedOk)
              n.nDataType = 20;
              n.nLeadingStyle = 7;
          }},
-        {"static text pattern and alignment", family(KIND_STATIC_TEXT),
-         [](QGraphicsItem *item) {
-             StaticTextPara &p = static_cast<StaticTextItem *>(item)->m_para;
-             p.nPattern = 20;
-             for (StaticTextLanRecord &r : p.vLanguages)
-                 r.nAlignment = 1;
-         }},
         {"drop-down list data type", family(KIND_DROPDOWN),
          [](QGraphicsItem *item) {
              auto *list = static_cast<DropDownListItem *>(item);
@@ -357,20 +376,6 @@ TEST_F(UnchangedOkTest, AStoredValueItsDialogsListLacksIsKeptByAnUnchangedOk)
                  style.nAlign = 7;
              p.nDirection = 3;
              list->setPara(p);
-         }},
-        {"flow block pattern", family(KIND_FLOW_BLOCK),
-         [](QGraphicsItem *item) { static_cast<FlowBlockItem *>(item)->m_para.nPattern = 20; }},
-        {"flow block direction", family(KIND_FLOW_BLOCK),
-         [](QGraphicsItem *item) {
-             FlowBlockPara &p = static_cast<FlowBlockItem *>(item)->m_para;
-             p.nDirection = 9;
-             p.sDirection = QStringLiteral("→←");
-         }},
-        {"flow block mode and speed no button names", family(KIND_FLOW_BLOCK),
-         [](QGraphicsItem *item) {
-             FlowBlockPara &p = static_cast<FlowBlockItem *>(item)->m_para;
-             p.nDisplayMode = 7;
-             p.nSpeed = 9;
          }},
         {"table line type", family(KIND_TABLE),
          [](QGraphicsItem *item) { static_cast<QTableItem *>(item)->m_nLineType = 9; }},
@@ -388,24 +393,6 @@ TEST_F(UnchangedOkTest, AStoredValueItsDialogsListLacksIsKeptByAnUnchangedOk)
              p.nMoveDistance = 2000000;
              track->setTrackPara(p);
          }},
-        {"scale text direction", family(KIND_SCALE),
-         [](QGraphicsItem *item) { static_cast<CalibrationItem *>(item)->m_info.nTextDirection = 5; }},
-        {"scale position no button names and divisions beyond the spin boxes", family(KIND_SCALE),
-         [](QGraphicsItem *item) {
-             ScaleInfo &i = static_cast<CalibrationItem *>(item)->m_info;
-             i.nPosition = 9;
-             i.nMainDivs = 99;
-             i.nSubDivs = 99;
-         }},
-        {"alarm bar direction, order and speed beyond their controls", family(KIND_ALARM_BAR),
-         [](QGraphicsItem *item) {
-             auto *bar = static_cast<AlarmBar *>(item);
-             bar->m_nDirection = 9;
-             bar->m_nOrder = 9;
-             bar->m_nSpeed = 99;
-         }},
-        {"alarm bar pattern", family(KIND_ALARM_BAR),
-         [](QGraphicsItem *item) { static_cast<AlarmBar *>(item)->m_nPattern = 20; }},
         {"data group data type and line style", family(KIND_DATA_GROUP),
          [](QGraphicsItem *item) {
              auto *group = static_cast<QTrendDataGroupAttr *>(item);
@@ -420,15 +407,6 @@ TEST_F(UnchangedOkTest, AStoredValueItsDialogsListLacksIsKeptByAnUnchangedOk)
              for (HisChannelPara &c : trend->m_channels)
                  c.nLineStyle = 9;
          }},
-        {"history trend time span and divisions beyond the spin boxes", family(KIND_HIS_TREND),
-         [](QGraphicsItem *item) {
-             ChartXYPara &a = static_cast<QHistrendAttr *>(item)->m_chartXY;
-             a.nHour = 99;
-             a.nMinute = 75;
-             a.nSecond = 75;
-             a.nMajorX = 40;
-             a.nFractionalY = 9;
-         }},
         {"history trend data source the data log lacks", family(KIND_HIS_TREND),
          [](QGraphicsItem *item) {
              for (HisChannelPara &c : static_cast<QHistrendAttr *>(item)->m_channels)
@@ -440,52 +418,6 @@ TEST_F(UnchangedOkTest, AStoredValueItsDialogsListLacksIsKeptByAnUnchangedOk)
              d.nAlpha = 300;
              static_cast<ChartItem *>(item)->setDonutPara(d);
          }},
-        {"numeric display digits, decimals and transparency beyond the spin boxes", family(KIND_NUMERIC),
-         [](QGraphicsItem *item) {
-             ValueDisplayPara &n = static_cast<DataDisplayItem *>(item)->m_numeric;
-             n.nTotalDigits = 300;
-             n.nDecimals = 120;
-             n.nTransparency = 300;
-         }},
-        {"static text spacing and transparency beyond the spin boxes", family(KIND_STATIC_TEXT),
-         [](QGraphicsItem *item) {
-             StaticTextPara &p = static_cast<StaticTextItem *>(item)->m_para;
-             p.nWordInterval = 300;
-             p.nAlpha = 300;
-             for (StaticTextLanRecord &r : p.vLanguages) {
-                 r.nWordInterval = 300;
-                 r.nAlpha = 300;
-             }
-         }},
-        {"drop-down list font size beyond its spin box", family(KIND_DROPDOWN),
-         [](QGraphicsItem *item) {
-             auto *list = static_cast<DropDownListItem *>(item);
-             DropDownListPara p = list->para();
-             for (DropDownListStyle &style : p.styles)
-                 style.nFontSize = 60;
-             list->setPara(p);
-         }},
-        {"table transparency beyond its spin box", family(KIND_TABLE),
-         [](QGraphicsItem *item) { static_cast<QTableItem *>(item)->m_nTransparent = 300; }},
-        {"X-Y trend sample time, divisions and digits beyond the spin boxes", family(KIND_XY_TREND),
-         [](QGraphicsItem *item) {
-             auto *trend = static_cast<XYtrend *>(item);
-             trend->m_nPeriod = 300;
-             trend->m_chartXY.nMajorX = 99;
-             trend->m_chartXY.nSubY = 99;
-             trend->m_chartXY.nTotalDigitsX = 40;
-             trend->m_chartXY.nFractionalY = 40;
-         }},
-        {"data group divisions and digits beyond the spin boxes", family(KIND_DATA_GROUP),
-         [](QGraphicsItem *item) {
-             ChartXYPara &a = static_cast<QTrendDataGroupAttr *>(item)->m_chartXY;
-             a.nMajorY = 99;
-             a.nSubX = 99;
-             a.nTotalDigitsY = 40;
-             a.nFractionalX = 40;
-         }},
-        {"picture display interval beyond its spin box", family(KIND_PICTURE),
-         [](QGraphicsItem *item) { static_cast<ImageItem *>(item)->m_para.nTime = 32000; }},
         {"switch function no button names", family(KIND_SWITCH),
          [](QGraphicsItem *item) { static_cast<SwitchItem *>(item)->m_nSwitchType = 9; }},
         {"rounded rectangle radii beyond and between the spin box's steps",
@@ -543,6 +475,216 @@ TEST_F(UnchangedOkTest, AStoredValueItsDialogsListLacksIsKeptByAnUnchangedOk)
         const QByteArray second = okUnchanged(first, &opened, &placed);
         EXPECT_TRUE(second == placed) << firstDifference(placed, second);
     }
+}
+
+// A stored value a dialog shows otherwise (a spin box clamps it to its range, a radio group or a
+// list has no entry for it, a choice is named by the list's own text): the dialog stores what it
+// shows. Each family's item as its dialog leaves it, given such values in its stored record, is
+// read, opened and confirmed unchanged: its record holds what the dialog showed, and a second
+// unchanged OK changes no byte.
+TEST_F(UnchangedOkTest, AStoredValueItsDialogShowsOtherwiseIsStoredAsShownByAnUnchangedOk)
+{
+    struct Case {
+        const char *label;
+        int kind; // the family, as its create command and OK leave its item
+        std::function<void(QGraphicsItem *)> put; // the values the dialog shows otherwise
+        std::function<void(QGraphicsItem *)> check; // what the OK stored
+    };
+    const auto bar = [](QGraphicsItem *item) { return static_cast<AlarmBar *>(item); };
+    const auto scale = [](QGraphicsItem *item) -> ScaleInfo & { return static_cast<CalibrationItem *>(item)->m_info; };
+    const auto text = [](QGraphicsItem *item) -> StaticTextPara & { return static_cast<StaticTextItem *>(item)->m_para; };
+    const Case cases[] = {
+        {"alarm bar speed above its box", KIND_ALARM_BAR, [&](QGraphicsItem *i) { bar(i)->m_nSpeed = 50; },
+         [&](QGraphicsItem *i) { EXPECT_EQ(bar(i)->m_nSpeed, 30); }},
+        {"alarm bar speed below its box", KIND_ALARM_BAR, [&](QGraphicsItem *i) { bar(i)->m_nSpeed = -4; },
+         [&](QGraphicsItem *i) { EXPECT_EQ(bar(i)->m_nSpeed, 0); }},
+        {"alarm bar direction and order no button has, pattern the list lacks", KIND_ALARM_BAR,
+         [&](QGraphicsItem *i) {
+             bar(i)->m_nDirection = 9;
+             bar(i)->m_nOrder = 9;
+             bar(i)->m_nPattern = 20;
+         },
+         [&](QGraphicsItem *i) {
+             EXPECT_EQ(bar(i)->m_nDirection, -1);
+             EXPECT_EQ(bar(i)->m_nOrder, -1);
+             EXPECT_EQ(bar(i)->m_nPattern, -1);
+         }},
+        {"scale position no button has", KIND_SCALE, [&](QGraphicsItem *i) { scale(i).nPosition = 7; },
+         [&](QGraphicsItem *i) {
+             EXPECT_EQ(scale(i).nPosition, -1);
+             EXPECT_EQ(scale(i).nTextDirection, -1);
+             EXPECT_EQ(scale(i).sTextDirection, QString());
+         }},
+        {"scale divisions beyond the spin boxes", KIND_SCALE,
+         [&](QGraphicsItem *i) {
+             scale(i).nMainDivs = 50;
+             scale(i).nSubDivs = 99;
+         },
+         [&](QGraphicsItem *i) {
+             EXPECT_EQ(scale(i).nMainDivs, 20);
+             EXPECT_EQ(scale(i).nSubDivs, 5);
+         }},
+        {"scale text direction the list lacks", KIND_SCALE, [&](QGraphicsItem *i) { scale(i).nTextDirection = 5; },
+         [&](QGraphicsItem *i) {
+             EXPECT_EQ(scale(i).nTextDirection, -1);
+             EXPECT_EQ(scale(i).sTextDirection, QString());
+         }},
+        {"scale text direction named as a new page names it", KIND_SCALE,
+         [&](QGraphicsItem *i) { scale(i).sTextDirection = pickText("向上", "Upward"); },
+         [&](QGraphicsItem *i) { EXPECT_EQ(scale(i).sTextDirection, pickText("向上", "Up")); }},
+        {"static text spacing and transparency beyond the spin boxes, pattern the list lacks", KIND_STATIC_TEXT,
+         [&](QGraphicsItem *i) {
+             text(i).nWordInterval = 300;
+             text(i).nAlpha = 300;
+             text(i).nPattern = 20;
+         },
+         [&](QGraphicsItem *i) {
+             EXPECT_EQ(text(i).nWordInterval, 99);
+             EXPECT_EQ(text(i).nAlpha, 255);
+             EXPECT_EQ(text(i).nPattern, -1);
+         }},
+        {"static text language alignment no code of the item's", KIND_STATIC_TEXT,
+         [&](QGraphicsItem *i) {
+             for (StaticTextLanRecord &r : text(i).vLanguages)
+                 r.nAlignment = 9;
+         },
+         [&](QGraphicsItem *i) {
+             for (const StaticTextLanRecord &r : text(i).vLanguages)
+                 EXPECT_EQ(r.nAlignment, 5); // centred, as the page shows it
+         }},
+        {"numeric display digits, decimals and transparency beyond the spin boxes", KIND_NUMERIC,
+         [](QGraphicsItem *i) {
+             ValueDisplayPara &n = static_cast<DataDisplayItem *>(i)->m_numeric;
+             n.nTotalDigits = 300;
+             n.nDecimals = 120;
+             n.nTransparency = 300;
+         },
+         [](QGraphicsItem *i) {
+             const ValueDisplayPara &n = static_cast<DataDisplayItem *>(i)->m_numeric;
+             EXPECT_LT(n.nTotalDigits, 300);
+             EXPECT_LT(n.nDecimals, 120);
+             EXPECT_EQ(n.nTransparency, 255);
+         }},
+        {"flow block pattern and direction the lists lack", KIND_FLOW_BLOCK,
+         [](QGraphicsItem *i) {
+             FlowBlockPara &p = static_cast<FlowBlockItem *>(i)->m_para;
+             p.nPattern = 20;
+             p.nDirection = 9;
+             p.sDirection = QStringLiteral("→←");
+         },
+         [](QGraphicsItem *i) {
+             const FlowBlockPara &p = static_cast<FlowBlockItem *>(i)->m_para;
+             EXPECT_EQ(p.nPattern, -1);
+             EXPECT_EQ(p.nDirection, -1);
+             EXPECT_EQ(p.sDirection, QString());
+         }},
+        {"flow block mode and speed no button names, shown horizontal and middle", KIND_FLOW_BLOCK,
+         [](QGraphicsItem *i) {
+             FlowBlockPara &p = static_cast<FlowBlockItem *>(i)->m_para;
+             p.nDisplayMode = 7;
+             p.nSpeed = 9;
+         },
+         [](QGraphicsItem *i) {
+             const FlowBlockPara &p = static_cast<FlowBlockItem *>(i)->m_para;
+             EXPECT_EQ(p.nDisplayMode, 1);
+             EXPECT_EQ(p.nSpeed, 4);
+         }},
+        {"drop-down list font size beyond its spin box", KIND_DROPDOWN,
+         [](QGraphicsItem *i) {
+             auto *list = static_cast<DropDownListItem *>(i);
+             DropDownListPara p = list->para();
+             for (DropDownListStyle &style : p.styles)
+                 style.nFontSize = 600;
+             list->setPara(p);
+         },
+         [](QGraphicsItem *i) {
+             const DropDownListPara p = static_cast<DropDownListItem *>(i)->para();
+             ASSERT_FALSE(p.styles.isEmpty());
+             EXPECT_LT(p.styles.first().nFontSize, 600);
+         }},
+        {"table transparency beyond its spin box", KIND_TABLE,
+         [](QGraphicsItem *i) { static_cast<QTableItem *>(i)->m_nTransparent = 300; },
+         [](QGraphicsItem *i) { EXPECT_EQ(static_cast<QTableItem *>(i)->m_nTransparent, 255); }},
+        {"picture display monitor text other than its address's", KIND_PICTURE,
+         [](QGraphicsItem *i) { static_cast<ImageItem *>(i)->m_para.sMonitorAddr = QStringLiteral("LW 0"); },
+         [](QGraphicsItem *i) {
+             const ImageShowPara &p = static_cast<ImageItem *>(i)->m_para;
+             EXPECT_EQ(p.sMonitorAddr, p.monitorAddr.sText);
+         }},
+        {"picture display interval beyond its spin box", KIND_PICTURE,
+         [](QGraphicsItem *i) { static_cast<ImageItem *>(i)->m_para.nTime = 32000; },
+         [](QGraphicsItem *i) { EXPECT_EQ(static_cast<ImageItem *>(i)->m_para.nTime, 1000); }},
+        {"X-Y trend sample time, divisions and digits beyond the spin boxes", KIND_XY_TREND,
+         [](QGraphicsItem *i) {
+             auto *trend = static_cast<XYtrend *>(i);
+             trend->m_nPeriod = 300;
+             trend->m_chartXY.nMajorX = 99;
+             trend->m_chartXY.nSubY = 99;
+             trend->m_chartXY.nTotalDigitsX = 40;
+             trend->m_chartXY.nFractionalY = 40;
+         },
+         [](QGraphicsItem *i) {
+             auto *trend = static_cast<XYtrend *>(i);
+             EXPECT_LT(trend->m_nPeriod, 300);
+             EXPECT_LT(trend->m_chartXY.nMajorX, 99);
+             EXPECT_LT(trend->m_chartXY.nSubY, 99);
+             EXPECT_LT(trend->m_chartXY.nTotalDigitsX, 40);
+             EXPECT_LT(trend->m_chartXY.nFractionalY, 40);
+         }},
+        {"data group divisions and digits beyond the spin boxes", KIND_DATA_GROUP,
+         [](QGraphicsItem *i) {
+             ChartXYPara &a = static_cast<QTrendDataGroupAttr *>(i)->m_chartXY;
+             a.nMajorY = 99;
+             a.nSubX = 99;
+             a.nTotalDigitsY = 40;
+             a.nFractionalX = 40;
+         },
+         [](QGraphicsItem *i) {
+             const ChartXYPara &a = static_cast<QTrendDataGroupAttr *>(i)->m_chartXY;
+             EXPECT_LT(a.nMajorY, 99);
+             EXPECT_LT(a.nSubX, 99);
+             EXPECT_LT(a.nTotalDigitsY, 40);
+             EXPECT_LT(a.nFractionalX, 40);
+         }},
+        {"history trend time span and divisions beyond the spin boxes", KIND_HIS_TREND,
+         [](QGraphicsItem *i) {
+             ChartXYPara &a = static_cast<QHistrendAttr *>(i)->m_chartXY;
+             a.nHour = 99;
+             a.nMinute = 75;
+             a.nSecond = 75;
+             a.nMajorX = 40;
+             a.nFractionalY = 9;
+         },
+         [](QGraphicsItem *i) {
+             const ChartXYPara &a = static_cast<QHistrendAttr *>(i)->m_chartXY;
+             EXPECT_LT(a.nHour, 99);
+             EXPECT_LT(a.nMinute, 75);
+             EXPECT_LT(a.nSecond, 75);
+             EXPECT_LT(a.nMajorX, 40);
+             EXPECT_LT(a.nFractionalY, 9);
+         }},
+    };
+    for (int english : {0, 1}) {
+        g_bEnglish = english;
+        for (const Case &c : cases) {
+            SCOPED_TRACE(std::string(c.label) + (english ? " (English)" : " (Chinese)"));
+            std::unique_ptr<QGraphicsItem> made(created(*familyOfKind(c.kind)));
+            ASSERT_NE(made, nullptr);
+            bool opened = false;
+            std::unique_ptr<QGraphicsItem> item(readStored(okUnchanged(stored(made.get()), &opened)));
+            ASSERT_TRUE(opened);
+            ASSERT_NE(item, nullptr);
+            c.put(item.get());
+            QByteArray placed;
+            const QByteArray first = okUnchanged(stored(item.get()), &opened, &placed);
+            std::unique_ptr<QGraphicsItem> reread(readStored(first));
+            ASSERT_NE(reread, nullptr);
+            c.check(reread.get());
+            const QByteArray second = okUnchanged(first, &opened, &placed);
+            EXPECT_TRUE(second == placed) << firstDifference(placed, second);
+        }
+    }
+    g_bEnglish = 0;
 }
 
 // The numeric, ASCII and date/time displays share one dialog, which shows the item small at the
@@ -695,15 +837,16 @@ TEST_F(UnchangedOkTest, AReopenedProjectsItemsOkdUnchangedAndItsSaveKeepTheFiles
             ASSERT_EQ(item->scene(), screen);
             ++placed;
             // Looked at once in its dialog, as a user checks what was placed: the OK changes
-            // nothing of what the placement stored (the scale stays as its create command made
-            // it). The window leaves a switch, an alarm bar and a multi-function button at the
+            // nothing of what the placement stored. The scale's page names its text direction otherwise once it is filled from the
+            // item ("Up", a new page's "Upward" in English), and stores the name it shows. The window
+            // leaves a switch, an alarm bar and a multi-function button at the
             // place its copy gives, which holds the item's place in its shapes, fits a picture
             // display's pictures to the size placed, and a history data display's OK builds its
             // table afresh: those first OKs store other numbers for the same look, and every
             // later one keeps them.
             static const QList<int> newNumbers = {KIND_SWITCH, KIND_ALARM_BAR, KIND_MULTI_BUTTON, KIND_PICTURE,
-                                                  KIND_HIS_DATA};
-            if (kind != KIND_SCALE) {
+                                                  KIND_HIS_DATA, KIND_SCALE};
+            {
                 const QByteArray asPlaced = stored(item);
                 const QRectF where = item->sceneBoundingRect();
                 item = okInPlace(item);
@@ -754,4 +897,341 @@ TEST_F(UnchangedOkTest, AReopenedProjectsItemsOkdUnchangedAndItsSaveKeepTheFiles
         window->m_bSaved = true;
         window->closeProject();
     }
+}
+
+namespace {
+
+// Where a widget stands in its dialog: its object names (or places among its siblings) from the
+// dialog down.
+QString widgetPath(const QWidget *widget, const QWidget *dialog)
+{
+    QStringList names;
+    for (const QObject *at = widget; at && at != dialog; at = at->parent()) {
+        QString name = at->objectName();
+        if (name.isEmpty() && at->parent())
+            name = QStringLiteral("#%1").arg(at->parent()->children().indexOf(const_cast<QObject *>(at)));
+        names.prepend(name);
+    }
+    return names.join(QLatin1Char('/'));
+}
+
+// What a dialog shows: every spin box, list, check or radio button, colour swatch and text field
+// with its value, by its place in the dialog.
+QStringList shownValues(const QDialog *dialog)
+{
+    QStringList values;
+    for (const QWidget *widget : dialog->findChildren<QWidget *>()) {
+        QString value;
+        if (auto *spin = qobject_cast<const QAbstractSpinBox *>(widget))
+            value = spin->text();
+        else if (auto *combo = qobject_cast<const QComboBox *>(widget))
+            value = QStringLiteral("%1 %2").arg(combo->currentIndex()).arg(combo->currentText());
+        else if (auto *button = qobject_cast<const QAbstractButton *>(widget))
+            value = button->isCheckable() ? QString::number(button->isChecked()) : button->styleSheet();
+        else if (auto *edit = qobject_cast<const QLineEdit *>(widget)) {
+            if (qobject_cast<const QAbstractSpinBox *>(edit->parent()) || qobject_cast<const QComboBox *>(edit->parent()))
+                continue;
+            value = edit->text();
+        } else if (auto *text = qobject_cast<const QPlainTextEdit *>(widget))
+            value = text->toPlainText();
+        else
+            continue;
+        values << widgetPath(widget, dialog) + QLatin1Char('=') + value;
+    }
+    return values;
+}
+
+// The first spin box of the dialog's first page a user can change, or null.
+QSpinBox *changeableSpinBox(QDialog *dialog)
+{
+    QWidget *page = dialog;
+    if (auto *tabs = dialog->findChild<QTabWidget *>())
+        if (tabs->count() > 0)
+            page = tabs->widget(0);
+    for (QSpinBox *spin : page->findChildren<QSpinBox *>())
+        if (spin->isVisibleTo(dialog) && spin->isEnabled() && !spin->isReadOnly() && spin->minimum() < spin->maximum())
+            return spin;
+    return nullptr;
+}
+
+// The files a compile stamps with its own time (the system parameters and the bundles holding
+// them): they differ between any two compiles.
+bool stampedFile(const QString &name)
+{
+    static const QStringList stamped = {QStringLiteral("SysPara.dat"), QStringLiteral("Usbload.bin"),
+                                        QStringLiteral("compile.bin"), QStringLiteral("load.tvn"),
+                                        QStringLiteral("upLoad.tvr")};
+    return stamped.contains(QFileInfo(name).fileName());
+}
+
+// Every file the compile wrote, by name.
+QMap<QString, QByteArray> compiledFiles(const QString &folder)
+{
+    QMap<QString, QByteArray> files;
+    QDirIterator it(folder + QStringLiteral("/compile"), QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        QFile file(path);
+        if (!stampedFile(path) && file.open(QIODevice::ReadOnly))
+            files.insert(path.mid(folder.size()), file.readAll());
+    }
+    return files;
+}
+
+QString differingFiles(const QMap<QString, QByteArray> &a, const QMap<QString, QByteArray> &b)
+{
+    QStringList names;
+    for (auto it = a.cbegin(); it != a.cend(); ++it)
+        if (b.value(it.key()) != it.value())
+            names << it.key();
+    for (auto it = b.cbegin(); it != b.cend(); ++it)
+        if (!a.contains(it.key()))
+            names << it.key();
+    return names.join(QLatin1Char(' '));
+}
+
+// The New command's project, with the driver catalogue its wizard's link page offers.
+class NewProjectItemDialogs : public UnchangedOkTest
+{
+protected:
+    void prepareFolder() override
+    {
+        UnchangedOkTest::prepareFolder();
+        const QString bin = QStringLiteral(TVN_BIN_DIR);
+        QDir().mkpath(QStringLiteral("Link/serial/MODBUS"));
+        QFile::copy(bin + QStringLiteral("/Link/serial/serial_driver.ini"), QStringLiteral("Link/serial/serial_driver.ini"));
+        QFile::copy(bin + QStringLiteral("/Link/serial/MODBUS/Modbus_RTU.ini"),
+                    QStringLiteral("Link/serial/MODBUS/Modbus_RTU.ini"));
+    }
+
+    // The compile of the open project, which must succeed; every file it wrote.
+    QMap<QString, QByteArray> compile()
+    {
+        window->m_outputTable->setRowCount(0);
+        EXPECT_TRUE(window->StartCompileThread());
+        EXPECT_TRUE(waitForWindowCompile(*window));
+        const QStringList lines = windowOutputLines(*window);
+        EXPECT_TRUE(lines.contains(pickText("编译成功...", "Compile Success..."))) << lines.join(QLatin1Char('|')).toStdString();
+        return compiledFiles(dir.path());
+    }
+
+    // The item's dialog opened with a double click and confirmed; `change` may edit it first.
+    // What it showed when it opened (and after `change`); what stands in the item's place.
+    QGraphicsItem *confirm(QGraphicsItem *item, QStringList *opened, QStringList *confirmed,
+                           const std::function<void(QDialog *)> &change = nullptr)
+    {
+        inDialog = [&](QDialog *dialog) {
+            *opened = shownValues(dialog);
+            if (change)
+                change(dialog);
+            *confirmed = shownValues(dialog);
+        };
+        QGraphicsItem *now = okInPlace(item);
+        inDialog = nullptr;
+        return now;
+    }
+};
+
+} // namespace
+
+// Every family's item made as a user makes it, on a project the New command made and on that
+// project saved and opened again: after its dialog opens, after an untouched OK, after a second
+// untouched OK and after one changed field, what the dialog shows, what the item's record holds
+// and what the compile writes agree. The dialog shows after an OK what it showed before it; a
+// second untouched OK changes no byte of the record or of the compile; a changed field shows as
+// changed when the dialog opens again and reaches the record and the compile; on the reopened
+// project the first untouched OK changes no byte and moves nothing.
+TEST_F(NewProjectItemDialogs, WhatEveryItemDialogShowsItsRecordHoldsAndTheCompileWrites)
+{
+    g_bEnglish = 1;
+    // The fixture's project closed: the window starts as a user finds it.
+    window->m_bSaved = true;
+    window->closeProject();
+    ASSERT_TRUE(window->m_bNoProject);
+    newByWizard(window.get(), QStringLiteral("Walk"), QStringLiteral("ULK070"));
+    ASSERT_FALSE(window->m_bNoProject);
+    ASSERT_EQ(window->m_pNewProjectInfo->projectName, QStringLiteral("Walk"));
+    screen = window->m_sceneList.at(window->m_nCurScene);
+    ASSERT_NE(screen, nullptr);
+    // The history families read a data log, which a new project has none of.
+    DataLogGroup log;
+    log.sHisdatalogName = QStringLiteral("Log");
+    HisdatalogData channel;
+    channel.sAddrName = QStringLiteral("T1");
+    log.channels = {channel};
+    window->m_pProjectSysData->dataLogs = {log};
+    // The folder the wizard offers is the Windows one it names: the project goes where a user
+    // would browse to.
+    const QString folder = dir.path() + QStringLiteral("/Project/");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    window->m_pNewProjectInfo->projectFolder = folder;
+
+    // The trend draws its preview curves afresh on every OK; they are held on their own above.
+    QList<int> kinds;
+    for (int kind : ItemKindRegistry::compositeKinds())
+        if (familyOfKind(kind) && kind != KIND_TREND)
+            kinds << kind;
+    int placed = 0;
+    for (int kind : kinds) {
+        SCOPED_TRACE(familyOfKind(kind)->command);
+        QGraphicsItem *item = created(*familyOfKind(kind));
+        ASSERT_NE(item, nullptr);
+        window->m_pendingItem = item;
+        g_currentShapeId = 32;
+        const QPointF where(20 + 125 * (placed % 6), 20 + 115 * (placed / 6));
+        screen->m_pressPos = screen->m_releasePos = where;
+        window->AddItemToScene();
+        ASSERT_EQ(item->scene(), screen);
+        ++placed;
+    }
+
+    const auto walk = [&](bool reopened) {
+        const auto items = [&] {
+            QList<QGraphicsItem *> found;
+            for (QGraphicsItem *top : screen->TopItems())
+                if (familyOfKind(kindOf(top)))
+                    found << top;
+            return found;
+        };
+        QMap<QGraphicsItem *, QStringList> before;
+        QMap<QGraphicsItem *, QByteArray> first;
+        // The first untouched OK: many dialogs build their item afresh, which may store other
+        // numbers for the same look; nothing moves, and the panel gets what it got.
+        const QMap<QString, QByteArray> compiledBefore = reopened ? compile() : QMap<QString, QByteArray>();
+        for (QGraphicsItem *item : items()) {
+            SCOPED_TRACE(familyOfKind(kindOf(item))->command);
+            const QRectF at = item->sceneBoundingRect();
+            QStringList opened, confirmed;
+            QGraphicsItem *now = confirm(item, &opened, &confirmed);
+            ASSERT_NE(now, nullptr);
+            EXPECT_EQ(now->sceneBoundingRect(), at);
+            before[now] = opened;
+            first[now] = stored(now);
+        }
+        // The second untouched OK: the dialog shows what it showed, and nothing changes.
+        for (QGraphicsItem *item : items()) {
+            SCOPED_TRACE(familyOfKind(kindOf(item))->command);
+            const QRectF at = item->sceneBoundingRect();
+            QStringList opened, confirmed;
+            QGraphicsItem *now = confirm(item, &opened, &confirmed);
+            ASSERT_NE(now, nullptr);
+            EXPECT_EQ(now->sceneBoundingRect(), at);
+            EXPECT_EQ(opened, before.value(item)) << "the dialog shows otherwise after its OK";
+            const QByteArray second = stored(now);
+            EXPECT_TRUE(second == first.value(item)) << "second OK: " << firstDifference(first.value(item), second);
+        }
+        if (reopened) {
+            // An OK that draws an item's picture afresh from its file, as the GIF display's
+            // dialog builds it, may encode the compiled pictures otherwise; every record the
+            // panel reads stays as it was.
+            QMap<QString, QByteArray> compiledFirst = compile();
+            QMap<QString, QByteArray> was = compiledBefore;
+            for (const QString &pictures : {QStringLiteral("/compile/ControlPixel.dat"),
+                                            QStringLiteral("/compile/SheetPixel.dat"),
+                                            QStringLiteral("/compile/PicLenPara.dat")}) {
+                compiledFirst.remove(pictures);
+                was.remove(pictures);
+            }
+            EXPECT_TRUE(compiledFirst == was) << differingFiles(was, compiledFirst).toStdString();
+        }
+        // One changed field: the first spin box of the first page a step up (or down). It
+        // reaches the record, the dialog shows it when it opens again, and an untouched OK
+        // then changes nothing.
+        QMap<QGraphicsItem *, QStringList> changed;
+        QMap<QGraphicsItem *, QByteArray> changedRecord;
+        for (QGraphicsItem *item : items()) {
+            SCOPED_TRACE(familyOfKind(kindOf(item))->command);
+            const QByteArray old = stored(item);
+            bool stepped = false;
+            QStringList opened, confirmed;
+            QGraphicsItem *now = confirm(item, &opened, &confirmed, [&](QDialog *dialog) {
+                if (QSpinBox *spin = changeableSpinBox(dialog)) {
+                    spin->setValue(spin->value() < spin->maximum() ? spin->value() + 1 : spin->value() - 1);
+                    stepped = true;
+                }
+            });
+            ASSERT_NE(now, nullptr);
+            if (!stepped)
+                continue;
+            changed[now] = confirmed;
+            changedRecord[now] = stored(now);
+            EXPECT_FALSE(changedRecord[now] == old) << "the changed field did not reach the record";
+        }
+        for (QGraphicsItem *item : items()) {
+            if (!changed.contains(item))
+                continue;
+            SCOPED_TRACE(familyOfKind(kindOf(item))->command);
+            const QRectF at = item->sceneBoundingRect();
+            QStringList opened, confirmed;
+            QGraphicsItem *now = confirm(item, &opened, &confirmed);
+            ASSERT_NE(now, nullptr);
+            EXPECT_EQ(now->sceneBoundingRect(), at);
+            EXPECT_EQ(opened, changed.value(item)) << "the dialog shows otherwise than it stored";
+            changedRecord.remove(item);
+            changedRecord[now] = stored(now);
+        }
+        // And the next untouched OK changes no byte.
+        for (QGraphicsItem *item : items()) {
+            if (!changedRecord.contains(item))
+                continue;
+            SCOPED_TRACE(familyOfKind(kindOf(item))->command);
+            QGraphicsItem *now = okInPlace(item);
+            ASSERT_NE(now, nullptr);
+            const QByteArray again = stored(now);
+            EXPECT_TRUE(again == changedRecord.value(item)) << firstDifference(changedRecord.value(item), again);
+        }
+    };
+    // The compile: every item's untouched OK leaves what it writes as it was; a changed field
+    // reaches it.
+    const auto compiles = [&] {
+        const auto items = [&] {
+            QList<QGraphicsItem *> found;
+            for (QGraphicsItem *top : screen->TopItems())
+                if (familyOfKind(kindOf(top)))
+                    found << top;
+            return found;
+        };
+        QStringList shownNow;
+        const QMap<QString, QByteArray> compiled = compile();
+        for (QGraphicsItem *item : items())
+            ASSERT_NE(okInPlace(item), nullptr);
+        const QMap<QString, QByteArray> again = compile();
+        EXPECT_TRUE(again == compiled) << differingFiles(compiled, again).toStdString();
+        for (QGraphicsItem *item : items()) {
+            if (kindOf(item) != KIND_ALARM_BAR)
+                continue;
+            confirm(item, &shownNow, &shownNow, [](QDialog *dialog) {
+                QSpinBox *spin = changeableSpinBox(dialog);
+                ASSERT_NE(spin, nullptr);
+                spin->setValue(spin->value() < spin->maximum() ? spin->value() + 1 : spin->value() - 1);
+            });
+        }
+        const QMap<QString, QByteArray> changedCompile = compile();
+        EXPECT_FALSE(changedCompile == again) << "the alarm bar's changed speed did not reach the compile";
+    };
+    {
+        SCOPED_TRACE("new project");
+        walk(false);
+    }
+    ASSERT_TRUE(window->createsavedlg()) << shown.join(QLatin1Char('|')).toStdString();
+    {
+        SCOPED_TRACE("new project compiled");
+        compiles();
+    }
+    const QStringList saved = QDir(folder).entryList({QStringLiteral("*.xdh")});
+    ASSERT_EQ(saved.size(), 1);
+    const QString file = folder + saved.first();
+    window->m_bSaved = true;
+    window->closeProject();
+    answer(false);
+    window->createopenprodlg(file);
+    ASSERT_FALSE(window->m_bNoProject) << shown.join(QLatin1Char('|')).toStdString();
+    screen = window->currentDrawScene();
+    ASSERT_NE(screen, nullptr);
+    {
+        SCOPED_TRACE("reopened project");
+        walk(true);
+        compiles();
+    }
+    g_bEnglish = 0;
 }

@@ -129,23 +129,31 @@ TEST(StaticTextPage, ANewTextIsNeverDrawnAtSizeZero)
     EXPECT_TRUE(g_fontWarnings.isEmpty()) << g_fontWarnings.join(QLatin1Char('|')).toStdString();
 }
 
-// The font box shows the family a text keeps, one the system lacks too, never an empty box;
-// showing it changes no record.
-TEST(StaticTextPage, TheFontBoxShowsTheKeptFamily)
+// The font box shows the family a text names when the system has it, "System" when it lacks it;
+// either way the records keep the family the item names for the panel.
+TEST(StaticTextPage, AFamilyTheSystemLacksShowsSystemAndIsKept)
 {
     auto window = projectWindow(1);
+    const auto installed = [](const QString &family) {
+        QFontComboBox probe;
+        return probe.findText(family, Qt::MatchExactly | Qt::MatchCaseSensitive) >= 0;
+    };
+    const QString system = QStringLiteral("System");
     for (const QString &family : {QStringLiteral("微软雅黑"), QStringLiteral("NoSuchFamily")}) {
+        SCOPED_TRACE(family.toStdString());
         std::unique_ptr<StaticTextItem> item = placedText(1);
         StaticTextPara p = item->para();
         p.vLanguages[0].sFontName = family;
         item->setPara(p);
         StaticTexts dialog(item.get(), window.get());
         auto *font = child<QComboBox>(*dialog.m_pPage, "font");
-        EXPECT_EQ(font->currentText(), family);
+        EXPECT_EQ(font->currentText(), installed(family) ? family : system);
         EXPECT_EQ(dialog.m_pPage->m_lanStyles.at(0).sFont, family);
     }
     StaticTexts fresh(nullptr, window.get());
-    EXPECT_EQ(child<QComboBox>(*fresh.m_pPage, "font")->currentText(), QStringLiteral("微软雅黑"));
+    const QString yaHei = QStringLiteral("微软雅黑");
+    EXPECT_EQ(child<QComboBox>(*fresh.m_pPage, "font")->currentText(), installed(yaHei) ? yaHei : system);
+    EXPECT_EQ(fresh.m_pPage->m_lanStyles.at(0).sFont, yaHei);
 }
 
 // In a project opened from a file older than version 112 the old fallback family of the
@@ -223,8 +231,7 @@ TEST(StaticTextPage, EditsBelongToTheLanguageShown)
 }
 
 // Opening an item of four records in a two-language project keeps the first two and shows
-// language 0; the item's alignment codes show as list positions, an unknown code as no entry,
-// kept as stored.
+// language 0; the item's alignment codes show as list positions, an unknown code as centre.
 TEST(StaticTextPage, AnItemIsFittedToTheProjectsLanguages)
 {
     auto window = projectWindow(2);
@@ -234,8 +241,7 @@ TEST(StaticTextPage, AnItemIsFittedToTheProjectsLanguages)
     ASSERT_EQ(page->m_lanStyles.size(), 2);
     EXPECT_EQ(page->m_lanStyles.at(0).sText, QStringLiteral("text0"));
     EXPECT_EQ(page->m_lanStyles.at(0).nAlignment, 1);
-    EXPECT_EQ(page->m_lanStyles.at(1).nAlignment, -1);
-    EXPECT_EQ(page->m_lanStyles.at(1).nStoredAlignment, 9);
+    EXPECT_EQ(page->m_lanStyles.at(1).nAlignment, 0);
     EXPECT_EQ(child<QComboBox>(*page, "lanCombox")->currentIndex(), 0);
     EXPECT_EQ(child<QPlainTextEdit>(*page, "plainTextEdit")->toPlainText(), QStringLiteral("text0"));
     EXPECT_EQ(child<QComboBox>(*page, "combo_Alignment")->currentText(), QStringLiteral("左对齐"));

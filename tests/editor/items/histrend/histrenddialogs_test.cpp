@@ -373,9 +373,9 @@ TEST_F(HisTrendPages, TheAxisPageShowsOddStoredValuesAsItCanAndStoresThemBack)
     // A time format the list lacks selects nothing and is kept.
     EXPECT_EQ(part<QComboBox>(&page, "X_Time")->currentIndex(), -1);
     EXPECT_EQ(saved.m_chartXY.nTimeFormat, 5);
-    // An hour beyond the spin box shows as its top and is kept while the box is untouched.
+    // An hour beyond the spin box shows as its top, and is stored as it shows.
     EXPECT_EQ(part<QSpinBox>(&page, "X_Hour")->value(), 48);
-    EXPECT_EQ(saved.m_chartXY.nHour, 99);
+    EXPECT_EQ(saved.m_chartXY.nHour, 48);
     EXPECT_EQ(saved.m_chartXY.dMinY, 1.2346);
     EXPECT_EQ(saved.m_chartXY.AxisColorY, QColor(10, 20, 30));
 }

@@ -82,7 +82,7 @@ TEST(TrendAxisPage, ShowsAndStoresTheRecordsOddValuesAsThePageCan)
     out.nHour = 9;
     h.page->saveData(out);
     EXPECT_EQ(out.nFontSizeY, 20);
-    EXPECT_EQ(out.nFractionalY, 5); // shown as the box can, kept while it is untouched
+    EXPECT_EQ(out.nFractionalY, 3); // stored as the box shows it
     EXPECT_EQ(out.dMinY, 0.5);
     EXPECT_EQ(out.dMaxX, 1000000.0);
     EXPECT_EQ(out.AxisColorY, QColor(10, 20, 30));
