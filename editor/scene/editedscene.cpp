@@ -11,7 +11,6 @@
 #include "itemdatakey.h"
 #include "itemtypeid.h"
 #include "tvndrawitembase.h"
-#include "vertexhandles.h"
 
 QGraphicsItem *g_boundRectItem = nullptr;
 
@@ -133,7 +132,7 @@ void EditedScene::refreshHandles(bool keep)
             case LineItemType: case FoldLineItemType: case FreeLineItemType:
             case LineBasicItemType: case FoldLineBasicItemType: case FreeLineBasicItemType:
                 if (auto *path = dynamic_cast<GraphicsPathItemExt *>(item))
-                    VertexHandles::refreshHandles(path, this);
+                    path->refreshHandles(this);
                 break;
             case PolygonItemType: case PolygonBasicItemType:
                 if (auto *polygon = dynamic_cast<GraphicsPolygonItemTesExt *>(item))

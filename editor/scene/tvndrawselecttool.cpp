@@ -25,7 +25,6 @@
 #include "qsimpletextitem.h"
 #include "editedscene.h"
 #include "undoframe.h"
-#include "vertexhandles.h"
 
 namespace {
 
@@ -346,7 +345,7 @@ void TvnDrawSelectTool::mouseMoveEvent(QGraphicsScene *s, QGraphicsSceneMouseEve
                 if (line)
                     line->m_snapToAxis = shift;
                 path->moveVertex(m_dragHandle, p);
-                VertexHandles::move(path, m_dragHandle, p);
+                path->moveHandle(m_dragHandle, p);
                 if (line)
                     line->m_snapToAxis = false;
                 path->buildArrowPath();

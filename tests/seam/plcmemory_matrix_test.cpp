@@ -519,7 +519,7 @@ Place nextPlace(const Place &p, int steps = 1)
 void placeNumeric(CompileFixture &f, const Area &area, const PlcAddr &at, QPoint to, const QSizeF &size, bool input)
 {
     DataDisplayItem *display = makeDisplay(0, QRectF(QPointF(0, 0), size));
-    ValueDisplayPara n;
+    ValueDisplayPara n = display->m_numeric;
     n.monitorAddr = at;
     n.sMonitorAddr = at.sText;
     n.nDataType = isPair(area) ? 6 : 1; // unsigned 32-bit, unsigned 16-bit

@@ -163,9 +163,8 @@ void MFBtnDlg::init(QGraphicsItem *copy)
         ui->listWidget->setCurrentRow(row);
     if (rows > 0)
         ui->listWidget->setCurrentRow(0);
-    // A list of one operation has nothing to delete: the button opens as it is left after a
-    // deletion.
-    updateDeleteButton();
+    // The delete button opens enabled whatever the list holds; with one operation a press does
+    // nothing.
 
     ui->group_macro->setChecked(m_pItem->m_bUseMacro);
     ui->combo_macroIndex->setCurrentIndex(ui->combo_macroIndex->findText(

@@ -33,7 +33,12 @@ bool projectHasAlpha()
 
 } // namespace
 
-DataDisplayItem::DataDisplayItem() = default;
+DataDisplayItem::DataDisplayItem()
+{
+    m_numeric.sGain = QStringLiteral("1");
+    m_numeric.sOffset = QStringLiteral("0");
+    m_numeric.nTransparency = 255;
+}
 
 DataDisplayItem::~DataDisplayItem() = default;
 

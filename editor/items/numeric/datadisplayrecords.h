@@ -15,6 +15,7 @@ struct ShortRect {
 };
 
 // A numeric input/display: the PLC value it shows, its format and look, and what input does.
+// Made empty: no text and no number of its own; the display item gives it its starting values.
 struct ValueDisplayPara {
     int nDisplayType = 0;
     ShortRect itemRect;
@@ -28,8 +29,8 @@ struct ValueDisplayPara {
     bool bCustomShow = false;
     QString sCustomText;
     bool bScale = false;
-    QString sGain = QStringLiteral("1");
-    QString sOffset = QStringLiteral("0");
+    QString sGain;
+    QString sOffset;
     qint16 nDataType = 0;
     qint16 nFontIndex = 0;
     QString sFontName;
@@ -52,7 +53,7 @@ struct ValueDisplayPara {
     QString sMacroName;
     QString sMacroEntry;
     qint16 nReserved2 = 0;
-    int nTransparency = 255;
+    int nTransparency = 0;
     qint16 nLimitSource = 0; // 0 constant input range, 1 range from addresses
     PlcAddr maxLimitAddr;
     PlcAddr minLimitAddr;

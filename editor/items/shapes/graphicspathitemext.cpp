@@ -56,6 +56,36 @@ QRectF GraphicsPathItemExt::moveVertex(int index, const QPointF &scenePoint)
     return QRectF(0, 0, 0, 0);
 }
 
+QPolygonF GraphicsPathItemExt::linePoints() const
+{
+    const QList<QPolygonF> polygons = path().toSubpathPolygons(QTransform());
+    return polygons.isEmpty() ? QPolygonF() : polygons.first();
+}
+
+void GraphicsPathItemExt::createHandles(QGraphicsScene *scene)
+{
+    VertexHandles::create(this, this, linePoints(), scene);
+}
+
+void GraphicsPathItemExt::refreshHandles(QGraphicsScene *scene)
+{
+    const QPolygonF points = linePoints();
+    if (points.isEmpty())
+        return;
+    const int h = m_handles.size();
+    if (h == 0) {
+        createHandles(scene);
+        return;
+    }
+    if (h == points.size())
+        VertexHandles::place(this, this, points, h);
+}
+
+void GraphicsPathItemExt::moveHandle(int i, const QPointF &scenePos)
+{
+    VertexHandles::move(this, i, scenePos);
+}
+
 void GraphicsPathItemExt::setArrowType(int type)
 {
     arrowType = type;

@@ -25,6 +25,12 @@ public:
     // outside 1 .. element count changes nothing. The result is always an all-zero rectangle.
     virtual QRectF moveVertex(int index, const QPointF &scenePoint);
 
+    // The markers sit on the points of the line, the first sub-path; the end mark gets none.
+    void createHandles(QGraphicsScene *scene);
+    // No markers yet: make them; as many as points: place them; otherwise leave them.
+    void refreshHandles(QGraphicsScene *scene);
+    void moveHandle(int i, const QPointF &scenePos);
+
     // Stores the end-mark type and rebuilds the path for it.
     void setArrowType(int type);
     int getArrowType() const { return arrowType; }
@@ -35,6 +41,7 @@ public:
 
 private:
     void init();
+    QPolygonF linePoints() const;
 };
 
 #endif

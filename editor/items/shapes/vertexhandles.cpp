@@ -4,7 +4,7 @@
 #include <QGraphicsScene>
 #include <QPixmap>
 
-#include "graphicspathitemext.h"
+#include "tvndrawitembase.h"
 #include "tvndrawtackerrect.h"
 
 void VertexHandles::create(QGraphicsItem *item, TvnDrawItemBase *base, const QPolygonF &points,
@@ -45,38 +45,4 @@ QCursor VertexHandles::sizeAllCursor()
     if (picture.isNull())
         return QCursor(Qt::SizeAllCursor);
     return QCursor(picture, -1, -1);
-}
-
-namespace {
-
-QPolygonF linePoints(const GraphicsPathItemExt *item)
-{
-    const QList<QPolygonF> polygons = item->path().toSubpathPolygons(QTransform());
-    return polygons.isEmpty() ? QPolygonF() : polygons.first();
-}
-
-} // namespace
-
-void VertexHandles::createHandles(GraphicsPathItemExt *item, QGraphicsScene *scene)
-{
-    create(item, item, linePoints(item), scene);
-}
-
-void VertexHandles::refreshHandles(GraphicsPathItemExt *item, QGraphicsScene *scene)
-{
-    if (item->path().toSubpathPolygons(QTransform()).isEmpty())
-        return;
-    const QPolygonF points = linePoints(item);
-    const int h = item->m_handles.size();
-    if (h == 0) {
-        createHandles(item, scene);
-        return;
-    }
-    if (h == points.size())
-        place(item, item, points, h);
-}
-
-void VertexHandles::moveHandle(GraphicsPathItemExt *item, int i, const QPointF &scenePos)
-{
-    move(item, i, scenePos);
 }

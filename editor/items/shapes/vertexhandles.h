@@ -4,7 +4,6 @@
 #include <QCursor>
 #include <QPolygonF>
 
-class GraphicsPathItemExt;
 class QGraphicsItem;
 class QGraphicsScene;
 class TvnDrawItemBase;
@@ -22,12 +21,6 @@ public:
     // The marker at place i - 1 goes to the scene point.
     static void move(TvnDrawItemBase *base, int i, const QPointF &scenePos);
     static QCursor sizeAllCursor();
-
-    // The path items' markers sit on the points of the line, the first sub-path.
-    static void createHandles(GraphicsPathItemExt *item, QGraphicsScene *scene);
-    // No markers yet: make them; as many as points: place them; otherwise leave them.
-    static void refreshHandles(GraphicsPathItemExt *item, QGraphicsScene *scene);
-    static void moveHandle(GraphicsPathItemExt *item, int i, const QPointF &scenePos);
 };
 
 #endif

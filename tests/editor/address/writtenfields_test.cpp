@@ -64,7 +64,8 @@ TEST_P(WrittenFields, AReadOnlyRegisterIsRefusedUnderTheFieldsLabel)
              page.init(MStateBtnPara());
              child<QLineEdit>(page, "LE_Monitor")->setText(QStringLiteral("LW0"));
              return typeInto(page, "LE_WriteAddr", text, [&] { return page.save(); });
-         }},
+         },
+         "Write address"},
         {"QR code write", false,
          [](const QString &text) {
              QRcodeGeneral page;

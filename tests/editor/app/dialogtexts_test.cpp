@@ -29,6 +29,7 @@
 #include "../projectfile/projectfixture.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QFrame>
 #include <QLineEdit>
 #include <QDialog>
@@ -243,20 +244,32 @@ TEST_P(DialogTexts, EveryChartKindShowsItsPagesWhole)
 }
 
 // The switch dialog shows the page of each of its operations whole, as the choice of the
-// operation brings it up.
+// operation brings it up; the screen operation's page also with each operation that names a
+// screen or a window.
 TEST_P(DialogTexts, EverySwitchOperationShowsItsPageWhole)
 {
-    const char *operations[] = {"radio_bit", "radio_word", "radio_scene", "radio_function", "radio_Mstate",
-                                "radio_indicator"};
-    for (const char *operation : operations) {
-        measureWhat(QStringLiteral("switch ") + QLatin1String(operation), [this] { w->createbitbtndlg(); },
-                    [operation](QDialog *dialog) {
-                        if (auto *button = dialog->findChild<QAbstractButton *>(QLatin1String(operation));
+    const struct {
+        const char *operation;
+        int screenOperation; // chosen on the screen operation's page; -1 none
+    } choices[] = {{"radio_bit", -1},   {"radio_word", -1},   {"radio_scene", -1}, {"radio_scene", 2},
+                   {"radio_function", -1}, {"radio_Mstate", -1}, {"radio_indicator", -1}};
+    for (const auto &c : choices) {
+        measureWhat(QStringLiteral("switch %1 %2").arg(QLatin1String(c.operation)).arg(c.screenOperation),
+                    [this] { w->createbitbtndlg(); },
+                    [c](QDialog *dialog) {
+                        if (auto *button = dialog->findChild<QAbstractButton *>(QLatin1String(c.operation));
                             button && button->isEnabled())
                             button->click();
+                        if (c.screenOperation < 0)
+                            return;
+                        QApplication::processEvents();
+                        if (auto *combo = dialog->findChild<QComboBox *>(QStringLiteral("comboBox_operType")))
+                            combo->setCurrentIndex(c.screenOperation);
+                        else
+                            ADD_FAILURE() << "no screen operation list";
                     });
     }
-    EXPECT_EQ(seen.size(), int(std::size(operations))) << seen.join(QLatin1Char(' ')).toStdString();
+    EXPECT_EQ(seen.size(), int(std::size(choices))) << seen.join(QLatin1Char(' ')).toStdString();
     EXPECT_TRUE(cut.isEmpty()) << cut.join(QLatin1Char('\n')).toStdString();
 }
 

@@ -37,7 +37,7 @@ inline DataDisplayItem *makeFilledNumeric(const QSizeF &size, const QColor &fill
             frame->setBrush(fill);
             frame->setPen(Qt::NoPen);
         }
-    ValueDisplayPara n;
+    ValueDisplayPara n = display->m_numeric;
     n.sMonitorAddr = word + QString::number(number);
     n.monitorAddr = internalAddr(word, number);
     n.nTotalDigits = 4;

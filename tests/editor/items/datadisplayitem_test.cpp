@@ -46,8 +46,8 @@ std::unique_ptr<DataDisplayItem> reread(int kind, const QByteArray &itemBytes)
 
 } // namespace
 
-// A numeric record as made, before any owner fills it: six default bit addresses, and no text
-// but the scaling gain and offset a numeric display starts with.
+// A numeric record as made, before any owner fills it: six default bit addresses and no text;
+// the display item gives it the scaling gain and offset and the transparency it starts with.
 TEST(DataDisplayItem, AFreshNumericRecordHoldsSixDefaultAddresses)
 {
     const ValueDisplayPara n;
@@ -60,16 +60,25 @@ TEST(DataDisplayItem, AFreshNumericRecordHoldsSixDefaultAddresses)
     }
     for (const QString *t : {&n.sPicPath, &n.sMonitorAddr, &n.sCustomText, &n.sFontName, &n.sValueColor,
                              &n.sValueBackColor, &n.sHighColor, &n.sLowColor, &n.sReserved, &n.sHighLimit,
-                             &n.sLowLimit, &n.sMacroName, &n.sMacroEntry, &n.sMaxLimit, &n.sMinLimit})
+                             &n.sLowLimit, &n.sMacroName, &n.sMacroEntry, &n.sMaxLimit, &n.sMinLimit,
+                             &n.sGain, &n.sOffset})
         EXPECT_TRUE(t->isEmpty());
-    EXPECT_EQ(n.sGain, QStringLiteral("1"));
-    EXPECT_EQ(n.sOffset, QStringLiteral("0"));
+    EXPECT_NE(n.nTransparency, 255);
+
+    const DataDisplayItem item;
+    EXPECT_EQ(item.m_numeric.sGain, QStringLiteral("1"));
+    EXPECT_EQ(item.m_numeric.sOffset, QStringLiteral("0"));
+    EXPECT_EQ(item.m_numeric.nTransparency, 255);
+    EXPECT_TRUE(item.m_numeric.sCustomText.isEmpty());
+    EXPECT_FALSE(item.m_numeric.bShowMonitorAddr || item.m_numeric.bShowInputFlag || item.m_numeric.bCustomShow
+                 || item.m_numeric.bAutoWrap);
+
     // A copy is the record's own, member by member.
-    ValueDisplayPara copy = n;
+    ValueDisplayPara copy = item.m_numeric;
     copy.monitorAddr.sText = QStringLiteral("LW3");
     copy.sGain = QStringLiteral("2");
-    EXPECT_EQ(n.monitorAddr.sText, QStringLiteral("LB0"));
-    EXPECT_EQ(n.sGain, QStringLiteral("1"));
+    EXPECT_EQ(item.m_numeric.monitorAddr.sText, QStringLiteral("LB0"));
+    EXPECT_EQ(item.m_numeric.sGain, QStringLiteral("1"));
 }
 
 TEST(DataDisplayItem, KindsAndNamesByDisplayType)

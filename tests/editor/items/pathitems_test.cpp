@@ -158,10 +158,16 @@ TEST(VertexMarkers, CreatedWhiteThenColouredOnTheVerticesInScene)
     auto *line = new QFoldLineItem(polyline({{0, 0}, {10, 0}, {10, 10}}), nullptr);
     scene.addItem(line);
     line->setArrowType(2);
-    VertexHandles::refreshHandles(line, &scene);
+    line->refreshHandles(&scene);
     EXPECT_EQ(line->m_handles.size(), 3); // the end mark gets none
-    VertexHandles::refreshHandles(line, &scene);
+    line->refreshHandles(&scene);
     EXPECT_EQ(static_cast<QGraphicsRectItem *>(line->m_handles.at(2))->rect(), QRectF(7, 7, 5, 5));
+    line->moveHandle(2, QPointF(30, 40));
+    EXPECT_EQ(static_cast<QGraphicsRectItem *>(line->m_handles.at(1))->rect(), QRectF(27, 37, 5, 5));
+    line->moveHandle(4, QPointF(30, 40)); // no fourth marker: nothing moves
+    EXPECT_EQ(static_cast<QGraphicsRectItem *>(line->m_handles.at(2))->rect(), QRectF(7, 7, 5, 5));
+    line->createHandles(&scene);
+    EXPECT_EQ(line->m_handles.size(), 6);
 }
 
 TEST(LineItems, PenFamily)

@@ -103,25 +103,42 @@ protected:
 
 #define LINK_DIALOGS_ON_X_TEST(name) OWN_X_SERVER_TEST(kOnXFlag, LinkDialogsRealInput, name)
 
-// The form's first button takes the focus when the dialog opens, so Return restores the
-// defaults and does not press OK; OK on an empty name shows its warning, Return closes it and
-// the next keys go into the name; Escape rejects the dialog and the stored connection is kept.
+// OK is the form's default: the dialog opens with the focus on it, and Return there or in the
+// name accepts what is shown and typed, nothing restored. OK on an empty name shows its warning,
+// Return closes it and the next keys go into the name; Escape rejects the dialog and the stored
+// connection is kept.
 LINK_DIALOGS_ON_X_TEST(TheConnectionDialogsFocusReturnAndEscape)
 {
     LinkInfo stored = window->m_pSysParameter->links[1];
     stored.portIndex = 0;
     stored.baudRate = 38400;
+    // On its own port, which no other connection takes.
+    LinkInfo own = stored;
+    own.portIndex = 1;
+    for (bool typeName : {false, true}) {
+        SCOPED_TRACE(typeName ? "Return in the name" : "Return as the dialog opens");
+        NewPLCCtrl accepted(1, window.get());
+        accepted.setConnection(own, false);
+        ASSERT_TRUE(shownActive(&accepted));
+        EXPECT_EQ(accepted.focusWidget(), accepted.ui->pushButton_sure);
+        EXPECT_TRUE(accepted.ui->pushButton_sure->isDefault());
+        if (typeName) {
+            ASSERT_TRUE(clickOn(accepted.ui->edit_name));
+            ASSERT_TRUE(key(QStringLiteral("ctrl+a")));
+            ASSERT_TRUE(xdotool({QStringLiteral("type"), QStringLiteral("Line9")}));
+            ASSERT_TRUE(keysDelivered());
+        }
+        ASSERT_TRUE(key(QStringLiteral("Return")));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !accepted.isVisible(); }, 60000));
+        EXPECT_EQ(accepted.result(), QDialog::Accepted);
+        EXPECT_EQ(accepted.m_linkInfo.baudRate, 38400);
+        EXPECT_EQ(accepted.m_linkInfo.portIndex, 1);
+        EXPECT_EQ(accepted.m_linkInfo.name, typeName ? QStringLiteral("Line9") : QStringLiteral("COM2"));
+    }
+
     NewPLCCtrl dialog(1, window.get());
     dialog.setConnection(stored, false);
     ASSERT_TRUE(shownActive(&dialog));
-    EXPECT_EQ(dialog.focusWidget(), dialog.ui->DefaultSet);
-    EXPECT_TRUE(dialog.ui->DefaultSet->isDefault());
-
-    ASSERT_TRUE(key(QStringLiteral("Return")));
-    ASSERT_TRUE(keysDelivered());
-    EXPECT_TRUE(dialog.isVisible());
-    EXPECT_EQ(dialog.ui->combo_baudrate->currentText(), QStringLiteral("9600"));
-    EXPECT_EQ(dialog.ui->combo_serialport->currentText(), QStringLiteral("COM2"));
 
     QString boxTitle;
     QString boxText;

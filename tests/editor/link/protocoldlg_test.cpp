@@ -578,7 +578,8 @@ TEST_P(ProtocolDlgTest, TheFormBuildsEachWidgetWhereAndAsItsTableSays)
         EXPECT_EQ(form.horizontalLayout->itemAt(b.at)->widget(), b.button);
         EXPECT_EQ(b.button->maximumSize(), QSize(b.width, QWIDGETSIZE_MAX));
         EXPECT_EQ(b.button->text(), QString::fromUtf8(english() ? b.english : b.chinese));
-        EXPECT_FALSE(b.button->isDefault());
+        // OK is the default button: Return in a field accepts what was typed.
+        EXPECT_EQ(b.button->isDefault(), b.button == form.btn_accept);
     }
 
     // A dialog that carries a name keeps it.

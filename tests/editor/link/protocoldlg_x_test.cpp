@@ -26,6 +26,7 @@
 #include <QTimer>
 
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -129,21 +130,40 @@ OWN_X_SERVER_TEST(kOnXFlag, ProtocolDlgRealInput, FocusStartsOnTheFirstControlAn
     EXPECT_EQ(QApplication::focusWidget(), ui()->spin_stationIndex);
 }
 
-// The form names no default button: Return in a field presses the first button of the row,
-// which restores the driver's defaults and leaves the dialog open; Escape rejects it.
-OWN_X_SERVER_TEST(kOnXFlag, ProtocolDlgRealInput, ReturnRestoresTheDefaultsAndEscapeRejects)
+// Return in a field is OK: the dialog is accepted with the times and lengths typed, whatever
+// field holds the focus; the defaults are restored only by their button. Escape rejects.
+OWN_X_SERVER_TEST(kOnXFlag, ProtocolDlgRealInput, ReturnInAFieldIsOkWithWhatWasTypedAndEscapeRejects)
 {
+    const struct {
+        const char *field;
+    } cases[] = {{"spin_time"}, {"spin_length"}, {"edit_name"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.field);
+        open(0);
+        EXPECT_TRUE(ui()->btn_accept->isDefault());
+        EXPECT_EQ(ui()->spin_time->value(), 50); // the stored time-out 0 at the bottom of its range
+        for (const auto &[spin, typed] : {std::pair{ui()->spin_time, "2500"}, std::pair{ui()->spin_length, "32"}}) {
+            ASSERT_TRUE(clickOn(spin));
+            ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == spin; }, 60000));
+            ASSERT_TRUE(key(QStringLiteral("ctrl+a")));
+            ASSERT_TRUE(xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("30"),
+                                 QLatin1String(typed)}));
+        }
+        QWidget *field = dialog->findChild<QWidget *>(QLatin1String(c.field));
+        ASSERT_TRUE(field);
+        ASSERT_TRUE(clickOn(field));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == field; }, 60000));
+        ASSERT_TRUE(key(QStringLiteral("Return")));
+        ASSERT_TRUE(QTest::qWaitFor([this] { return !dialog->isVisible(); }, 60000));
+        EXPECT_EQ(dialog->result(), QDialog::Accepted);
+        EXPECT_EQ(dialog->m_protocolInfo.commSetting2, 2500);
+        EXPECT_EQ(dialog->m_protocolInfo.commSetting3, 32);
+        EXPECT_EQ(dialog->m_protocolInfo.deviceName, QStringLiteral("PLC1"));
+    }
+
     open(0);
-    EXPECT_EQ(ui()->spin_time->value(), 50); // the stored time-out 0 at the bottom of its range
-    ASSERT_TRUE(clickOn(ui()->edit_name));
-    ASSERT_TRUE(QTest::qWaitFor([this] { return QApplication::focusWidget() == ui()->edit_name; }, 60000));
-    ASSERT_TRUE(key(QStringLiteral("Return")));
-    ASSERT_TRUE(keysDelivered());
-    EXPECT_TRUE(dialog->isVisible());
-    EXPECT_NE(dialog->result(), QDialog::Accepted);
-    EXPECT_EQ(ui()->spin_time->value(), 1000);
-    EXPECT_EQ(ui()->spin_length->value(), 64);
-    EXPECT_EQ(ui()->edit_name->text(), QStringLiteral("PLC1"));
+    ASSERT_TRUE(clickOn(ui()->spin_time));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return QApplication::focusWidget() == ui()->spin_time; }, 60000));
     ASSERT_TRUE(key(QStringLiteral("Escape")));
     ASSERT_TRUE(QTest::qWaitFor([this] { return !dialog->isVisible(); }, 60000));
     EXPECT_EQ(dialog->result(), QDialog::Rejected);

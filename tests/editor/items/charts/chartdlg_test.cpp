@@ -459,6 +459,23 @@ TEST(ChartBarPage, ANewBarAndItsDirections)
     }
 }
 
+// The page's arrangement: fill above other on the left, the preview on the right over the
+// page's full height.
+TEST(ChartBarPage, ThePreviewStandsOnTheRightOverTheFullHeight)
+{
+    std::unique_ptr<MainWindow> window = panelProjectWindow();
+    QChartCmColor page;
+    page.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
+    auto geometry = [&](const char *name) { return child<QGroupBox>(&page, name)->geometry(); };
+    const QRect fill = geometry("groupBox"), other = geometry("groupBox_3"), preview = geometry("groupBox_2");
+    EXPECT_LT(fill.bottom(), other.top());
+    EXPECT_GT(preview.left(), fill.right());
+    EXPECT_GT(preview.left(), other.right());
+    EXPECT_EQ(preview.top(), fill.top());
+    EXPECT_EQ(preview.bottom(), other.bottom());
+}
+
 // A new ring's range edits take any run of digits and nothing else until a data type is
 // chosen; choosing one brings that type's range.
 TEST(ChartDonutPage, NewRingLimitsTakeDigitsUntilATypeIsChosen)

@@ -97,8 +97,11 @@ TEST_F(MfBtnDialog, ANewButtonStartsWithOneSetOnCoilOperationInEitherLanguage)
         EXPECT_FALSE(d.ui->group_macro->isEnabled());
         EXPECT_TRUE(d.ui->groupBox->isEnabled());
         EXPECT_FALSE(d.ui->groupBox_2->isEnabled());
-        // One operation, which cannot be deleted: the delete button opens disabled.
-        EXPECT_FALSE(d.ui->pushButton_del->isEnabled());
+        // The delete button opens enabled; with the one operation a press deletes nothing.
+        EXPECT_TRUE(d.ui->pushButton_del->isEnabled());
+        d.ui->pushButton_del->click();
+        EXPECT_EQ(rows(d), QStringList({QStringLiteral("线圈操作-置位")}));
+        EXPECT_EQ(d.m_operations.size(), 1);
         EXPECT_EQ(d.windowTitle(), QStringLiteral("多功能按钮"));
         EXPECT_EQ(d.ui->tabWidget->count(), 3);
         EXPECT_EQ(d.size(), QSize(821, 548));

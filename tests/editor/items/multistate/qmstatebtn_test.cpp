@@ -13,6 +13,7 @@
 
 #include "../dropdown/modalcloser.h"
 #include "exteriorwidget.h"
+#include "language.h"
 #include "linkinfo.h"
 #include "../dropdown/dialogsupport.h"
 #include "mainwindow.h"
@@ -219,15 +220,36 @@ TEST(MultiStatePage, TheModelBoundsTheStateCount)
     }
 }
 
-// A wrong write address keeps the page open with the edit focused.
-TEST(MultiStatePage, AWrongAddressIsRefused)
+// A wrong address keeps the page open; the refusal names the field in the interface's
+// language.
+TEST(MultiStatePage, AWrongAddressIsRefusedUnderItsFieldName)
 {
     std::unique_ptr<MainWindow> window = projectWindow();
-    QMStateBtn page;
-    child<QLineEdit>(page, "LE_WriteAddr")->setText(QStringLiteral("QQ##"));
-    ModalCloser closer;
-    EXPECT_FALSE(page.save());
-    EXPECT_EQ(closer.texts.size(), 1);
+    const int savedLanguage = g_bEnglish;
+    const struct {
+        int english;
+        const char *field;
+        const char *label;
+    } cases[] = {{0, "LE_Monitor", "监控地址"},
+                 {0, "LE_WriteAddr", "写入地址"},
+                 {1, "LE_Monitor", "Monitor address"},
+                 {1, "LE_WriteAddr", "Write address"}};
+    for (const auto &c : cases) {
+        QTranslator english;
+        if (c.english) {
+            ASSERT_TRUE(english.load(QStringLiteral(":/language/images/language/En.qm")));
+            QCoreApplication::installTranslator(&english);
+        }
+        g_bEnglish = c.english;
+        QMStateBtn page;
+        child<QLineEdit>(page, c.field)->setText(QStringLiteral("QQ##"));
+        ModalCloser closer;
+        EXPECT_FALSE(page.save()) << c.field;
+        ASSERT_EQ(closer.texts.size(), 1) << c.field;
+        EXPECT_TRUE(closer.texts.first().startsWith(QString::fromUtf8(c.label))) << closer.texts.first().toStdString();
+        g_bEnglish = savedLanguage;
+        QCoreApplication::removeTranslator(&english);
+    }
 }
 
 // The switch dialog's sixth operation shows the page; OK hands its record to the switch, and

@@ -251,7 +251,7 @@ TEST(NumericEntryInTheEditor, ADoubleWordRegisterOfAnS7200DeviceTakesTheThirtyTw
     text->setData(ItemNameKey, QStringLiteral("mText"));
     item->addToGroup(text);
     item->getTextItem();
-    ValueDisplayPara n;
+    ValueDisplayPara n = item->m_numeric;
     n.monitorAddr.nLinkNo = 1;
     n.monitorAddr.sLinkName = QStringLiteral("S7");
     n.monitorAddr.sRegister = QStringLiteral("VD");
