@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
+#include <QLayout>
 #include <QMainWindow>
 #include <QTemporaryDir>
 #include <QWizardPage>
@@ -44,6 +45,20 @@ const Form kForms[] = {
 };
 
 #undef TVN_FORM
+
+// Widgets whose dialog sizes them in code (columns it widens to their captions): they are
+// measured in the running dialog, where that code has run.
+const char *const kSizedInCode[] = {
+    "editor/settings/datatransdialog.ui: QTreeWidget/vDataTrans header",
+};
+
+bool sizedInCode(const QString &line)
+{
+    for (const char *prefix : kSizedInCode)
+        if (line.startsWith(QLatin1String(prefix)))
+            return true;
+    return false;
+}
 
 class FormTexts : public ::testing::TestWithParam<bool>
 {
@@ -83,15 +98,21 @@ TEST_P(FormTexts, EveryFormShowsItsCaptionsAndEntriesWhole)
         std::unique_ptr<QWidget> holder;
         QWidget *shown = built.get();
         if (!qobject_cast<QDialog *>(built.get()) && !qobject_cast<QMainWindow *>(built.get())) {
+            // A dialog's layout gives a page that lays out its widgets at least the least room
+            // they need.
+            const QSize size = built->layout() ? built->size().expandedTo(built->minimumSizeHint()) : built->size();
             holder = std::make_unique<QDialog>();
-            holder->resize(built->size());
+            holder->resize(size);
             built->setParent(holder.get());
-            built->move(0, 0);
+            built->setGeometry(QRect(QPoint(0, 0), size));
             built.release();
             shown = holder.get();
         }
-        for (const QString &line : CutTexts::cutOnEveryPage(shown))
-            cut << QLatin1String(form.file) + QStringLiteral(": ") + line;
+        for (const QString &line : CutTexts::cutOnEveryPage(shown)) {
+            const QString where = QLatin1String(form.file) + QStringLiteral(": ") + line;
+            if (!sizedInCode(where))
+                cut << where;
+        }
         shown->hide();
     }
     EXPECT_TRUE(cut.isEmpty()) << cut.size() << " cut:\n" << cut.join(QLatin1Char('\n')).toStdString();
