@@ -180,6 +180,11 @@ TEST_P(DialogTexts, EveryProjectCommandDialogShowsItsCaptionsWhole)
         measureWhat(QLatin1String(command), [this, command] { QMetaObject::invokeMethod(w, command); });
     measureWhat(QStringLiteral("link"), [this] { w->openLink(QStringLiteral("COM1")); });
     measureWhat(QStringLiteral("device"), [this] { w->openProtocol(QStringLiteral("COM1"), QStringLiteral("PLC")); });
+    // The galleries' category folders, named by position: the English names of the categories
+    // take their places.
+    for (const auto &[gallery, count] : {std::pair{"Extern", 15}, std::pair{"ExternAdd", 45}})
+        for (int n = 0; n < count; ++n)
+            ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("%1/c%2").arg(QLatin1String(gallery)).arg(n, 2, 10, QLatin1Char('0'))));
     measureWhat(QStringLiteral("gallery"), [this] {
         ImageLibraryDialog gallery(w);
         gallery.exec();
