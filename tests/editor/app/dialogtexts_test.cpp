@@ -30,7 +30,9 @@
 
 #include <QApplication>
 #include <QFrame>
+#include <QLayout>
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QDialog>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -39,9 +41,46 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
+#include "allforms_headers.inc"
+
 namespace {
+
+struct Form {
+    const char *file;
+    // Builds the form on a new widget of its own class.
+    std::function<QWidget *()> make;
+};
+
+#define TVN_FORM(cls, base, file)                                                                    \
+    Form{file, [] {                                                                                  \
+             auto *widget = new base;                                                                \
+             Ui::cls form;                                                                           \
+             form.setupUi(widget);                                                                   \
+             return static_cast<QWidget *>(widget);                                                  \
+         }},
+
+const Form kForms[] = {
+#include "allforms.inc"
+};
+
+#undef TVN_FORM
+
+// Widgets whose dialog sizes them in code (columns it widens to their captions): they are
+// measured in the running dialog, where that code has run.
+const char *const kSizedInCode[] = {
+    "editor/settings/datatransdialog.ui: QTreeWidget/vDataTrans header",
+};
+
+bool sizedInCode(const QString &line)
+{
+    for (const char *prefix : kSizedInCode)
+        if (line.startsWith(QLatin1String(prefix)))
+            return true;
+    return false;
+}
 
 class DialogTexts : public ::testing::TestWithParam<bool>
 {
@@ -326,6 +365,37 @@ TEST_P(DialogTexts, TheToolBarSelectorsShowTheProjectsEntriesWhole)
         QApplication::processEvents();
     for (QComboBox *combo : {w->m_pLanguageCombo, w->m_stateCombo})
         EXPECT_GE(combo->width(), TextWidth::shownNeed(combo)) << combo->itemText(combo->count() - 1).toStdString();
+}
+
+// Every form of the editor, set up as its dialog or page sets it up, shows its captions, tab
+// titles, headers and entries whole.
+TEST_P(DialogTexts, EveryFormShowsItsCaptionsAndEntriesWhole)
+{
+    ASSERT_GT(std::size(kForms), 100u);
+    for (const Form &form : kForms) {
+        std::unique_ptr<QWidget> built(form.make());
+        // A page is measured where its dialog puts it: inside a dialog of its own size.
+        std::unique_ptr<QWidget> holder;
+        QWidget *shown = built.get();
+        if (!qobject_cast<QDialog *>(built.get()) && !qobject_cast<QMainWindow *>(built.get())) {
+            // A dialog's layout gives a page that lays out its widgets at least the least room
+            // they need.
+            const QSize size = built->layout() ? built->size().expandedTo(built->minimumSizeHint()) : built->size();
+            holder = std::make_unique<QDialog>();
+            holder->resize(size);
+            built->setParent(holder.get());
+            built->setGeometry(QRect(QPoint(0, 0), size));
+            built.release();
+            shown = holder.get();
+        }
+        for (const QString &line : CutTexts::cutOnEveryPage(shown)) {
+            const QString where = QLatin1String(form.file) + QStringLiteral(": ") + line;
+            if (!sizedInCode(where))
+                cut << where;
+        }
+        shown->hide();
+    }
+    EXPECT_TRUE(cut.isEmpty()) << cut.size() << " cut:\n" << cut.join(QLatin1Char('\n')).toStdString();
 }
 
 // A caption placed by hand grows into the room free beside it and no further: it stays inside
