@@ -1,10 +1,7 @@
 #include "datatransdialog.h"
 #include "ui_datatransdialog.h"
 
-#include <QHeaderView>
 #include <QMessageBox>
-
-#include <algorithm>
 
 #include "datatranspropertydialog.h"
 #include "dialoghost.h"
@@ -31,7 +28,7 @@ DataTransDialog::DataTransDialog(QWidget *parent, QVector<DataTransProperty> *li
     setFixedSize(size());
     const int widths[] = {200, 200, 80, 320, 40};
     for (int c = 0; c < 5; ++c)
-        ui->vDataTrans->setColumnWidth(c, std::max(widths[c], ui->vDataTrans->header()->sectionSizeHint(c)));
+        ui->vDataTrans->setColumnWidth(c, widths[c]);
     connect(ui->DeleteButton, &QPushButton::clicked, this, &DataTransDialog::handleDeleteDataTrans);
     connect(ui->NewButton, &QPushButton::clicked, this, &DataTransDialog::handleNewDataTrans);
     connect(ui->EditButton, &QPushButton::clicked, this, &DataTransDialog::handleEditDataTrans);

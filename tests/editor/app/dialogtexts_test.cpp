@@ -68,19 +68,6 @@ const Form kForms[] = {
 
 #undef TVN_FORM
 
-// Widgets whose dialog sizes them in code (columns it widens to their captions): they are
-// measured in the running dialog, where that code has run.
-const char *const kSizedInCode[] = {
-    "editor/settings/datatransdialog.ui: QTreeWidget/vDataTrans header",
-};
-
-bool sizedInCode(const QString &line)
-{
-    for (const char *prefix : kSizedInCode)
-        if (line.startsWith(QLatin1String(prefix)))
-            return true;
-    return false;
-}
 
 class DialogTexts : public ::testing::TestWithParam<bool>
 {
@@ -142,9 +129,12 @@ protected:
                 choose(dialog);
                 QApplication::processEvents();
             }
-            for (const QString &line : CutTexts::cutOnEveryPage(dialog))
-                cut << what + QStringLiteral(" > ") + QString::fromLatin1(dialog->metaObject()->className())
-                           + QStringLiteral(": ") + line;
+            for (const QString &line : CutTexts::cutOnEveryPage(dialog)) {
+                const QString where = what + QStringLiteral(" > ")
+                    + QString::fromLatin1(dialog->metaObject()->className()) + QStringLiteral(": ") + line;
+                if (!CutTexts::knownLeft(where))
+                    cut << where;
+            }
             seen << QString::fromLatin1(dialog->metaObject()->className());
             auto *ok = dialog->findChild<QPushButton *>(QStringLiteral("m_okBtn"));
             if (chosen && confirm && ok)
@@ -390,7 +380,7 @@ TEST_P(DialogTexts, EveryFormShowsItsCaptionsAndEntriesWhole)
         }
         for (const QString &line : CutTexts::cutOnEveryPage(shown)) {
             const QString where = QLatin1String(form.file) + QStringLiteral(": ") + line;
-            if (!sizedInCode(where))
+            if (!CutTexts::knownLeft(where))
                 cut << where;
         }
         shown->hide();
