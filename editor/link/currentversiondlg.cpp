@@ -7,6 +7,7 @@
 #include "projectrecords.h"
 #include "sysparameter.h"
 
+#include <QFontMetrics>
 #include <QMessageBox>
 
 #include <algorithm>
@@ -15,6 +16,7 @@
 CurrentVersionDlg::CurrentVersionDlg(QWidget *parent) : QDialog(parent), ui(new Ui::CurrentVersionDlg)
 {
     ui->setupUi(this);
+    makeRoomForReply();
     setFixedSize(size());
     const SysParameter *sys = g_projectRecords ? g_projectRecords->sysParam() : nullptr;
     const QString model = sys ? sys->model.modelName : QString();
@@ -29,6 +31,24 @@ CurrentVersionDlg::~CurrentVersionDlg()
 {
     delete ui;
     delete m_link;
+}
+
+void CurrentVersionDlg::makeRoomForReply()
+{
+    // The panel's reply is up to a whole block of text, which the form's row cuts in English
+    // fonts: the row is widened to hold the widest reply, and the button and the dialog's right
+    // edge move out by as much.
+    const QFontMetrics metrics(ui->VersionLabel->font());
+    // A block holds 32 one-byte characters or 16 two-byte ones.
+    int widest = metrics.horizontalAdvance(QString(PanelProtocol::kReplySize / 2, QChar(0x4E2D)));
+    for (char c = ' '; c <= '~'; ++c)
+        widest = std::max(widest, metrics.horizontalAdvance(QString(PanelProtocol::kReplySize, QLatin1Char(c))));
+    const int grow = widest + 2 * ui->VersionLabel->margin() - ui->VersionLabel->width();
+    if (grow <= 0)
+        return;
+    ui->VersionLabel->resize(ui->VersionLabel->width() + grow, ui->VersionLabel->height());
+    ui->ok_Btn->move(ui->ok_Btn->x() + grow, ui->ok_Btn->y());
+    resize(width() + grow, height());
 }
 
 QString CurrentVersionDlg::editorVersion()

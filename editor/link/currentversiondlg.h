@@ -32,6 +32,7 @@ public slots:
     void on_ok_Btn_clicked();
 
 private:
+    void makeRoomForReply();
     Ui::CurrentVersionDlg *ui;
     downloadTrd *m_link = nullptr;
 };

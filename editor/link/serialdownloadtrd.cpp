@@ -251,38 +251,6 @@ int SerialDownLoadTrd::check_model()
     return code;
 }
 
-void SerialDownLoadTrd::sayWhatAnswered(int code, bool silent)
-{
-    const QString port = QStringLiteral("COM%1").arg(m_nComNo);
-    if (silent) {
-        emit information(
-            pickText(QStringLiteral("%1 没有应答，请确认触摸屏已连接到此串口"),
-                     QStringLiteral("Nothing answers on %1, please check that the panel is connected to "
-                                    "this port"))
-                .arg(port));
-        return;
-    }
-    const QString found = modelNameOfCode(m_in.catalogue, code);
-    if (found.isEmpty()) {
-        emit information(
-            pickText(QStringLiteral("%1 上的设备应答代码 %2，不是触摸屏型号的代码；组态型号为 %3（代码 %4）"),
-                     QStringLiteral("The station on %1 answered with code %2, which is no panel model's; "
-                                    "the project is for %3 (code %4)"))
-                .arg(port)
-                .arg(code)
-                .arg(m_in.modelName)
-                .arg(m_in.model.Device));
-        return;
-    }
-    emit information(
-        pickText(QStringLiteral("%1 上的触摸屏型号为 %2（代码 %3），组态型号为 %4（代码 %5）"),
-                 QStringLiteral("The panel on %1 is a %2 (code %3), the project is for %4 (code %5)"))
-            .arg(port, found)
-            .arg(code)
-            .arg(m_in.modelName)
-            .arg(m_in.model.Device));
-}
-
 // --- the sequence -------------------------------------------------------------------------
 
 void SerialDownLoadTrd::run()
@@ -318,9 +286,9 @@ void SerialDownLoadTrd::runDownload()
         return;
     }
     // A station that is no panel, or a panel of another model, is asked a bounded number of
-    // times; then the user learns what answered and the port is given back. Silence is bounded
-    // by time as well: each wait for a handshake reply is long, and a port where nothing has
-    // answered for a while has no panel on it.
+    // times; then the port is given back. Silence is bounded by time as well: each wait for a
+    // handshake reply is long, and a port where nothing has answered for a while has no panel
+    // on it.
     m_readLimit.setRemainingTime(m_silenceLimitMs);
     for (int attempt = 0, silent = 0;; ++attempt) {
         const int code = check_model();
@@ -331,7 +299,7 @@ void SerialDownLoadTrd::runDownload()
         if (m_handshakeAnswered && code == m_in.model.Device)
             break;
         // Each attempt that found another code says so, with the code's low byte as a
-        // character; what answered is named once the check gives up.
+        // character; the last of these texts ends the run.
         emit information(pickText("控制终端型号不对", "Control terminal model is wrong") + QChar(uchar(code)));
         silent = m_handshakeAnswered ? 0 : silent + 1;
         if (m_stop)
@@ -340,10 +308,8 @@ void SerialDownLoadTrd::runDownload()
             emit information(linkFaultText(LinkFault::Write, true));
             return;
         }
-        if (attempt + 1 >= kModelAttempts || silent >= kSilentAttempts) {
-            sayWhatAnswered(code, silent > 0);
+        if (attempt + 1 >= kModelAttempts || silent >= kSilentAttempts)
             return;
-        }
     }
     m_readLimit = QDeadlineTimer(QDeadlineTimer::Forever);
     say("控制终端型号正确", "Control terminal model is correct");

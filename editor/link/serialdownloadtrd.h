@@ -92,8 +92,6 @@ protected:
 
 private:
     int writeBlock(PanelCmdBlock &block);
-    // After a model check that found no panel of the project's model: what answered.
-    void sayWhatAnswered(int code, bool silent);
     void runDownload();
 
     // The file steps' link.

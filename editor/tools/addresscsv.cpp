@@ -8,9 +8,20 @@ namespace {
 
 const char kUtf8Mark[] = "\xEF\xBB\xBF";
 
+// Where the line that starts at `from` ends: its first line break or the end of the text.
+int lineEnd(const QString &text, int from)
+{
+    int end = from;
+    while (end < text.size() && text[end] != QLatin1Char('\n') && text[end] != QLatin1Char('\r'))
+        ++end;
+    return end;
+}
+
 QString csvField(const QString &field)
 {
-    if (!field.contains(QLatin1Char(',')) && !field.contains(QLatin1Char('"')) &&
+    // A quote inside a text is read as the text's own; only one that opens the field would be
+    // taken for quoting.
+    if (!field.contains(QLatin1Char(',')) && !field.startsWith(QLatin1Char('"')) &&
         !field.contains(QLatin1Char('\n')) && !field.contains(QLatin1Char('\r')))
         return field;
     QString quoted = field;
@@ -28,7 +39,7 @@ QString csvLine(const QStringList &fields, const QString &lineEnd)
     return out.join(QLatin1Char(',')) + lineEnd;
 }
 
-QVector<QStringList> parseCsv(const QString &text)
+QVector<QStringList> parseCsv(const QString &text, const RecordStart &startsRecord)
 {
     QVector<QStringList> records;
     QStringList record;
@@ -47,7 +58,15 @@ QVector<QStringList> parseCsv(const QString &text)
                 continue;
             }
             if (c != QLatin1Char('"')) {
-                if (i + 1 < n) {
+                const bool lineBreak = c == QLatin1Char('\r') || c == QLatin1Char('\n');
+                int next = i + 1;
+                if (c == QLatin1Char('\r') && next < n && text[next] == QLatin1Char('\n'))
+                    ++next;
+                // A line the file's own records begin with ends the record before it, whatever
+                // quote was left open there: it was a text that opens with a quote.
+                const bool recordBegins = lineBreak && startsRecord && next < n
+                    && startsRecord(int(records.size()) + 1, text.mid(next, lineEnd(text, next) - next));
+                if (i + 1 < n && !recordBegins) {
                     field += c;
                     continue;
                 }

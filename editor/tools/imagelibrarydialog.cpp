@@ -19,6 +19,7 @@
 #include <QPixmap>
 #include <QSaveFile>
 #include <QSvgGenerator>
+#include <QHeaderView>
 #include <QTreeWidget>
 #include <QTreeWidgetItem>
 
@@ -70,6 +71,10 @@ QStringList labelList(const char *const (&labels)[N])
 ImageLibraryDialog::ImageLibraryDialog(QWidget *parent) : QDialog(parent), ui(new Ui_ImageLibraryDialog)
 {
     ui->setupUi(this);
+    // A gallery or category name longer than the tree is wide (English names above all) stays
+    // whole: the column takes the longest name and the tree scrolls sideways to it.
+    ui->libraryBrowser->header()->setStretchLastSection(false);
+    ui->libraryBrowser->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     chooseFolder = [](QWidget *owner, const QString &title, const QString &start) {
         return QFileDialog::getExistingDirectory(owner, title, start, QFileDialog::ShowDirsOnly);
     };

@@ -250,7 +250,17 @@ bool TextViewer::importFrom(const QString &path)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return false;
-    QVector<QStringList> lines = parseCsv(decodeCsvText(file.readAll()));
+    // Every line the list writes begins with its row's id and state number: a line that begins
+    // as the next row's does is that row, not the rest of a text quoted on the line before.
+    const auto startsRow = [this](int record, const QString &line) {
+        if (record < 1 || record > m_rows.size())
+            return false;
+        const QVector<QStringList> head = parseCsv(line);
+        const TextRow &row = m_rows[record - 1];
+        return !head.isEmpty() && head.first().size() >= 3 && head.first()[0] == QString::number(row.itemId)
+            && head.first()[2] == QString::number(row.state);
+    };
+    QVector<QStringList> lines = parseCsv(decodeCsvText(file.readAll()), startsRow);
     file.close();
     const int languages = languageCount();
     for (int k = 1; k < lines.size(); ++k) {

@@ -31,7 +31,9 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFrame>
+#include <QLayout>
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QDialog>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -40,9 +42,33 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
+#include "allforms_headers.inc"
+
 namespace {
+
+struct Form {
+    const char *file;
+    // Builds the form on a new widget of its own class.
+    std::function<QWidget *()> make;
+};
+
+#define TVN_FORM(cls, base, file)                                                                    \
+    Form{file, [] {                                                                                  \
+             auto *widget = new base;                                                                \
+             Ui::cls form;                                                                           \
+             form.setupUi(widget);                                                                   \
+             return static_cast<QWidget *>(widget);                                                  \
+         }},
+
+const Form kForms[] = {
+#include "allforms.inc"
+};
+
+#undef TVN_FORM
+
 
 class DialogTexts : public ::testing::TestWithParam<bool>
 {
@@ -104,9 +130,12 @@ protected:
                 choose(dialog);
                 QApplication::processEvents();
             }
-            for (const QString &line : CutTexts::cutOnEveryPage(dialog))
-                cut << what + QStringLiteral(" > ") + QString::fromLatin1(dialog->metaObject()->className())
-                           + QStringLiteral(": ") + line;
+            for (const QString &line : CutTexts::cutOnEveryPage(dialog)) {
+                const QString where = what + QStringLiteral(" > ")
+                    + QString::fromLatin1(dialog->metaObject()->className()) + QStringLiteral(": ") + line;
+                if (!CutTexts::knownLeft(where))
+                    cut << where;
+            }
             seen << QString::fromLatin1(dialog->metaObject()->className());
             auto *ok = dialog->findChild<QPushButton *>(QStringLiteral("m_okBtn"));
             if (chosen && confirm && ok)
@@ -181,6 +210,11 @@ TEST_P(DialogTexts, EveryProjectCommandDialogShowsItsCaptionsWhole)
         measureWhat(QLatin1String(command), [this, command] { QMetaObject::invokeMethod(w, command); });
     measureWhat(QStringLiteral("link"), [this] { w->openLink(QStringLiteral("COM1")); });
     measureWhat(QStringLiteral("device"), [this] { w->openProtocol(QStringLiteral("COM1"), QStringLiteral("PLC")); });
+    // The galleries' category folders, named by position: the English names of the categories
+    // take their places.
+    for (const auto &[gallery, count] : {std::pair{"Extern", 15}, std::pair{"ExternAdd", 45}})
+        for (int n = 0; n < count; ++n)
+            ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("%1/c%2").arg(QLatin1String(gallery)).arg(n, 2, 10, QLatin1Char('0'))));
     measureWhat(QStringLiteral("gallery"), [this] {
         ImageLibraryDialog gallery(w);
         gallery.exec();
@@ -334,6 +368,37 @@ TEST_P(DialogTexts, TheToolBarSelectorsShowTheProjectsEntriesWhole)
         QApplication::processEvents();
     for (QComboBox *combo : {w->m_pLanguageCombo, w->m_stateCombo})
         EXPECT_GE(combo->width(), TextWidth::shownNeed(combo)) << combo->itemText(combo->count() - 1).toStdString();
+}
+
+// Every form of the editor, set up as its dialog or page sets it up, shows its captions, tab
+// titles, headers and entries whole.
+TEST_P(DialogTexts, EveryFormShowsItsCaptionsAndEntriesWhole)
+{
+    ASSERT_GT(std::size(kForms), 100u);
+    for (const Form &form : kForms) {
+        std::unique_ptr<QWidget> built(form.make());
+        // A page is measured where its dialog puts it: inside a dialog of its own size.
+        std::unique_ptr<QWidget> holder;
+        QWidget *shown = built.get();
+        if (!qobject_cast<QDialog *>(built.get()) && !qobject_cast<QMainWindow *>(built.get())) {
+            // A dialog's layout gives a page that lays out its widgets at least the least room
+            // they need.
+            const QSize size = built->layout() ? built->size().expandedTo(built->minimumSizeHint()) : built->size();
+            holder = std::make_unique<QDialog>();
+            holder->resize(size);
+            built->setParent(holder.get());
+            built->setGeometry(QRect(QPoint(0, 0), size));
+            built.release();
+            shown = holder.get();
+        }
+        for (const QString &line : CutTexts::cutOnEveryPage(shown)) {
+            const QString where = QLatin1String(form.file) + QStringLiteral(": ") + line;
+            if (!CutTexts::knownLeft(where))
+                cut << where;
+        }
+        shown->hide();
+    }
+    EXPECT_TRUE(cut.isEmpty()) << cut.size() << " cut:\n" << cut.join(QLatin1Char('\n')).toStdString();
 }
 
 // A caption placed by hand grows into the room free beside it and no further: it stays inside

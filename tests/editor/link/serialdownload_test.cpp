@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QFile>
+#include <QThread>
 
 #include <algorithm>
 #include <cstdlib>
@@ -274,9 +275,8 @@ TEST_F(SerialDownload, ModelMismatchThenRetryOnAnotherPort)
     EXPECT_FALSE(blockCodes(wrong.transcript()).contains(QStringLiteral("34")));
     EXPECT_EQ(first.progress.last(), 10);
     EXPECT_FALSE(first.portOpenAfter);
-    // What answered is named at the end.
-    EXPECT_EQ(first.texts.last(), QStringLiteral("The station on COM1 answered with code 65, which is no panel model's; "
-                                                 "the project is for TestPanel (code 7)"));
+    // The 101st mismatch text is the run's last.
+    EXPECT_EQ(first.texts.last(), QStringLiteral("Control terminal model is wrongA"));
 
     FakeSerialPanel right(0);
     const SerialRun second = run(files, right, {}, 1);
@@ -285,8 +285,8 @@ TEST_F(SerialDownload, ModelMismatchThenRetryOnAnotherPort)
     EXPECT_EQ(blockCodes(right.transcript()).first(), QStringLiteral("31"));
 }
 
-// A panel of another model of the catalogue is named with its model and the project's.
-TEST_F(SerialDownload, APanelOfAnotherModelIsNamed)
+// A panel of another model of the catalogue gets the mismatch texts and nothing after them.
+TEST_F(SerialDownload, APanelOfAnotherModelEndsWithTheMismatchText)
 {
     DownloadFixture files(0);
     FakeSerialPanel other(0);
@@ -297,8 +297,8 @@ TEST_F(SerialDownload, APanelOfAnotherModelIsNamed)
         in.catalogue = {{QStringLiteral("TestPanel"), in.model}, {QStringLiteral("OtherPanel"), otherModel}};
     });
     EXPECT_TRUE(r.texts.contains(QStringLiteral("Control terminal model is wrong") + QChar(43)));
-    EXPECT_EQ(r.texts.last(), QStringLiteral("The panel on COM1 is a OtherPanel (code 43), the project is for TestPanel "
-                                             "(code 7)"));
+    EXPECT_EQ(r.texts.last(), QStringLiteral("Control terminal model is wrong") + QChar(43));
+    EXPECT_EQ(r.texts.count(QStringLiteral("Control terminal model is wrong") + QChar(43)), SerialDownLoadTrd::kModelAttempts);
     EXPECT_FALSE(r.portOpenAfter);
 }
 
@@ -326,9 +326,7 @@ TEST_F(SerialDownload, ASlowPanelOfAnotherModelIsToldTheWrongModelAndSilenceStay
         EXPECT_EQ(blockCodes(slow.transcript()).count(QStringLiteral("31")), SerialDownLoadTrd::kModelAttempts);
         EXPECT_EQ(r.texts.count(QStringLiteral("Control terminal model is wrong") + QChar(43)),
                   SerialDownLoadTrd::kModelAttempts);
-        EXPECT_EQ(r.texts.last(), QStringLiteral("The panel on COM1 is a OtherPanel (code 43), the project is for "
-                                                 "TestPanel (code 7)"));
-        EXPECT_FALSE(r.texts.join(QLatin1Char('|')).contains(QStringLiteral("Nothing answers")));
+        EXPECT_EQ(r.texts.last(), QStringLiteral("Control terminal model is wrong") + QChar(43));
         EXPECT_FALSE(r.portOpenAfter);
     }
     {
@@ -341,18 +339,17 @@ TEST_F(SerialDownload, ASlowPanelOfAnotherModelIsToldTheWrongModelAndSilenceStay
         const SerialRun r = runThread(files, files.inputs(), 0, SerialDownLoadTrd::kReadTimeoutMs);
         silent.settle();
         EXPECT_EQ(blockCodes(silent.transcript()), QStringList(SerialDownLoadTrd::kSilentAttempts, QStringLiteral("31")));
-        EXPECT_EQ(r.texts.last(),
-                  QStringLiteral("Nothing answers on COM1, please check that the panel is connected to this port"));
+        EXPECT_EQ(r.texts.last(), QStringLiteral("Control terminal model is wrong") + QChar(0));
     }
 }
 
 // Stations that are no panel: one that never answers, and a PLC (a real Modbus RTU slave)
 // that takes the handshake for a frame not meant for it. Each is given up after a bounded
-// number of handshakes with what was found, and the port is given back.
+// number of handshakes, the last mismatch text ending the run, and the port is given back.
 TEST_F(SerialDownload, AStationThatIsNoPanelIsGivenUpAfterABoundedNumberOfHandshakes)
 {
     DownloadFixture files(0);
-    const QString nothing = QStringLiteral("Nothing answers on COM1, please check that the panel is connected to this port");
+    const QString wrong = QStringLiteral("Control terminal model is wrong") + QChar(0);
     {
         SCOPED_TRACE("a silent station");
         FakeSerialPanel silent(0);
@@ -360,7 +357,7 @@ TEST_F(SerialDownload, AStationThatIsNoPanelIsGivenUpAfterABoundedNumberOfHandsh
         const SerialRun r = run(files, silent);
         silent.settle();
         EXPECT_EQ(blockCodes(silent.transcript()), QStringList(SerialDownLoadTrd::kSilentAttempts, QStringLiteral("31")));
-        EXPECT_EQ(r.texts.last(), nothing);
+        EXPECT_EQ(r.texts.last(), wrong);
         EXPECT_EQ(r.progress.last(), 10);
         EXPECT_FALSE(r.portOpenAfter);
     }
@@ -375,13 +372,11 @@ TEST_F(SerialDownload, AStationThatIsNoPanelIsGivenUpAfterABoundedNumberOfHandsh
         const SerialRun r = runThread(files, files.inputs(), 0);
         plc.stop();
         EXPECT_EQ(r.texts.count(QStringLiteral("Is checking the model matching")), SerialDownLoadTrd::kSilentAttempts);
-        EXPECT_EQ(r.texts.last(), nothing);
-        // Each silent attempt tells the mismatch with the character of value 0, then one line
-        // says that nothing answers.
+        // Each silent attempt tells the mismatch with the character of value 0, and nothing
+        // follows the last.
         QStringList failures = r.texts;
         failures.removeAll(QStringLiteral("Is checking the model matching"));
-        const QString wrong = QStringLiteral("Control terminal model is wrong") + QChar(0);
-        EXPECT_EQ(failures, (QStringList{QStringLiteral("Start DownLoad"), wrong, wrong, wrong, nothing}));
+        EXPECT_EQ(failures, (QStringList{QStringLiteral("Start DownLoad"), wrong, wrong, wrong}));
         EXPECT_FALSE(r.texts.contains(QStringLiteral("Control terminal model is correct")));
         EXPECT_FALSE(r.portOpenAfter);
         EXPECT_EQ(plc.requests(), 0);
@@ -390,7 +385,38 @@ TEST_F(SerialDownload, AStationThatIsNoPanelIsGivenUpAfterABoundedNumberOfHandsh
     FakeSerialPanel silent(0);
     silent.silentFromBlock = 0;
     const SerialRun r = run(files, silent, [](DownloadInputs &in) { in.model.Device = 0; });
-    EXPECT_EQ(r.texts.last(), nothing);
+    EXPECT_EQ(r.texts.last(), wrong);
+    EXPECT_FALSE(r.texts.contains(QStringLiteral("Control terminal model is correct")));
+}
+
+// A download stopped while it runs (the dialog closed with a forced end) restarts the panel
+// over the thread's own port, once the exchange under way is over: the restart block comes
+// after the last block of the download whole, and no end of the download is sent.
+TEST_F(SerialDownload, AStoppedDownloadRestartsThePanelOverItsOwnPort)
+{
+    DownloadFixture files(0);
+    FakeSerialPanel panel(0);
+    panel.answerDelayMs = 20;
+    ::setenv("TOLVANE_COM1", panel.path().c_str(), 1);
+    thread = std::make_unique<SerialDownLoadTrd>();
+    thread->setWorkDir(files.dir.path());
+    thread->setReadAttemptMs(200);
+    thread->setBlockPauseMs(1);
+    const DownloadInputs in = files.inputs();
+    thread->setInputSource([in] { return in; });
+    thread->start();
+    const QDeadlineTimer deadline(60000);
+    while (!blockCodes(panel.transcript()).contains(QStringLiteral("0B")) && !deadline.hasExpired())
+        QThread::msleep(5);
+    thread->requestStop(true);
+    ASSERT_TRUE(thread->wait(60000));
+    panel.settle();
+    const QStringList codes = blockCodes(panel.transcript());
+    ASSERT_FALSE(codes.isEmpty());
+    EXPECT_EQ(codes.last(), QStringLiteral("1A"));
+    EXPECT_EQ(codes.count(QStringLiteral("1A")), 1);
+    EXPECT_FALSE(codes.contains(QStringLiteral("1B")));
+    EXPECT_FALSE(thread->isPortOpen());
 }
 
 TEST_F(SerialDownload, APortThatCannotBeOpenedIsReportedAsNoDevice)

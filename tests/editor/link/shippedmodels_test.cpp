@@ -212,13 +212,10 @@ TEST_F(ShippedModels, APanelOfAnotherModelIsRefusedWithTheMismatchTexts)
             ::setenv("TOLVANE_COM1", panel.path().c_str(), 1);
             download(true);
             const QStringList rows = log();
-            // Each attempt tells the mismatch, and the last line names both models.
-            EXPECT_TRUE(rows.contains(QStringLiteral("Control terminal model is wrong") + QChar(uchar(other->param.Device))));
-            EXPECT_EQ(rows.last(), QStringLiteral("The panel on COM1 is a %1 (code %2), the project is for %3 (code %4)")
-                                       .arg(modelNameOfCode(fixture->window->m_modelParamMap, other->param.Device))
-                                       .arg(other->param.Device)
-                                       .arg(m.name)
-                                       .arg(m.param.Device));
+            // Each attempt tells the mismatch, and the last of these texts ends the run.
+            const QString mismatch = QStringLiteral("Control terminal model is wrong") + QChar(uchar(other->param.Device));
+            EXPECT_EQ(rows.count(mismatch), SerialDownLoadTrd::kModelAttempts);
+            EXPECT_EQ(rows.last(), mismatch);
             EXPECT_FALSE(rows.contains(QStringLiteral("Control terminal model is correct")));
             panel.settle();
             EXPECT_FALSE(panel.transcript().contains(QStringLiteral("34")));
@@ -254,9 +251,9 @@ TEST_F(ShippedModels, APanelOfAnotherModelIsRefusedWithTheMismatchTexts)
     }
 }
 
-// A station that answers with a code no model of the catalogue has: the log names the code and
-// the project's model in a line that shows whole.
-TEST_F(ShippedModels, AStationOfNoModelIsNamedByItsCode)
+// A station that answers with a code no model of the catalogue has: the log ends with the
+// mismatch text and its code's character.
+TEST_F(ShippedModels, AStationOfNoModelEndsWithTheMismatchText)
 {
     const ShippedModel &m = models.last();
     compileFor(m);
@@ -264,10 +261,7 @@ TEST_F(ShippedModels, AStationOfNoModelIsNamedByItsCode)
     station.modelCode = 'A';
     ::setenv("TOLVANE_COM1", station.path().c_str(), 1);
     download(true);
-    EXPECT_EQ(log().last(), QStringLiteral("The station on COM1 answered with code 65, which is no panel model's; the "
-                                           "project is for %1 (code %2)")
-                                .arg(m.name)
-                                .arg(m.param.Device));
+    EXPECT_EQ(log().last(), QStringLiteral("Control terminal model is wrongA"));
 }
 
 // Every shipped model can be upgraded over the serial port with the firmware file the catalogue

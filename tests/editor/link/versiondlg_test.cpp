@@ -55,7 +55,10 @@ TEST_F(VersionQuery, ShowsTheEditorVersionAndAsksThePanelWithOneBlock)
 {
     EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Query the underlying version number"));
     EXPECT_EQ(dialog->findChild<QLabel *>(QStringLiteral("VersionLabel_2"))->text(), QStringLiteral(" V3.3.001.114"));
-    EXPECT_EQ(dialog->size(), QSize(479, 122));
+    // The form's size, widened only by what the longest reply needs beyond its row.
+    EXPECT_EQ(dialog->height(), 122);
+    EXPECT_GE(dialog->width(), 479);
+    EXPECT_EQ(dialog->minimumSize(), dialog->maximumSize());
     // The form's own texts stay as the form has them.
     EXPECT_EQ(dialog->findChild<QPushButton *>(QStringLiteral("ok_Btn"))->text(), QStringLiteral("查询"));
     FakePanel panel(1);
@@ -84,6 +87,12 @@ TEST_F(VersionQuery, RepliesAndFailuresInTheLowerRow)
     };
     const Case cases[] = {
         {QByteArray(32, 'V'), 0, "VVVVVVVVVVVVVVVVVVVVVVVVVVVVVVVV", false},
+        {QByteArray(32, 'W'), 0, "WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW", false},
+        {QByteArray(32, '@'), 0, "@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@", false},
+        // Sixteen two-byte characters fill a block too.
+        {QByteArray(16, '\xB0').replace("\xB0", "\xB0\xE6"), 0,
+         "\xe7\x89\x88\xe7\x89\x88\xe7\x89\x88\xe7\x89\x88\xe7\x89\x88\xe7\x89\x88\xe7\x89\x88\xe7\x89\x88"
+         "\xe7\x89\x88\xe7\x89\x88\xe7\x89\x88\xe7\x89\x88\xe7\x89\x88\xe7\x89\x88\xe7\x89\x88\xe7\x89\x88", false},
         // The panel's text is in its own 8-bit encoding (GB2312): "V2.0 版本" and a zero byte.
         {QByteArray("V2.0 \xB0\xE6\xB1\xBE\0\xB0\xE6", 12), 0, "V2.0 \xe7\x89\x88\xe6\x9c\xac", false},
         {QByteArray(), 0, "查询失败，该底层未添加此功能", false},
@@ -96,6 +105,11 @@ TEST_F(VersionQuery, RepliesAndFailuresInTheLowerRow)
         panel.connectFailures = c.connectFailures;
         query();
         EXPECT_EQ(panelRow(), QString::fromUtf8(c.row));
+        // The whole reply shows, beside the button and inside the dialog.
+        QLabel *row = dialog->findChild<QLabel *>(QStringLiteral("VersionLabel"));
+        EXPECT_GE(row->contentsRect().width(), row->fontMetrics().horizontalAdvance(panelRow())) << c.row;
+        EXPECT_LE(row->geometry().right(), dialog->findChild<QPushButton *>(QStringLiteral("ok_Btn"))->x());
+        EXPECT_LE(dialog->findChild<QPushButton *>(QStringLiteral("ok_Btn"))->geometry().right(), dialog->width());
         EXPECT_EQ(boxes.size(), c.box ? 1 : 0);
         if (c.box) {
             EXPECT_EQ(boxes.first(), QStringLiteral("prompt: Device not connected!|Please confirm whether the USB download cable is connected"));

@@ -334,11 +334,13 @@ TEST_F(AddressUseTest, CommandMarksTheProjectModified)
 TEST(AddressCsv, FieldsComeBackAsTheyWentOut)
 {
     const QVector<QStringList> records = {
-        {"a", "b,c", "\"q\""}, {"", "line\nbreak", u("中文")}, {""}, {"x", ""}};
+        {"a", "b,c", "\"q\"", "7\" panel", "\"open"}, {"", "line\nbreak", u("中文")}, {""}, {"x", ""}};
     QString text;
     for (const QStringList &record : records)
         text += csvLine(record);
     EXPECT_EQ(csvLine({"a", "b,c", "\"q\""}), QStringLiteral("a,\"b,c\",\"\"\"q\"\"\"\r\n"));
+    // A quote inside a field is written as it is; one that opens it is quoted.
+    EXPECT_EQ(csvLine({"7\" panel", "a\"b\""}), QStringLiteral("7\" panel,a\"b\"\r\n"));
     EXPECT_EQ(parseCsv(text), records);
     EXPECT_EQ(parseCsv(QStringLiteral("a,b\nc")), QVector<QStringList>({{"a", "b"}, {"c"}}));
     // A file written without quoting: a quote that opens no well-formed quoted field is part of

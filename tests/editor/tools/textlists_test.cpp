@@ -134,6 +134,51 @@ TEST_F(TextListsTest, TextListReadsThePlainFormAsWrittenAndEndsShortRowsWithTheS
     EXPECT_EQ(tableRow(viewer.ui->tableWidget, 0), QStringList({"7", u("指示灯"), "0", u("7\" 屏"), "7\" panel"}));
 }
 
+// A quote inside a text goes out as it is; a text with a line break goes out quoted and comes
+// back whole. A text of a plain file that opens with a quote it never closes is read on its own
+// line, even when a later line holds a text ending in a quote: no row takes another's texts.
+TEST_F(TextListsTest, TextListWritesInnerQuotesAsTheyAreAndReadsAnUnclosedQuoteOnItsLine)
+{
+    lamp->setLanText(1, 0, QStringLiteral("7\" panel"));
+    note->setLanText(0, 0, QStringLiteral("two\n7,x,0,lines\""));
+    TextViewer viewer(window.get());
+    ASSERT_TRUE(viewer.exportTo(csv));
+    QFile file(csv);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray written = file.readAll();
+    file.close();
+    const QList<QByteArray> lines = written.split('\n');
+    ASSERT_GE(lines.size(), 6);
+    EXPECT_EQ(lines[1], Gb2312Codec::fromUnicode(u("7,指示灯,0,关,7\" panel")));
+    EXPECT_EQ(lines[4], QByteArray("9,Note,0,\"two"));
+    EXPECT_EQ(lines[5], QByteArray("7,x,0,lines\"\"\",\"\"\"q\"\"\""));
+
+    lamp->setLanText(1, 0, QStringLiteral("changed"));
+    note->setLanText(0, 0, QStringLiteral("changed"));
+    ASSERT_TRUE(viewer.importFrom(csv));
+    EXPECT_EQ(lamp->text(1, 0), QStringLiteral("7\" panel"));
+    EXPECT_EQ(note->text(0, 0), QStringLiteral("two\n7,x,0,lines\""));
+    EXPECT_EQ(note->text(1, 0), QStringLiteral("\"q\""));
+
+    const QString plain = u("Id,名称,序号,中文,English\n"
+                            "7,指示灯,0,\"Auto mode,x\n"
+                            "7,指示灯,1,7\",y\n"
+                            "7,指示灯,2,r,s\n"
+                            "9,Note,0,m,n\n");
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(Gb2312Codec::fromUnicode(plain));
+    file.close();
+    ASSERT_TRUE(viewer.importFrom(csv));
+    EXPECT_EQ(lamp->text(0, 0), QStringLiteral("\"Auto mode"));
+    EXPECT_EQ(lamp->text(1, 0), QStringLiteral("x"));
+    EXPECT_EQ(lamp->text(0, 1), QStringLiteral("7\""));
+    EXPECT_EQ(lamp->text(1, 1), QStringLiteral("y"));
+    EXPECT_EQ(lamp->text(0, 2), QStringLiteral("r"));
+    EXPECT_EQ(lamp->text(1, 2), QStringLiteral("s"));
+    EXPECT_EQ(note->text(0, 0), QStringLiteral("m"));
+    EXPECT_EQ(note->text(1, 0), QStringLiteral("n"));
+}
+
 TEST_F(TextListsTest, TextListEditOfAnItemFreedSinceWritesNothing)
 {
     TextViewer viewer(window.get());
