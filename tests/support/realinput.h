@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMessageBox>
+#include <QPointer>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
@@ -71,7 +72,10 @@ inline bool showActive(QWidget *window)
 }
 
 // Waits for the next message box to become the active window, hands it to `note` and closes it
-// with a real key, Return unless another is named.
+// with a real key, Return unless another is named. A box the window manager has only just made
+// active can still lose a key while a busy manager finishes taking it over, and a lost answer
+// left the box's own loop, and the test with it, waiting for ever: the answer goes once keys
+// reach the box, and a box still open a minute later is closed here as a failure.
 inline void answerNextBox(QTimer &watch, const std::function<void(QMessageBox *)> &note,
                           const char *answerKey = "Return")
 {
@@ -82,7 +86,13 @@ inline void answerNextBox(QTimer &watch, const std::function<void(QMessageBox *)
             return;
         watch.stop();
         note(box);
-        key(answerKey);
+        const QPointer<QMessageBox> open(box);
+        if (keysArrive() && open)
+            key(answerKey);
+        if (!QTest::qWaitFor([&open] { return !open || !open->isVisible(); }, 60000)) {
+            ADD_FAILURE() << "the message box did not close on " << answerKey;
+            open->reject();
+        }
     });
     watch.start();
 }
