@@ -6,6 +6,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QPointer>
@@ -75,15 +76,26 @@ inline bool showActive(QWidget *window)
 // with a real key, Return unless another is named. A box the window manager has only just made
 // active can still lose a key while a busy manager finishes taking it over, and a lost answer
 // left the box's own loop, and the test with it, waiting for ever: the answer goes once keys
-// reach the box, and a box still open a minute later is closed here as a failure.
+// reach the box, and a box not made active, or still open, a minute later is closed here as a
+// failure.
 inline void answerNextBox(QTimer &watch, const std::function<void(QMessageBox *)> &note,
                           const char *answerKey = "Return")
 {
     watch.setInterval(20);
-    QObject::connect(&watch, &QTimer::timeout, [&watch, note, answerKey] {
+    QObject::connect(&watch, &QTimer::timeout, [&watch, note, answerKey, shown = QDeadlineTimer(QDeadlineTimer::Forever)]() mutable {
         auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        if (!box || !box->isActiveWindow())
+        if (!box)
             return;
+        if (!box->isActiveWindow()) {
+            if (shown.isForever())
+                shown.setRemainingTime(60000);
+            else if (shown.hasExpired()) {
+                watch.stop();
+                ADD_FAILURE() << "the message box never became the active window";
+                box->reject();
+            }
+            return;
+        }
         watch.stop();
         note(box);
         const QPointer<QMessageBox> open(box);
