@@ -82,7 +82,8 @@ inline void answerNextBox(QTimer &watch, const std::function<void(QMessageBox *)
                           const char *answerKey = "Return")
 {
     watch.setInterval(20);
-    QObject::connect(&watch, &QTimer::timeout, [&watch, note, answerKey, shown = QDeadlineTimer(QDeadlineTimer::Forever)]() mutable {
+    QDeadlineTimer shown(QDeadlineTimer::Forever);
+    QObject::connect(&watch, &QTimer::timeout, [&watch, note, answerKey, shown]() mutable {
         auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
         if (!box)
             return;
