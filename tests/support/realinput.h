@@ -6,8 +6,10 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QKeyEvent>
 #include <QMessageBox>
+#include <QPointer>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
@@ -71,18 +73,39 @@ inline bool showActive(QWidget *window)
 }
 
 // Waits for the next message box to become the active window, hands it to `note` and closes it
-// with a real key, Return unless another is named.
+// with a real key, Return unless another is named. A box the window manager has only just made
+// active can still lose a key while a busy manager finishes taking it over, and a lost answer
+// left the box's own loop, and the test with it, waiting for ever: the answer goes once keys
+// reach the box, and a box not made active, or still open, a minute later is closed here as a
+// failure.
 inline void answerNextBox(QTimer &watch, const std::function<void(QMessageBox *)> &note,
                           const char *answerKey = "Return")
 {
     watch.setInterval(20);
-    QObject::connect(&watch, &QTimer::timeout, [&watch, note, answerKey] {
+    QDeadlineTimer shown(QDeadlineTimer::Forever);
+    QObject::connect(&watch, &QTimer::timeout, [&watch, note, answerKey, shown]() mutable {
         auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        if (!box || !box->isActiveWindow())
+        if (!box)
             return;
+        if (!box->isActiveWindow()) {
+            if (shown.isForever())
+                shown.setRemainingTime(60000);
+            else if (shown.hasExpired()) {
+                watch.stop();
+                ADD_FAILURE() << "the message box never became the active window";
+                box->reject();
+            }
+            return;
+        }
         watch.stop();
         note(box);
-        key(answerKey);
+        const QPointer<QMessageBox> open(box);
+        if (keysArrive() && open)
+            key(answerKey);
+        if (!QTest::qWaitFor([&open] { return !open || !open->isVisible(); }, 60000)) {
+            ADD_FAILURE() << "the message box did not close on " << answerKey;
+            open->reject();
+        }
     });
     watch.start();
 }

@@ -59,6 +59,8 @@ protected:
     {
         dialog = std::make_unique<AddressInputDialog>(&target, text, kind, project->window.get());
         ASSERT_TRUE(shownActive(dialog.get()));
+        // The first number typed goes to a dialog only just made active, which can lose it.
+        ASSERT_TRUE(keysArrive());
     }
     QLineEdit *number() const
     {
@@ -155,6 +157,7 @@ protected:
         page->setMinimumSize(page->size()); // the form's own size: the page has no layout
         layout->addWidget(page);
         ASSERT_TRUE(shownActive(dialog.get()));
+        ASSERT_TRUE(keysArrive());
     }
     void TearDown() override
     {

@@ -40,6 +40,10 @@ REAL_INPUT_TEST(DotAndTabMoveOnBackspaceGoesBackAndATypedDigitReplacesALoneZero)
     QLineEdit *const *box = widget.m_boxes;
     ASSERT_TRUE(widget.setText(QStringLiteral("10.0.0.0")));
     ASSERT_TRUE(RealInput::showActive(&widget));
+    // A window only just made active can lose its first key: the 7 below was lost once on a busy
+    // machine. The marker keys land in the first box, whose 10 they leave alone.
+    ASSERT_TRUE(keysArrive());
+    ASSERT_EQ(box[0]->text().toStdString(), "10");
     ASSERT_TRUE(RealInput::clickOn(box[1]) && QTest::qWaitFor([&] { return box[1]->hasFocus(); }, 60000));
 
     ASSERT_TRUE(typeThen(QStringLiteral("7"), [&] { return box[1]->text() == QLatin1String("7"); }))
