@@ -955,12 +955,13 @@ QSpinBox *changeableSpinBox(QDialog *dialog)
 }
 
 // The files a compile stamps with its own time (the system parameters and the bundles holding
-// them): they differ between any two compiles.
+// them), and the project copy the compile packs ("prj.bin", held in "upLoad.tvr" too), which is
+// the project file itself and follows every item an OK builds afresh: none is what the panel runs.
 bool stampedFile(const QString &name)
 {
     static const QStringList stamped = {QStringLiteral("SysPara.dat"), QStringLiteral("Usbload.bin"),
                                         QStringLiteral("compile.bin"), QStringLiteral("load.tvn"),
-                                        QStringLiteral("upLoad.tvr")};
+                                        QStringLiteral("upLoad.tvr"), QStringLiteral("prj.bin")};
     return stamped.contains(QFileInfo(name).fileName());
 }
 
