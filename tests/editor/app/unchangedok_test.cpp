@@ -1004,6 +1004,17 @@ protected:
                     QStringLiteral("Link/serial/MODBUS/Modbus_RTU.ini"));
     }
 
+    // The history families read a data log, which a new project has none of.
+    void giveDataLog()
+    {
+        DataLogGroup log;
+        log.sHisdatalogName = QStringLiteral("Log");
+        HisdatalogData channel;
+        channel.sAddrName = QStringLiteral("T1");
+        log.channels = {channel};
+        window->m_pProjectSysData->dataLogs = {log};
+    }
+
     // The compile of the open project, which must succeed; every file it wrote.
     QMap<QString, QByteArray> compile()
     {
@@ -1053,13 +1064,7 @@ TEST_F(NewProjectItemDialogs, WhatEveryItemDialogShowsItsRecordHoldsAndTheCompil
     ASSERT_EQ(window->m_pNewProjectInfo->projectName, QStringLiteral("Walk"));
     screen = window->m_sceneList.at(window->m_nCurScene);
     ASSERT_NE(screen, nullptr);
-    // The history families read a data log, which a new project has none of.
-    DataLogGroup log;
-    log.sHisdatalogName = QStringLiteral("Log");
-    HisdatalogData channel;
-    channel.sAddrName = QStringLiteral("T1");
-    log.channels = {channel};
-    window->m_pProjectSysData->dataLogs = {log};
+    giveDataLog();
     // The folder the wizard offers is the Windows one it names: the project goes where a user
     // would browse to.
     const QString folder = dir.path() + QStringLiteral("/Project/");
@@ -1250,14 +1255,8 @@ TEST_F(NewProjectItemDialogs, CompilesAndUntouchedOksInTurnGrowNoItemsStoredReco
     const QString folder = dir.path() + QStringLiteral("/Project/");
     ASSERT_TRUE(QDir().mkpath(folder));
     window->m_pNewProjectInfo->projectFolder = folder;
-    // The history families read a data log, which a new project has none of; the trend draws
-    // its preview curves afresh on every OK.
-    DataLogGroup log;
-    log.sHisdatalogName = QStringLiteral("Log");
-    HisdatalogData channel;
-    channel.sAddrName = QStringLiteral("T1");
-    log.channels = {channel};
-    window->m_pProjectSysData->dataLogs = {log};
+    // The trend draws its preview curves afresh on every OK.
+    giveDataLog();
     int placed = 0;
     for (int kind : ItemKindRegistry::compositeKinds()) {
         if (!familyOfKind(kind) || kind == KIND_TREND)
