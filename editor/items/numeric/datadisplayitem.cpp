@@ -138,9 +138,9 @@ QGraphicsItem *DataDisplayItem::Clone()
     copy->nDisplayType = nDisplayType;
     copy->nPicType = nPicType;
     copy->m_textItem = copy->getTextItem();
-    copy->m_pictureItem = copy->findFrameRect();
     copy->setData(ItemNameKey, data(ItemNameKey).toString());
     copy->setData(ItemTagKey, data(ItemTagKey).toString());
+    copy->m_pictureItem = copy->findPictureChild();
     copy->setSecurity(m_security);
     copy->m_itemId = m_itemId;
     // A shape's copy stands on the scene rectangle its original covers, at position 0; the
@@ -239,6 +239,19 @@ QGraphicsItem *DataDisplayItem::findFrameRect()
     return nullptr;
 }
 
+QGraphicsItem *DataDisplayItem::findPictureChild()
+{
+    if (QGraphicsItem *frame = findFrameRect())
+        return frame;
+    const QString tag = data(ItemTagKey).toString();
+    const QList<QGraphicsItem *> children = childItems();
+    for (QGraphicsItem *child : children)
+        if (!asText(child) && child->data(ItemNameKey).toString() == tag)
+            return child;
+    // A vector picture is loaded afresh by a copy, without its name.
+    return getPicItem();
+}
+
 void DataDisplayItem::setKeyboardName(const QString &, int)
 {
 }
@@ -261,6 +274,10 @@ QGraphicsItem *DataDisplayItem::setPicture(const QString &path, int kind, int va
     if (!m_textItem)
         return nullptr;
     const QString tag = data(ItemTagKey).toString();
+    // A display read back or copied finds the picture it holds, which the new one replaces:
+    // a second picture beside it would be stored with the item on every redraw.
+    if (!m_pictureItem)
+        m_pictureItem = findPictureChild();
     if (!m_pictureItem) {
         // Lends the text's geometry only; it never joins the group.
         auto *plain = new QRectItem(m_textItem->sceneBoundingRect(), nullptr);

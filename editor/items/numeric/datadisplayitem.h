@@ -60,6 +60,9 @@ public:
     // The picture files the item shows, for a packed project.
     QVector<PackedPicture> packedPictures();
     QGraphicsItem *findFrameRect();
+    // The picture child the display holds: the dialog's frame picture, or the one a compile's
+    // redraw put in its place under the item's tag; null when it holds none.
+    QGraphicsItem *findPictureChild();
 
     // The keyboard of a numeric input is the panel's own: these do nothing for this item.
     void setKeyboardName(const QString &name, int index);

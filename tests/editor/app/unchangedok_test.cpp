@@ -1005,6 +1005,17 @@ protected:
                     QStringLiteral("Link/serial/MODBUS/Modbus_RTU.ini"));
     }
 
+    // The history families read a data log, which a new project has none of.
+    void giveDataLog()
+    {
+        DataLogGroup log;
+        log.sHisdatalogName = QStringLiteral("Log");
+        HisdatalogData channel;
+        channel.sAddrName = QStringLiteral("T1");
+        log.channels = {channel};
+        window->m_pProjectSysData->dataLogs = {log};
+    }
+
     // The compile of the open project, which must succeed; every file it wrote.
     QMap<QString, QByteArray> compile()
     {
@@ -1054,13 +1065,7 @@ TEST_F(NewProjectItemDialogs, WhatEveryItemDialogShowsItsRecordHoldsAndTheCompil
     ASSERT_EQ(window->m_pNewProjectInfo->projectName, QStringLiteral("Walk"));
     screen = window->m_sceneList.at(window->m_nCurScene);
     ASSERT_NE(screen, nullptr);
-    // The history families read a data log, which a new project has none of.
-    DataLogGroup log;
-    log.sHisdatalogName = QStringLiteral("Log");
-    HisdatalogData channel;
-    channel.sAddrName = QStringLiteral("T1");
-    log.channels = {channel};
-    window->m_pProjectSysData->dataLogs = {log};
+    giveDataLog();
     // The folder the wizard offers is the Windows one it names: the project goes where a user
     // would browse to.
     const QString folder = dir.path() + QStringLiteral("/Project/");
@@ -1235,4 +1240,84 @@ TEST_F(NewProjectItemDialogs, WhatEveryItemDialogShowsItsRecordHoldsAndTheCompil
         compiles();
     }
     g_bEnglish = 0;
+}
+
+// A compile redraws each item's looks on its screen. Compiled, confirmed untouched and compiled
+// again, over and over, no family's item as a user makes it grows in its stored record, nor the
+// saved project, on the New command's project and on that project saved and opened.
+TEST_F(NewProjectItemDialogs, CompilesAndUntouchedOksInTurnGrowNoItemsStoredRecord)
+{
+    window->m_bSaved = true;
+    window->closeProject();
+    newByWizard(window.get(), QStringLiteral("Turns"), QStringLiteral("ULK070"));
+    ASSERT_FALSE(window->m_bNoProject);
+    screen = window->m_sceneList.at(window->m_nCurScene);
+    ASSERT_NE(screen, nullptr);
+    const QString folder = dir.path() + QStringLiteral("/Project/");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    window->m_pNewProjectInfo->projectFolder = folder;
+    // The trend draws its preview curves afresh on every OK.
+    giveDataLog();
+    int placed = 0;
+    for (int kind : ItemKindRegistry::compositeKinds()) {
+        if (!familyOfKind(kind) || kind == KIND_TREND)
+            continue;
+        SCOPED_TRACE(familyOfKind(kind)->command);
+        QGraphicsItem *item = created(*familyOfKind(kind));
+        ASSERT_NE(item, nullptr);
+        window->m_pendingItem = item;
+        g_currentShapeId = 32;
+        screen->m_pressPos = screen->m_releasePos = QPointF(20 + 125 * (placed % 6), 20 + 115 * (placed / 6));
+        window->AddItemToScene();
+        ASSERT_EQ(item->scene(), screen);
+        ++placed;
+    }
+    // One turn: every item confirmed untouched, the project compiled and saved; each item's
+    // record by its kind, and the saved file.
+    const auto turn = [&](QMap<int, QByteArray> *records) {
+        for (QGraphicsItem *top : screen->TopItems())
+            if (familyOfKind(kindOf(top)))
+                EXPECT_NE(okInPlace(top), nullptr);
+        compile();
+        records->clear();
+        for (QGraphicsItem *top : screen->TopItems())
+            if (familyOfKind(kindOf(top)))
+                records->insert(kindOf(top), stored(top));
+        EXPECT_TRUE(window->createsavedlg()) << shown.join(QLatin1Char('|')).toStdString();
+        const QStringList saved = QDir(folder).entryList({QStringLiteral("*.xdh")});
+        return saved.size() == 1 ? readFile(folder + saved.first()) : QByteArray();
+    };
+    const auto turns = [&] {
+        compile();
+        QMap<int, QByteArray> first, second;
+        const QByteArray once = turn(&first);
+        const QByteArray twice = turn(&second);
+        ASSERT_EQ(first.size(), placed);
+        // What a turn must not do is add to an item: a data group's sample values may be
+        // drawn otherwise by a compile, its size stays.
+        for (auto it = first.cbegin(); it != first.cend(); ++it) {
+            SCOPED_TRACE(familyOfKind(it.key())->command);
+            EXPECT_EQ(second.value(it.key()).size(), it.value().size())
+                << firstDifference(it.value(), second.value(it.key()));
+        }
+        EXPECT_FALSE(once.isEmpty());
+        EXPECT_EQ(twice.size(), once.size()) << firstDifference(once, twice);
+    };
+    {
+        SCOPED_TRACE("new project");
+        turns();
+    }
+    const QStringList saved = QDir(folder).entryList({QStringLiteral("*.xdh")});
+    ASSERT_EQ(saved.size(), 1);
+    window->m_bSaved = true;
+    window->closeProject();
+    answer(false);
+    window->createopenprodlg(folder + saved.first());
+    ASSERT_FALSE(window->m_bNoProject) << shown.join(QLatin1Char('|')).toStdString();
+    screen = window->currentDrawScene();
+    ASSERT_NE(screen, nullptr);
+    {
+        SCOPED_TRACE("reopened project");
+        turns();
+    }
 }
