@@ -194,7 +194,8 @@ TEST(DriverLibraries, TheReplyCheckTakesTheExpectedLengthNotTheReceivedCount)
         r.operation = REQ_CHECK_REPLY;
         host.call();
         EXPECT_EQ(r.replyOk, c.good ? 1 : 0);
-        if (c.good)
+        if (c.good) {
             EXPECT_EQ(Bytes(host.replyBuffer(), host.replyBuffer() + c.data.size()), c.data);
+        }
     }
 }
