@@ -1275,9 +1275,11 @@ TEST_F(NewProjectItemDialogs, CompilesAndUntouchedOksInTurnGrowNoItemsStoredReco
     // One turn: every item confirmed untouched, the project compiled and saved; each item's
     // record by its kind, and the saved file.
     const auto turn = [&](QMap<int, QByteArray> *records) {
-        for (QGraphicsItem *top : screen->TopItems())
-            if (familyOfKind(kindOf(top)))
+        for (QGraphicsItem *top : screen->TopItems()) {
+            if (familyOfKind(kindOf(top))) {
                 EXPECT_NE(okInPlace(top), nullptr);
+            }
+        }
         compile();
         records->clear();
         for (QGraphicsItem *top : screen->TopItems())
