@@ -9,7 +9,6 @@
 #include <QCoreApplication>
 #include <QIcon>
 #include <QIntValidator>
-#include <QSpinBox>
 #include <QVariant>
 
 void initPatternCombo(QComboBox *combo)
@@ -119,7 +118,6 @@ int listedIndex(const QComboBox *combo)
 namespace {
 
 const char kUnlistedButton[] = "unlistedButton";
-const char kStoredValue[] = "storedValue";
 
 } // namespace
 
@@ -149,25 +147,4 @@ int listedButton(const QButtonGroup *group)
         return -1;
     const QVariant unlisted = group->property(kUnlistedButton);
     return unlisted.isValid() ? unlisted.toInt() : group->checkedId();
-}
-
-void showStoredValue(QSpinBox *box, int value)
-{
-    if (!box)
-        return;
-    box->setValue(value);
-    box->setProperty(kStoredValue, value == box->value() ? QVariant() : QVariant(value));
-    if (!box->property("storedValueWatched").toBool()) {
-        box->setProperty("storedValueWatched", true);
-        QObject::connect(box, qOverload<int>(&QSpinBox::valueChanged), box,
-                         [box](int) { box->setProperty(kStoredValue, QVariant()); });
-    }
-}
-
-int storedValue(const QSpinBox *box)
-{
-    if (!box)
-        return 0;
-    const QVariant stored = box->property(kStoredValue);
-    return stored.isValid() ? stored.toInt() : box->value();
 }

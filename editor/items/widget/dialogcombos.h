@@ -3,7 +3,6 @@
 
 class QButtonGroup;
 class QComboBox;
-class QSpinBox;
 class QString;
 class SysParameter;
 
@@ -38,10 +37,5 @@ int listedIndex(const QComboBox *combo);
 void selectListedButton(QButtonGroup *group, int id, int fallback);
 // The id of the button checked, or the unlisted stored value the group was opened on.
 int listedButton(const QButtonGroup *group);
-// Shows a stored value in a spin box, which clamps it to its range. Until the user changes the
-// box, storedValue gives the stored value back, in range or not, so that an unchanged OK keeps
-// it; from then on the box's own value.
-void showStoredValue(QSpinBox *box, int value);
-int storedValue(const QSpinBox *box);
 
 #endif
