@@ -266,19 +266,18 @@ void showTabsOf(QWidget *field)
 }
 
 bool checkAddressEdit(const AddressCheckContext &context, PlcAddr &record, const QString &fieldLabel,
-                      QLineEdit *edit, int kind, QWidget *boxParent, bool written)
+                      QLineEdit *edit, int kind, QWidget *boxParent)
 {
     PlcAddr checked = record;
     const int code = checkAddressText(context, checked, edit->text(), kind);
-    const QString refusal = code == kAddressValid && written ? writeRefusalText(context, checked) : QString();
-    if (code == kAddressValid && refusal.isEmpty()) {
+    if (code == kAddressValid) {
         record = checked;
         record.nAddrType = qint8(kind);
         edit->setText(record.sText);
         return true;
     }
     QMessageBox box(QMessageBox::Warning, QStringLiteral("Pelrin HMI"),
-                    fieldLabel + (refusal.isEmpty() ? addressCheckMessage(code) : refusal), QMessageBox::NoButton,
+                    fieldLabel + addressCheckMessage(code), QMessageBox::NoButton,
                     context.messageParent ? context.messageParent : boxParent);
     box.addButton(pickText("确定", "OK"), QMessageBox::AcceptRole);
     box.exec();

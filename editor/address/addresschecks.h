@@ -43,9 +43,9 @@ bool isAddressTextValid(const AddressCheckContext &context, const QString &text,
 // The message of a refusing code in the current language.
 QString addressCheckMessage(int code);
 
-// Why a field the panel writes cannot take the address: the device's driver has no write for
-// its register (the message names the register and the protocol). Empty when the panel can
-// write it, and for internal addresses and registers no driver of ours serves.
+// Why the panel cannot write the address: the device's driver has no write for its register
+// (the message names the register and the protocol); the compile refuses such a writer. Empty
+// when the panel can write it, and for internal addresses and registers no driver of ours serves.
 QString writeRefusalText(const AddressCheckContext &context, const PlcAddr &record);
 
 // The labels of the fields the panel writes, ready to stand in front of a refusal. They are the
@@ -59,11 +59,11 @@ QString bitAddressLabel();
 void showTabsOf(QWidget *field);
 
 // Checks the edit's text; on success fills the record, sets its kind and shows its text in the
-// edit. A field the panel writes (written) also refuses an address that cannot be written.
+// edit.
 // On a fault shows a warning box (the field label followed by the message; over the context's
 // message parent, or boxParent when the context has none), then gives the
 // edit the focus with all of its text selected, leaves the record as it was and returns false.
 bool checkAddressEdit(const AddressCheckContext &context, PlcAddr &record, const QString &fieldLabel,
-                      QLineEdit *edit, int kind, QWidget *boxParent, bool written = false);
+                      QLineEdit *edit, int kind, QWidget *boxParent);
 
 #endif

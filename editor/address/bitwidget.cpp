@@ -27,7 +27,7 @@ void BitWidget::init(const BitSwitchInfo &info)
 bool BitWidget::save()
 {
     // The field's label is the page's own Chinese text in either language.
-    if (!checkPageAddressEdit(m_addr, QString::fromUtf8("写入地址"), ui->edit_operatingAddr, 0, this, true))
+    if (!checkPageAddressEdit(m_addr, QString::fromUtf8("写入地址"), ui->edit_operatingAddr, 0, this))
         return false;
     m_addr.nLength = 1;
     m_info.address = m_addr;

@@ -9,9 +9,7 @@ class QLineEdit;
 class QWidget;
 
 // The check of an address edit of a property page against the open project: on a fault the
-// check's warning names the field, and the edit keeps the keyboard focus. A field the panel
-// writes (written) refuses a register that its driver cannot write.
-bool checkPageAddressEdit(PlcAddr &record, const QString &fieldLabel, QLineEdit *edit, int kind, QWidget *page,
-                          bool written = false);
+// check's warning names the field, and the edit keeps the keyboard focus.
+bool checkPageAddressEdit(PlcAddr &record, const QString &fieldLabel, QLineEdit *edit, int kind, QWidget *page);
 
 #endif

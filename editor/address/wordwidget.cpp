@@ -137,7 +137,7 @@ void WordWidget::init(const WordSwitchInfo &info)
 bool WordWidget::save()
 {
     // The field's label is the page's own Chinese text in either language.
-    if (!checkPageAddressEdit(m_addr, QString::fromUtf8("写入地址"), ui->edit_operatingAddr, 1, this, true))
+    if (!checkPageAddressEdit(m_addr, QString::fromUtf8("写入地址"), ui->edit_operatingAddr, 1, this))
         return false;
     const int words = limitsOf(ui->comboBox_dataType->currentIndex()).words;
     m_addr.nLength = words;

@@ -203,7 +203,7 @@ void varSettingWidget::saveVarInfo()
     const int kind = type == 0 ? 0 : 1;
     const AddressCheckContext context =
         g_projectAddresses ? g_projectAddresses->addressCheckContext() : AddressCheckContext();
-    if (!checkAddressEdit(context, m_addr, writeAddressLabel(), m_addrEdit, kind, this, m_rwCombo->currentIndex() != 0)) {
+    if (!checkAddressEdit(context, m_addr, writeAddressLabel(), m_addrEdit, kind, this)) {
         m_addrEdit->setFocus();
         return;
     }

@@ -172,15 +172,15 @@ void ClockPropertyDialog::on_pushButton_addrBegin_4_clicked() { enterAddress(ui-
 void ClockPropertyDialog::accept()
 {
     const AddressCheckContext context = settingsCheckContext();
-    const struct { bool needed; PlcAddr *addr; const char *chinese; const char *english; QLineEdit *edit; int kind; bool written; } checks[] = {
-        {ui->bWriteToPLC->isChecked(), &m_writeAddr, "写入地址：", "Write address: ", ui->sWriteAddr, 1, true},
+    const struct { bool needed; PlcAddr *addr; const char *chinese; const char *english; QLineEdit *edit; int kind; } checks[] = {
+        {ui->bWriteToPLC->isChecked(), &m_writeAddr, "写入地址：", "Write address: ", ui->sWriteAddr, 1},
         // The trigger addresses are checked by their radio button alone, ticked group or not.
-        {ui->bWriteByAddrTrigger->isChecked(), &m_writeTriggerAddr, "写入触发地址：", "Write trigger address: ", ui->sWriteTriggerAddr, 0, false},
-        {ui->bReadFromPLC->isChecked(), &m_readAddr, "读取地址：", "Read address: ", ui->sReadAddr, 1, false},
-        {ui->bReadByAddrTrigger->isChecked(), &m_readTriggerAddr, "读取触发地址：", "Read trigger address:", ui->sReadTriggerAddr, 0, false},
+        {ui->bWriteByAddrTrigger->isChecked(), &m_writeTriggerAddr, "写入触发地址：", "Write trigger address: ", ui->sWriteTriggerAddr, 0},
+        {ui->bReadFromPLC->isChecked(), &m_readAddr, "读取地址：", "Read address: ", ui->sReadAddr, 1},
+        {ui->bReadByAddrTrigger->isChecked(), &m_readTriggerAddr, "读取触发地址：", "Read trigger address:", ui->sReadTriggerAddr, 0},
     };
     for (const auto &c : checks)
-        if (c.needed && !checkAddressEdit(context, *c.addr, pickText(c.chinese, c.english), c.edit, c.kind, this, c.written))
+        if (c.needed && !checkAddressEdit(context, *c.addr, pickText(c.chinese, c.english), c.edit, c.kind, this))
             return;
 
     m_setting->bDownloadToHMI = ui->bDownloadToHMI->isChecked();

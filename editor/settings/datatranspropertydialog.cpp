@@ -97,7 +97,7 @@ void DataTransPropertyDialog::accept()
         return;
     if (!checkSettingsAddress(this, m_srcAddr, pickText("源地址：", "Source address: "), ui->sSrcAddr, kind))
         return;
-    if (!checkSettingsAddress(this, m_destAddr, pickText("目标地址：", "Target address: "), ui->sDestAddr, kind, true))
+    if (!checkSettingsAddress(this, m_destAddr, pickText("目标地址：", "Target address: "), ui->sDestAddr, kind))
         return;
     const int length = ui->nDataLen->text().toInt();
     if (length < 1 || length > kMaxLength) {

@@ -394,7 +394,7 @@ void RecipePropertyDialog::accept()
             }
         }
     }
-    if (ui->bWRecipeToPlc->isChecked() && !checkSettingsAddress(this, m_writeAddr, writeLabel, ui->sWRecipeAddr, 1, true))
+    if (ui->bWRecipeToPlc->isChecked() && !checkSettingsAddress(this, m_writeAddr, writeLabel, ui->sWRecipeAddr, 1))
         return;
     if (ui->bRRecipeFromPlc->isChecked() && !checkSettingsAddress(this, m_readAddr, readLabel, ui->sRRecipeAddr, 1))
         return;

@@ -45,12 +45,11 @@ void enterSettingsAddress(QDialog *dialog, PlcAddr *working, QLineEdit *edit, in
     edit->setText(working->sText);
 }
 
-bool checkSettingsAddress(QDialog *dialog, PlcAddr &working, const QString &label, QLineEdit *edit, int kind,
-                          bool written)
+bool checkSettingsAddress(QDialog *dialog, PlcAddr &working, const QString &label, QLineEdit *edit, int kind)
 {
     const PlcAddr stored = working;
     const AddressCheckContext context = settingsCheckContext();
-    if (!checkAddressEdit(context, working, label, edit, kind, dialog, written))
+    if (!checkAddressEdit(context, working, label, edit, kind, dialog))
         return false;
     // An address left as it was keeps its record as stored, as long as it reaches the panel as
     // the same text typed would. A new record of a settings default holds only the text and

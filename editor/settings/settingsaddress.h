@@ -21,8 +21,7 @@ void enterSettingsAddress(QDialog *dialog, PlcAddr *working, QLineEdit *edit, in
 
 // The address check of a settings dialog's OK: the edit's text against the project, the
 // label leading the refusal's message; false with the message shown and the edit focused.
-bool checkSettingsAddress(QDialog *dialog, PlcAddr &working, const QString &label, QLineEdit *edit, int kind,
-                          bool written = false);
+bool checkSettingsAddress(QDialog *dialog, PlcAddr &working, const QString &label, QLineEdit *edit, int kind);
 
 // A warning titled "Pelrin HMI" with one OK button in the editor's language, run through the
 // window's dialog runner.

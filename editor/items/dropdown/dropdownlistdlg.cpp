@@ -373,7 +373,7 @@ void DropDownListDlg::on_m_okBtn_clicked()
     delete m_pItem;
     m_pItem = new DropDownListItem();
 
-    if (!checkPageAddressEdit(m_monitorAddr, wordAddressLabel(), ui->edit_operatingAddr, 1, this, true))
+    if (!checkPageAddressEdit(m_monitorAddr, wordAddressLabel(), ui->edit_operatingAddr, 1, this))
         return;
     const int dataType = listedIndex(ui->comboBox_dataType);
     const ValueRange range = valueRange(dataType);

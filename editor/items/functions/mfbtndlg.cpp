@@ -283,7 +283,7 @@ void MFBtnDlg::on_pushButton_word_clicked()
     // An address that fails its check is reported by the check and not added: the panel
     // would write the word to an address nobody chose.
     PlcAddr addr;
-    if (!checkAddressEdit(checkContext(), addr, tr("字地址"), ui->edit_operatingAddr_2, 1, this, true))
+    if (!checkAddressEdit(checkContext(), addr, tr("字地址"), ui->edit_operatingAddr_2, 1, this))
         return;
     showGroup(MfBtnOperation::Word);
     MfBtnOperation op;
@@ -404,7 +404,7 @@ void MFBtnDlg::on_edit_operatingAddr_editingFinished()
     MfBtnOperation *op = current();
     if (!op || op->nType != MfBtnOperation::Coil)
         return;
-    if (!checkAddressEdit(checkContext(), op->bitAddr, tr("位地址"), ui->edit_operatingAddr, 0, this, true))
+    if (!checkAddressEdit(checkContext(), op->bitAddr, tr("位地址"), ui->edit_operatingAddr, 0, this))
         ui->edit_operatingAddr->setText(op->bitAddr.sText);
 }
 
@@ -434,7 +434,7 @@ void MFBtnDlg::on_edit_operatingAddr_2_editingFinished()
     MfBtnOperation *op = current();
     if (!op || op->nType != MfBtnOperation::Word)
         return;
-    if (!checkAddressEdit(checkContext(), op->wordAddr, tr("字地址"), ui->edit_operatingAddr_2, 1, this, true))
+    if (!checkAddressEdit(checkContext(), op->wordAddr, tr("字地址"), ui->edit_operatingAddr_2, 1, this))
         ui->edit_operatingAddr_2->setText(op->wordAddr.sText);
     op->wordAddr.nLength = MfBtnOperation::wordCount(ui->comboBox_dataType->currentIndex() + 1);
 }

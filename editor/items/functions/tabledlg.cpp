@@ -269,7 +269,7 @@ bool TableDlg::saveData()
             return true;
         }
         addr = PlcAddr();
-        if (!checkAddressEdit(context, addr, writeAddressLabel(), edit, 1, this, true)) {
+        if (!checkAddressEdit(context, addr, writeAddressLabel(), edit, 1, this)) {
             edit->setFocus();
             return false;
         }

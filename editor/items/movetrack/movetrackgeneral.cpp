@@ -184,7 +184,7 @@ bool moveTrackGeneral::save(MoveTrackPara &p)
     p.nDirection = m_nDirection;
     p.picture = m_picture;
     p.sWriteAddr = ui->writeAddr_lineEdit->text();
-    if (!checkPageAddressEdit(m_writeAddr, tr("写入地址"), ui->writeAddr_lineEdit, 1, this, true))
+    if (!checkPageAddressEdit(m_writeAddr, tr("写入地址"), ui->writeAddr_lineEdit, 1, this))
         return false;
     p.writeAddr = m_writeAddr;
     const int range = listedIndex(ui->range_Combox);

@@ -116,7 +116,7 @@ bool QMStateBtn::save()
 {
     if (!checkPageAddressEdit(m_monitorAddr, tr("监控地址"), ui->LE_Monitor, 1, this))
         return false;
-    if (!checkPageAddressEdit(m_writeAddr, tr("写入地址"), ui->LE_WriteAddr, 1, this, true))
+    if (!checkPageAddressEdit(m_writeAddr, tr("写入地址"), ui->LE_WriteAddr, 1, this))
         return false;
     MStateBtnPara r = m_info;
     r.nDataType = ui->CB_DataType->currentIndex();

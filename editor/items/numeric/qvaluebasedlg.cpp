@@ -605,10 +605,10 @@ void QValueBaseDlg::init(DataDisplayItem *item)
 
 // --- Saving ----------------------------------------------------------------------------------
 
-bool QValueBaseDlg::checkEdit(PlcAddr &record, const QString &field, QLineEdit *edit, bool written)
+bool QValueBaseDlg::checkEdit(PlcAddr &record, const QString &field, QLineEdit *edit)
 {
     const AddressCheckContext context = g_mainServices ? g_mainServices->addressCheckContext() : AddressCheckContext();
-    if (checkAddressEdit(context, record, field, edit, 1, this, written))
+    if (checkAddressEdit(context, record, field, edit, 1, this))
         return true;
     edit->setFocus(Qt::OtherFocusReason);
     return false;
@@ -620,7 +620,7 @@ bool QValueBaseDlg::saveNumeric(ValueDisplayPara &n)
         return false;
     n.monitorAddr = m_workAddr;
     if (ui->m_AllowInputckBox->isChecked()) {
-        if (!checkEdit(m_workAddr, tr("输入地址"), ui->m_offsetAddress_2, true))
+        if (!checkEdit(m_workAddr, tr("输入地址"), ui->m_offsetAddress_2))
             return false;
         n.inputAddr = m_workAddr;
         n.nLimitSource = qint16(listedIndex(ui->m_LimitSourcecbBox));
@@ -670,7 +670,7 @@ bool QValueBaseDlg::saveAscii(AsciiDisplayPara &a)
     a.bShowMonitorAddr = ui->showAddrBox->isChecked();
     a.bShowInputFlag = ui->showInputFlag->isChecked();
     if (a.bAllowInput) {
-        if (!checkEdit(m_workAddr, tr("输入地址"), ui->m_offsetAddress_2, true))
+        if (!checkEdit(m_workAddr, tr("输入地址"), ui->m_offsetAddress_2))
             return false;
         a.inputAddr = m_workAddr;
     }

@@ -116,7 +116,7 @@ private:
     void updateDateTimePreview();
     void keepOneDateTimePart(class QCheckBox *clicked, bool dateBox);
     void pickAddress(PlcAddr &record, QLineEdit *edit);
-    bool checkEdit(PlcAddr &record, const QString &field, QLineEdit *edit, bool written = false);
+    bool checkEdit(PlcAddr &record, const QString &field, QLineEdit *edit);
     static bool panelHasGb2312();
 
     QValueShowDlg *m_pShowDlg;

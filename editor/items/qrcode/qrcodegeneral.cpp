@@ -83,7 +83,7 @@ bool QRcodeGeneral::save(QRcodePara &p)
     p.sLink = link;
     p.sWriteAddr = ui->lineEdit_writeAddr->text();
     p.nLength = ui->spinBox_Length->value();
-    if (!checkPageAddressEdit(m_writeAddr, writeAddressLabel(), ui->lineEdit_writeAddr, 1, this, true))
+    if (!checkPageAddressEdit(m_writeAddr, writeAddressLabel(), ui->lineEdit_writeAddr, 1, this))
         return false;
     p.writeAddr = m_writeAddr;
     p.writeAddr.nLength = QRcodeItem::addressWords(p.nLength);

@@ -1,7 +1,6 @@
-// The fields the panel writes, on each page that has one: a register the device's driver only
-// reads is refused under the field's label (Chinese in either interface language, unless the
-// page names its field through the translation catalogue), and nothing is saved; a register it
-// writes is taken.
+// The fields the panel writes, on each page that has one: the page checks the address as an
+// address of its kind and nothing more, so a register the device's driver only reads is taken
+// as a register it writes is; the compile is where such a writer is refused.
 #include "addressproject.h"
 #include "bitwidget.h"
 #include "movetrackgeneral.h"
@@ -30,8 +29,6 @@ struct Case {
     bool bit; // a bit field: X is the read-only register and Y a written one, else R and D
     // Builds the page, types the text into its written field and saves: whether it saved.
     std::function<bool(const QString &text)> typeAndSave;
-    // The label in English, for a page whose field is named through the catalogue.
-    const char *englishLabel = nullptr;
 };
 
 template <class Page>
@@ -43,7 +40,7 @@ bool typeInto(Page &page, const char *field, const QString &text, const std::fun
 
 } // namespace
 
-TEST_P(WrittenFields, AReadOnlyRegisterIsRefusedUnderTheFieldsLabel)
+TEST_P(WrittenFields, APageTakesARegisterTheDriverOnlyReadsAsOneItWrites)
 {
     const Case cases[] = {
         {"bit operation", true,
@@ -64,8 +61,7 @@ TEST_P(WrittenFields, AReadOnlyRegisterIsRefusedUnderTheFieldsLabel)
              page.init(MStateBtnPara());
              child<QLineEdit>(page, "LE_Monitor")->setText(QStringLiteral("LW0"));
              return typeInto(page, "LE_WriteAddr", text, [&] { return page.save(); });
-         },
-         "Write address"},
+         }},
         {"QR code write", false,
          [](const QString &text) {
              QRcodeGeneral page;
@@ -77,27 +73,19 @@ TEST_P(WrittenFields, AReadOnlyRegisterIsRefusedUnderTheFieldsLabel)
              moveTrackGeneral page;
              MoveTrackPara para;
              return typeInto(page, "writeAddr_lineEdit", text, [&] { return page.save(para); });
-         },
-         "Write address"},
+         }},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.page);
-        const QString label =
-            english() && c.englishLabel ? QString::fromLatin1(c.englishLabel) : QString::fromUtf8("写入地址");
-        const QString reg = c.bit ? QStringLiteral("X") : QStringLiteral("R");
-        const QString refusal =
-            english() ? QStringLiteral("The register %1 of the protocol Pellinore can only be read; the panel cannot "
-                                       "write it!")
-                            .arg(reg)
-                      : QString::fromUtf8("Pellinore协议的%1寄存器只能读取，触摸屏不能写入！").arg(reg);
-        bool saved = true;
-        QStringList boxes = pagetesting::closingBoxes([&] { saved = c.typeAndSave(QStringLiteral("[PLC3]%1").arg(reg) + "13"); });
-        EXPECT_FALSE(saved);
-        EXPECT_EQ(boxes, QStringList(label + refusal));
-        const QString written = c.bit ? QStringLiteral("[PLC3]Y13") : QStringLiteral("[PLC3]D13");
-        boxes = pagetesting::closingBoxes([&] { saved = c.typeAndSave(written); });
-        EXPECT_TRUE(saved) << boxes.join('\n').toStdString();
-        EXPECT_TRUE(boxes.isEmpty()) << boxes.join('\n').toStdString();
+        const QStringList regs = c.bit ? QStringList{"X", "Y"} : QStringList{"R", "D"};
+        for (const QString &reg : regs) {
+            SCOPED_TRACE(reg.toStdString());
+            bool saved = false;
+            const QStringList boxes =
+                pagetesting::closingBoxes([&] { saved = c.typeAndSave(QStringLiteral("[PLC3]%1").arg(reg) + "13"); });
+            EXPECT_TRUE(saved) << boxes.join('\n').toStdString();
+            EXPECT_TRUE(boxes.isEmpty()) << boxes.join('\n').toStdString();
+        }
     }
 }
 

@@ -693,8 +693,9 @@ TEST_F(CompileRunTest, AWriterOnAReadOnlyRegisterFailsTheCompileNamingItAndTheRe
     }
 }
 
-// The project's own writers to the PLC take the same refusal: a data transfer's target and the
-// clock written to the PLC.
+// The project's own writers to the PLC take the same refusal: a data transfer's target, the
+// clock written to the PLC and a variable a macro writes (their dialogs take the address; the
+// compile is where a register the driver only reads is refused).
 TEST_F(CompileRunTest, ASettingThatWritesAReadOnlyRegisterFailsTheCompileNamingIt)
 {
     const ProtocolInfo device = compileDevice(QStringLiteral("MITSUBISHI"), QStringLiteral("Pellinore"), 1);
@@ -721,6 +722,23 @@ TEST_F(CompileRunTest, ASettingThatWritesAReadOnlyRegisterFailsTheCompileNamingI
              clock.write.sAddr = a;
          },
          QStringLiteral("Clock write address")},
+        {"variable a macro writes",
+         [this](CompileFixture &x, const PlcAddr &a) {
+             linkToolChain(path("script"));
+             setPanelMacroFields(x.window->m_modelParamMap[QStringLiteral("TestPanel")]);
+             MacroLib m = makeNewMacro(QStringLiteral("M"), true);
+             m.setCode(QStringLiteral("#include \"macro.h\"\r\nvoid Macro_Entry( )\r\n{\r\n}\r\n"));
+             MacroVar v;
+             v.name = QStringLiteral("v");
+             v.addr = a;
+             v.dataType = 1;
+             v.rwMode = 1;
+             m.variablesInPlace().append(v);
+             m.setCompiled(true);
+             m.setMd5(QByteArray(16, 'x'));
+             x.window->m_macroLibs = {m};
+         },
+         QStringLiteral("Macro M, variable v")},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);

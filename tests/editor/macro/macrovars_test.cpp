@@ -638,10 +638,10 @@ TEST_F(VarDialogTest, SingleVariablesThroughTheCommandsWithTheirChecks)
     EXPECT_EQ(w->m_macroLibs.at(0).variables().last().addr.nAddrType, 0);
 }
 
-// A variable the macro writes (write, read and write) cannot sit on a register the device's
-// driver only reads; one it only reads can. The refusal stands under the field's label in the
-// interface language.
-TEST_F(VarDialogTest, AWrittenVariableRefusesARegisterTheDriverOnlyReads)
+// The dialog checks a variable's address as an address of its kind, whatever the variable's
+// access: one the macro writes is taken on a register the device's driver only reads (the
+// compile refuses it there), as one it only reads is.
+TEST_F(VarDialogTest, AVariableOnARegisterTheDriverOnlyReadsIsTakenInEveryAccess)
 {
     ProtocolInfo device;
     device.deviceName = QStringLiteral("FX");
@@ -652,32 +652,26 @@ TEST_F(VarDialogTest, AWrittenVariableRefusesARegisterTheDriverOnlyReads)
         for (int i = 0; i < def->registerCount; ++i)
             device.registerLists[0].append(QString::fromLatin1(def->registers[i].name));
     w->m_pSysParameter->links[0].protocols = {device};
-    const struct {
-        int rwMode;
-        bool refused;
-    } cases[] = {{0, false}, {1, true}, {2, true}};
     for (int english : {0, 1}) {
-        for (const auto &c : cases) {
-            SCOPED_TRACE(std::to_string(english) + " mode " + std::to_string(c.rwMode));
+        for (int rwMode : {0, 1, 2}) {
+            SCOPED_TRACE(std::to_string(english) + " mode " + std::to_string(rwMode));
             g_bEnglish = english;
             w->m_macroLibs = {macro("M", {})};
             auto e = open(QStringLiteral("M"));
             MacroEditProbe p(e.get());
             QAction *newVar = p.varTable()->actions().at(0);
             fill = [&](varSettingWidget &d) {
-                d.m_rwCombo->setCurrentIndex(c.rwMode);
+                d.m_rwCombo->setCurrentIndex(rwMode);
                 type(d, QStringLiteral("v"), 2, QStringLiteral("[FX]R13"));
                 if (d.result() == 0)
                     d.reject();
             };
             messages.clear();
             newVar->trigger();
-            const QString refusal =
-                english ? QString::fromUtf8("address check|写入地址The register R of the protocol Pellinore can only be "
-                                                    "read; the panel cannot write it!")
-                        : QString::fromUtf8("address check|写入地址Pellinore协议的R寄存器只能读取，触摸屏不能写入！");
-            EXPECT_EQ(messages.contains(refusal), c.refused) << messages.join('\n').toStdString();
-            EXPECT_EQ(w->m_macroLibs.at(0).variables().size(), c.refused ? 0 : 1);
+            EXPECT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
+            ASSERT_EQ(w->m_macroLibs.at(0).variables().size(), 1);
+            EXPECT_EQ(w->m_macroLibs.at(0).variables().at(0).rwMode, rwMode);
+            EXPECT_EQ(w->m_macroLibs.at(0).variables().at(0).addr.sText, QStringLiteral("[FX]R13"));
         }
     }
     g_bEnglish = 0;

@@ -44,10 +44,10 @@ TEST(DriverWrites, EveryWritableRegisterGetsAWriteFrameAndNoOtherDoes)
     EXPECT_GT(readOnly, 0);
 }
 
-// A field the panel writes is refused on a register its driver cannot write, with a text
-// that names the register and the protocol in the language chosen; the same device's
-// writable registers, the internal memory and reads are left alone.
-TEST(DriverWrites, AWrittenFieldRefusesAReadOnlyRegisterNamingIt)
+// The compile's refusal of a writer on a register its driver cannot write names the register
+// and the protocol in the language chosen; the same device's writable registers and the
+// internal memory give no refusal.
+TEST(DriverWrites, TheRefusalOfAReadOnlyRegisterNamesItAndTheProtocol)
 {
     LinkInfo link(0, QStringLiteral("COM1"));
     ProtocolInfo device;
