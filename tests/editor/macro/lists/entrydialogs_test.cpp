@@ -225,6 +225,35 @@ TEST_F(EntryDialogs, AGlobalEntryOfTheWordTypeShowsAndStoresTheBitType)
     EXPECT_EQ(window->m_pSysParameter->globalMacros.first().ctrlAddr.sText, QStringLiteral("LB2"));
 }
 
+// A controlled address refused for naming a PLC link is only warned about; the focus stays where
+// the user had it. An address the check refuses takes the focus to the address field.
+TEST_F(EntryDialogs, AGlobalTriggerOnAPlcLinkIsWarnedAboutWithoutMovingTheFocus)
+{
+    const struct
+    {
+        const char *typed;
+        const char *warning;
+        const char *focus;
+    } cases[] = {
+        {"[PLC1]M5", "受控地址只能为内部地址!", "libcmb"},
+        {"LW0", "受控地址：寄存器类型与地址要求不匹配！", "addredit"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.typed);
+        newGlobalScriptDlg dialog(1, -1, nullptr);
+        dialog.show();
+        child<QCheckBox>(&dialog, "bctrlcheck")->click();
+        child<QLineEdit>(&dialog, "addredit")->setText(QString::fromUtf8(c.typed));
+        child<QComboBox>(&dialog, "libcmb")->setFocus();
+        boxes.clear();
+        answeringBoxes([&] { child<QPushButton>(&dialog, "Ok")->click(); });
+        ASSERT_EQ(boxes, QStringList{QStringLiteral("Pelrin HMI|") + QString::fromUtf8(c.warning)});
+        EXPECT_TRUE(window->m_pSysParameter->globalMacros.isEmpty());
+        ASSERT_NE(dialog.focusWidget(), nullptr);
+        EXPECT_EQ(dialog.focusWidget()->objectName(), QLatin1String(c.focus));
+    }
+}
+
 // An entry's in-use flag is its own: whatever OK changes, or when it changes nothing, the
 // flag stays as the entry had it, so the scene's tables, the address-use report and the saved
 // scene come out as they were.
