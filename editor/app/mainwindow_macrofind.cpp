@@ -21,7 +21,7 @@ void MainWindow::searchScreenItems(const QString &key, const QString &second, QS
 
 void MainWindow::on_action_macro_find_triggered()
 {
-    MarcoFindDlg dialog(m_macroLibs, this);
+    MarcoFindDlg dialog(this);
     if (runDialog(&dialog) != QDialog::Accepted)
         return;
     const QString name = dialog.m_strMacroName;

@@ -1,11 +1,13 @@
 #include "marcofinddlg.h"
 
 #include "language.h"
+#include "macrolib.h"
+#include "projectrecords.h"
 #include "ui_marcofinddlg.h"
 
 #include <QPalette>
 
-MarcoFindDlg::MarcoFindDlg(const QVector<MacroLib> &library, QWidget *parent)
+MarcoFindDlg::MarcoFindDlg(QWidget *parent)
     : QDialog(parent), ui(new Ui_MarcoFindDlg)
 {
     ui->setupUi(this);
@@ -15,9 +17,11 @@ MarcoFindDlg::MarcoFindDlg(const QVector<MacroLib> &library, QWidget *parent)
     setFixedSize(size());
     ui->comboBox_lib->clear();
     ui->comboBox_lib->addItem(anyEntry());
-    for (const MacroLib &lib : library) {
-        if (lib.isMacro)
-            ui->comboBox_lib->addItem(lib.libName);
+    if (const QVector<MacroLib> *library = g_projectRecords ? g_projectRecords->macroLibs() : nullptr) {
+        for (const MacroLib &lib : std::as_const(*library)) {
+            if (lib.isMacro)
+                ui->comboBox_lib->addItem(lib.libName);
+        }
     }
 }
 

@@ -1,11 +1,8 @@
 #ifndef MARCOFINDDLG_H
 #define MARCOFINDDLG_H
 
-#include "macrolib.h"
-
 #include <QDialog>
 #include <QString>
-#include <QVector>
 
 class Ui_MarcoFindDlg;
 
@@ -16,7 +13,7 @@ class MarcoFindDlg : public QDialog
     Q_OBJECT
 
 public:
-    MarcoFindDlg(const QVector<MacroLib> &library, QWidget *parent);
+    explicit MarcoFindDlg(QWidget *parent);
     ~MarcoFindDlg() override;
 
     // The any entry of the current language.

@@ -80,7 +80,6 @@ bool newGlobalScriptDlg::checkInput()
     }
     if (typed.nLinkNo != 0) {
         warn(this, pickText("受控地址只能为内部地址!", "The controlled addr is memory addr! "), pickText("确定", "OK"));
-        ui->addredit->setFocus();
         return false;
     }
     m_ctrlAddr = typed;

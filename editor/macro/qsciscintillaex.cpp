@@ -5,7 +5,6 @@
 #include <QContextMenuEvent>
 #include <QKeySequence>
 #include <QMenu>
-#include <QMetaMethod>
 #include <QMouseEvent>
 
 QsciScintillaEx::QsciScintillaEx(QWidget *parent) : QsciScintilla(parent) {}
@@ -60,8 +59,6 @@ QMenu *QsciScintillaEx::createStandardContextMenu()
         menu->addSeparator();
     a = menu->addAction(tr("查找"), this, &QsciScintillaEx::findAction);
     a->setShortcut(QKeySequence::Find);
-    // Searching is the window's; a widget that nobody searches for shows the entry disabled.
-    a->setEnabled(isSignalConnected(QMetaMethod::fromSignal(&QsciScintillaEx::findAction)));
     return menu;
 }
 

@@ -57,9 +57,9 @@ TEST(QsciScintillaExTest, MenuEntriesFollowTheEditorState)
         {"undo available", false, "abc", false, true,
          {"撤销", "(恢复)", "-", "(剪切)", "(复制)", "粘贴", "(删除)", "-", "全选", "-", find}},
     };
+    // Nothing listens for the find entry here: it is offered all the same.
     for (const MenuCase &c : cases) {
         QsciScintillaEx editor;
-        QSignalSpy spy(&editor, &QsciScintillaEx::findAction);
         editor.setText(QString::fromUtf8(c.text));
         if (c.edited)
             editor.insert(QStringLiteral("x"));

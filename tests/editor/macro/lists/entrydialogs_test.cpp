@@ -3,8 +3,12 @@
 
 #include "addlib.h"
 #include "addressinputdialog.h"
+#include "globalscriptdlg.h"
+#include "initscriptdlg.h"
 #include "listsfixture.h"
 #include "newglobalscriptdlg.h"
+#include "marcofinddlg.h"
+#include "marcousedisplay.h"
 #include "newinitscriptdlg.h"
 #include "scriptfun.h"
 
@@ -221,6 +225,35 @@ TEST_F(EntryDialogs, AGlobalEntryOfTheWordTypeShowsAndStoresTheBitType)
     EXPECT_EQ(window->m_pSysParameter->globalMacros.first().ctrlAddr.sText, QStringLiteral("LB2"));
 }
 
+// A controlled address refused for naming a PLC link is only warned about; the focus stays where
+// the user had it. An address the check refuses takes the focus to the address field.
+TEST_F(EntryDialogs, AGlobalTriggerOnAPlcLinkIsWarnedAboutWithoutMovingTheFocus)
+{
+    const struct
+    {
+        const char *typed;
+        const char *warning;
+        const char *focus;
+    } cases[] = {
+        {"[PLC1]M5", "受控地址只能为内部地址!", "libcmb"},
+        {"LW0", "受控地址：寄存器类型与地址要求不匹配！", "addredit"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.typed);
+        newGlobalScriptDlg dialog(1, -1, nullptr);
+        dialog.show();
+        child<QCheckBox>(&dialog, "bctrlcheck")->click();
+        child<QLineEdit>(&dialog, "addredit")->setText(QString::fromUtf8(c.typed));
+        child<QComboBox>(&dialog, "libcmb")->setFocus();
+        boxes.clear();
+        answeringBoxes([&] { child<QPushButton>(&dialog, "Ok")->click(); });
+        ASSERT_EQ(boxes, QStringList{QStringLiteral("Pelrin HMI|") + QString::fromUtf8(c.warning)});
+        EXPECT_TRUE(window->m_pSysParameter->globalMacros.isEmpty());
+        ASSERT_NE(dialog.focusWidget(), nullptr);
+        EXPECT_EQ(dialog.focusWidget()->objectName(), QLatin1String(c.focus));
+    }
+}
+
 // An entry's in-use flag is its own: whatever OK changes, or when it changes nothing, the
 // flag stays as the entry had it, so the scene's tables, the address-use report and the saved
 // scene come out as they were.
@@ -374,5 +407,72 @@ TEST_F(EntryDialogs, ReturnOnTheMacroChoiceRunsWriteMacro)
         ASSERT_FALSE(titles.isEmpty()) << "Return ran no command";
         EXPECT_EQ(titles.first(), u(kind == Global ? "添加宏指令" : "添加宏"));
         EXPECT_TRUE(dialog->isVisible()) << "OK did not take the Return";
+    }
+}
+
+// Every control of the macro list forms sits where its form table places it (x, y, width,
+// height inside its parent), and each dialog has its fixed size. Where an English caption needs
+// more room than its row leaves, the control beside it stands further right and narrower, its
+// right edge kept.
+TEST_F(EntryDialogs, EveryMacroListFormPlacesItsControlsAsItsTableGives)
+{
+    openWindow(0);
+    struct Place
+    {
+        const char *object;
+        QRect rect;
+    };
+    struct FormCase
+    {
+        const char *form;
+        std::function<QWidget *()> build;
+        QSize size;
+        QList<Place> places;
+    };
+    const FormCase forms[] = {
+        {"globalScriptDlg", [] { return new globalScriptDlg(nullptr); }, {662, 461},
+         {{"groupBox", {10, 10, 641, 401}},  {"table", {10, 17, 618, 371}},     {"newadd", {10, 419, 101, 31}},
+          {"deletebtn", {140, 420, 101, 31}}, {"alterbtn", {270, 420, 101, 31}}, {"exsitbtn", {400, 420, 101, 31}},
+          {"helpbtn", {520, 420, 101, 31}}}},
+        {"newGlobalScriptDlg", [] { return new newGlobalScriptDlg(1, -1, nullptr); }, {440, 358},
+         {{"groupBox", {30, 10, 345, 131}},      {"label", {15, 20, 90, 21}},        {"libcmb", {110, 20, 191, 22}},
+          {"label_3", {15, 50, 71, 30}},         {"ratespin", {130, 50, 131, 30}},   {"label_4", {260, 51, 61, 30}},
+          {"label_8", {15, 90, 71, 30}},         {"m_ScriptCount", {110, 90, 111, 30}}, {"label_9", {225, 90, 115, 30}},
+          {"bctrlcheck", {30, 160, 100, 30}},    {"ctrlgroupBox", {30, 190, 345, 91}}, {"label_5", {10, 15, 71, 21}},
+          {"typecmb", {90, 15, 191, 22}},        {"label_6", {10, 52, 71, 21}},      {"addredit", {100, 52, 161, 20}},
+          {"addrbtn", {260, 50, 21, 23}},        {"btn_new", {30, 320, 111, 30}},    {"Ok", {200, 320, 91, 30}},
+          {"Cancel", {330, 320, 91, 30}}}},
+        {"initScriptDlg", [] { return new initScriptDlg(nullptr); }, {412, 454},
+         {{"groupBox", {10, 10, 391, 401}}, {"table", {10, 20, 371, 371}},    {"newadd", {10, 420, 75, 23}},
+          {"deletebtn", {90, 420, 75, 23}}, {"alterbtn", {170, 420, 75, 23}}, {"exsitbtn", {250, 420, 75, 23}},
+          {"helpbtn", {330, 420, 75, 23}}}},
+        {"newInitScriptDlg", [] { return new newInitScriptDlg(1, -1, nullptr); }, {317, 80},
+         {{"label", {10, 10, 71, 21}}, {"libcmb", {90, 10, 211, 22}}, {"btn_new", {7, 45, 131, 23}},
+          {"Ok", {147, 45, 75, 23}},   {"Cancel", {227, 45, 75, 23}}}},
+        {"scriptFun", [] { return new scriptFun(1, -1, false, nullptr, nullptr); }, {334, 258},
+         {{"label_6", {10, 10, 81, 21}},         {"comboBox_type", {100, 10, 171, 22}}, {"label_5", {10, 40, 81, 21}},
+          {"lineEdit_addr", {100, 40, 151, 20}}, {"pushButton_addr", {260, 40, 16, 20}}, {"label_3", {10, 100, 128, 30}},
+          {"spinBox_freq", {140, 100, 121, 30}}, {"label_4", {270, 100, 61, 30}},     {"label_7", {10, 140, 81, 30}},
+          {"spinBox_count", {90, 140, 121, 30}}, {"label_8", {220, 140, 101, 30}},    {"label", {10, 180, 104, 21}},
+          {"comboBox_name", {116, 180, 145, 22}}, {"btn_new", {10, 220, 111, 30}},    {"pushButton_sure", {140, 220, 75, 30}},
+          {"pushButton_cancel", {230, 220, 75, 30}}}},
+        {"MarcoFindDlg", [] { return new MarcoFindDlg(nullptr); }, {280, 72},
+         {{"label", {10, 10, 71, 21}}, {"comboBox_lib", {86, 10, 181, 22}}, {"m_Ok", {111, 40, 75, 23}},
+          {"pushButton_cancel", {192, 40, 75, 23}}}},
+        {"MarcoUseDisplay", [] { return new MarcoUseDisplay(nullptr); }, {711, 357},
+         {{"m_table", {5, 0, 701, 291}},     {"groupBox", {5, 300, 701, 51}},   {"m_radio1", {80, 20, 140, 21}},
+          {"m_radio2", {310, 19, 135, 21}}, {"m_sheetcmb", {450, 20, 211, 20}}}},
+    };
+    for (const FormCase &f : forms) {
+        SCOPED_TRACE(f.form);
+        std::unique_ptr<QWidget> dialog(f.build());
+        EXPECT_EQ(dialog->size(), f.size);
+        EXPECT_EQ(dialog->minimumSize(), f.size) << "fixed";
+        EXPECT_EQ(dialog->maximumSize(), f.size) << "fixed";
+        for (const Place &p : f.places) {
+            auto *widget = dialog->findChild<QWidget *>(QLatin1String(p.object));
+            ASSERT_NE(widget, nullptr) << p.object;
+            EXPECT_EQ(widget->geometry(), p.rect) << p.object;
+        }
     }
 }

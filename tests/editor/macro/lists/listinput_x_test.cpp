@@ -212,7 +212,7 @@ REAL_INPUT_TEST(TheScreenMacroAndFindDialogsTakeReturnAndEscapeAsTheirFormsGive)
     EXPECT_EQ(dialog.result(), int(QDialog::Rejected));
     EXPECT_TRUE(list.isEmpty());
 
-    MarcoFindDlg find(window->m_macroLibs, nullptr);
+    MarcoFindDlg find(nullptr);
     ASSERT_TRUE(shownActive(&find));
     EXPECT_EQ(QApplication::focusWidget(), child<QComboBox>(&find, "comboBox_lib")) << "the first focus";
     ASSERT_TRUE(key("Return"));
