@@ -331,31 +331,21 @@ TEST_P(ProtocolDlgTest, AcceptanceRefusesTakenNamesAndStationsAndAnEmptyName)
     }
 }
 
-// The panel waits the frame interval in 2 ms ticks counted in a byte: an interval it cannot keep
-// is refused with the range, and the stored device stays as it was.
-TEST_P(ProtocolDlgTest, AFrameIntervalThePanelCannotKeepIsRefusedWithTheRange)
+// The device dialog tests the name and the station only: every frame interval its box takes is
+// stored as typed, with no warning. An interval the panel cannot keep is the compile's to report.
+TEST_P(ProtocolDlgTest, EveryFrameIntervalTheBoxTakesIsStoredAsTyped)
 {
-    const QString range = english() ? QStringLiteral("The frame interval must be between 0 and 510 ms")
-                                    : QStringLiteral("帧间隔时间必须在0到510毫秒之间");
-    struct Case { int ms; bool taken; };
-    for (const Case c : {Case{0, true}, Case{100, true}, Case{510, true}, Case{511, false}, Case{30000, false}}) {
-        SCOPED_TRACE(c.ms);
+    for (const int ms : {0, 100, 510, 511, 30000}) {
+        SCOPED_TRACE(ms);
         ProtocolDlg dialog(stored(QStringLiteral("Dev"), QStringLiteral("DELTA"), QStringLiteral("Delta_DVP"), 5), 0, 1,
                            window.get());
-        const ProtocolInfo before = dialog.m_protocolInfo;
-        dialog.ui->spin_interval->setValue(c.ms);
-        ASSERT_EQ(dialog.ui->spin_interval->value(), c.ms);
+        dialog.ui->spin_interval->setValue(ms);
+        ASSERT_EQ(dialog.ui->spin_interval->value(), ms);
         warnings.clear();
         accept(dialog);
-        if (c.taken) {
-            EXPECT_TRUE(warnings.isEmpty()) << warnings.join(QLatin1Char('|')).toStdString();
-            EXPECT_EQ(dialog.result(), QDialog::Accepted);
-            EXPECT_EQ(dialog.m_protocolInfo.commSetting5, c.ms);
-        } else {
-            EXPECT_EQ(warnings, QStringList{range});
-            EXPECT_NE(dialog.result(), QDialog::Accepted);
-            EXPECT_TRUE(dialog.m_protocolInfo == before);
-        }
+        EXPECT_TRUE(warnings.isEmpty()) << warnings.join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(dialog.result(), QDialog::Accepted);
+        EXPECT_EQ(dialog.m_protocolInfo.commSetting5, ms);
     }
 }
 
