@@ -637,6 +637,21 @@ protected:
         QDir::setCurrent(previous);
     }
 
+    // A project made by the New command, its wizard's pages passed with their proposals.
+    void newProject(const QString &name)
+    {
+        QTimer::singleShot(0, [&] {
+            auto *wizard = window->findChild<qNewProDlgEx *>();
+            if (!wizard)
+                return;
+            QTest::keyClicks(wizard->m_pProjectPage->ui->newprojectwizard_name, name);
+            QTest::mouseClick(wizard->form->pushButton_Next, Qt::LeftButton);
+            QTest::mouseClick(wizard->form->pushButton_Next, Qt::LeftButton);
+            QTest::mouseClick(wizard->form->pushButton_Done, Qt::LeftButton);
+        });
+        window->createprodlg();
+    }
+
     const SerialDriverInfo *catalogued(const QString &maker, const QString &protocol) const
     {
         for (const SerialMakerEntry &entry : window->m_serialDriverCatalog) {
@@ -655,16 +670,7 @@ protected:
 
 TEST_F(DeviceOfANewProject, KeepsTheDriverRecordOfItsOwnProtocolInTheFile)
 {
-    QTimer::singleShot(0, [&] {
-        auto *wizard = window->findChild<qNewProDlgEx *>();
-        if (!wizard)
-            return;
-        QTest::keyClicks(wizard->m_pProjectPage->ui->newprojectwizard_name, QStringLiteral("Line1"));
-        QTest::mouseClick(wizard->form->pushButton_Next, Qt::LeftButton);
-        QTest::mouseClick(wizard->form->pushButton_Next, Qt::LeftButton);
-        QTest::mouseClick(wizard->form->pushButton_Done, Qt::LeftButton);
-    });
-    window->createprodlg();
+    newProject(QStringLiteral("Line1"));
     ASSERT_FALSE(window->m_bNoProject);
     ASSERT_GE(window->m_pSysParameter->links.size(), 2);
     ASSERT_EQ(window->m_pSysParameter->links[0].protocols.size(), 1);
@@ -731,16 +737,7 @@ TEST_F(DeviceOfANewProject, KeepsTheDriverRecordOfItsOwnProtocolInTheFile)
 // again.
 TEST_F(DeviceOfANewProject, UntouchedAndChangedOkReachTheRecordAndTheCompiledLinkAlike)
 {
-    QTimer::singleShot(0, [&] {
-        auto *wizard = window->findChild<qNewProDlgEx *>();
-        if (!wizard)
-            return;
-        QTest::keyClicks(wizard->m_pProjectPage->ui->newprojectwizard_name, QStringLiteral("Line2"));
-        QTest::mouseClick(wizard->form->pushButton_Next, Qt::LeftButton);
-        QTest::mouseClick(wizard->form->pushButton_Next, Qt::LeftButton);
-        QTest::mouseClick(wizard->form->pushButton_Done, Qt::LeftButton);
-    });
-    window->createprodlg();
+    newProject(QStringLiteral("Line2"));
     ASSERT_FALSE(window->m_bNoProject);
     ASSERT_EQ(window->m_pSysParameter->links[0].protocols.size(), 1);
 
