@@ -153,6 +153,7 @@ TEST_P(NewPLCCtrlTest, OkChecksTheNameAndThePortInListOrder)
         {-1, QStringLiteral("COM2"), 0, QStringLiteral("连接端口COM1已被使用")}, // the earlier link's port first
         {1, QStringLiteral("COM2"), 1, QString()},                         // its own name and port
         {1, QStringLiteral("COM2"), 0, QStringLiteral("连接端口COM1已被使用")},
+        {-1, QStringLiteral("Spare"), -1, QString()},                     // no port chosen
     };
     for (const Case &c : cases) {
         warnings.clear();
