@@ -131,8 +131,7 @@ void NewPLCCtrl::showDriverDefaults(int baud, int parity, int dataBits, int stop
     ui->edit_name->setText(m_linkInfo.name);
     ui->combo_serialport->setCurrentIndex(m_linkInfo.portIndex);
     ui->spin_HMInumber->setValue(m_linkInfo.hmiStation);
-    // A rate the list lacks (a driver without one gives 0) selects nothing, and OK then keeps
-    // the connection's rate.
+    // A rate the list lacks (a driver without one gives 0) selects nothing.
     ui->combo_baudrate->setCurrentIndex(
         ui->combo_baudrate->findText(QString::number(baud), Qt::MatchExactly | Qt::MatchCaseSensitive));
     ui->combo_checkType->setCurrentIndex(parity >= 1 && parity <= 3 ? parity - 1 : 0);
@@ -185,17 +184,12 @@ void NewPLCCtrl::on_pushButton_sure_clicked()
     m_linkInfo.name = name;
     m_linkInfo.portIndex = ui->combo_serialport->currentIndex();
     m_linkInfo.hmiStation = ui->spin_HMInumber->value();
-    // A list without a selection keeps the value the connection holds: a rate or mode the
-    // lists lack is not turned into 0 or -1.
-    if (ui->combo_baudrate->currentIndex() >= 0)
-        m_linkInfo.baudRate = ui->combo_baudrate->currentText().toInt();
-    const auto take = [](QComboBox *combo, qint32 &field) {
-        if (combo->currentIndex() >= 0)
-            field = combo->currentIndex();
-    };
-    take(ui->combo_checkType, m_linkInfo.parityIndex);
-    take(ui->combo_databits, m_linkInfo.dataBitsIndex);
-    take(ui->stopbits, m_linkInfo.stopBitsIndex);
-    take(ui->combo_rsmode, m_linkInfo.rsModeIndex);
+    // What the lists show: a rate none of them selects is 0, an unselected list -1. The compile
+    // refuses a rate the panel does not have.
+    m_linkInfo.baudRate = ui->combo_baudrate->currentText().toInt();
+    m_linkInfo.parityIndex = ui->combo_checkType->currentIndex();
+    m_linkInfo.dataBitsIndex = ui->combo_databits->currentIndex();
+    m_linkInfo.stopBitsIndex = ui->stopbits->currentIndex();
+    m_linkInfo.rsModeIndex = ui->combo_rsmode->currentIndex();
     accept();
 }

@@ -207,13 +207,6 @@ void ProtocolDlg::on_btn_accepted()
         warn(pickText("设备名称不能为空", "Protocol name cannot be empty"));
         return;
     }
-    // The panel could not keep a longer interval: it would poll at another pace than typed.
-    if (!ProtocolInfo::frameIntervalFits(ui->spin_interval->value())) {
-        warn(ProtocolInfo::frameIntervalRangeText());
-        ui->spin_interval->setFocus();
-        return;
-    }
-
     const QString makerText = ui->combo_manu->currentText();
     // The maker is stored by its folder name: a labelled maker's display text need not start
     // with it followed by "(".

@@ -63,6 +63,10 @@ inline bool knownLeft(const QString &line)
         "editor/items/pages/scalesdlg.ui: QLabel/label_8 ",
         "editor/items/functions/scatterwidget.ui: QLabel/m_MoveCondtionlabel ",
         "editor/items/functions/scatterwidget.ui: QComboBox/m_MoveCondtionCmBox ",
+        // The connection dialog hides the number row, which the bare form places over the name
+        // row: there the two captions bar each other's room. The dialog shows the name whole.
+        "editor/link/newplcctrl.ui: QLabel/label_number ",
+        "editor/link/newplcctrl.ui: QLabel/label_name ",
     };
     for (const char *where : left)
         if (line.contains(QLatin1String(where)))

@@ -203,7 +203,7 @@ TEST_F(SystemSimTest, TheFrameIntervalTypedInMillisecondsIsWhatThePanelWaitsInIt
         EXPECT_EQ(Com1_Settings.period, c.ticks) << c.ms;
         EXPECT_EQ(Com2_Settings.period, c.ticks) << c.ms;
     }
-    // A stored interval the panel cannot keep (one the dialog refuses) fails the compile with
+    // A stored interval the panel cannot keep fails the compile with
     // the range, instead of polling at another pace.
     g_bEnglish = 1;
     for (const qint32 ms : {511, 30000, -1}) {

@@ -1,5 +1,6 @@
 // The connection settings dialog driven as a user would, in both interface languages.
 #include "captionroom.h"
+#include "languageswitcher.h"
 #include "linkdialogtest.h"
 #include "linkinfo.h"
 #include "mainwindow.h"
@@ -12,6 +13,7 @@
 #include "ui_newplcctrl.h"
 
 #include <QComboBox>
+#include <QGroupBox>
 #include <QCoreApplication>
 #include <QLabel>
 #include <QDir>
@@ -95,11 +97,21 @@ TEST_P(NewPLCCtrlTest, ANewConnectionShowsNoPortAndTheStartSettings)
     EXPECT_EQ(dialog.ui->combo_baudrate->itemText(8), QStringLiteral("187500"));
 }
 
-// Open a stored connection and press OK: nothing changes, also for settings the lists lack.
-TEST_P(NewPLCCtrlTest, OkOnAStoredConnectionChangesNothing)
+// Open a stored connection and press OK: a connection whose settings the lists show is kept
+// as it was. A rate none of the lists holds shows no selection and OK stores 0; an index past a
+// list's items shows none and OK stores -1.
+TEST_P(NewPLCCtrlTest, OkStoresWhatTheListsShow)
 {
-    struct Case { int baud; int rsMode; int parity; };
-    for (const Case &c : {Case{19200, 1, 2}, Case{14400, 2, 1}, Case{0, 3, 0}, Case{230400, 0, 5}}) {
+    struct Case { int baud; int rsMode; int parity; int storedBaud; int storedRsMode; int storedParity; };
+    const Case cases[] = {
+        {19200, 1, 2, 19200, 1, 2},
+        {187500, 2, 0, 187500, 2, 0},
+        {230400, 0, 1, 230400, 0, 1},
+        {14400, 2, 1, 0, 2, 1},
+        {0, 3, 0, 0, -1, 0},
+        {9600, 0, 5, 9600, 0, -1},
+    };
+    for (const Case &c : cases) {
         LinkInfo link = window->m_pSysParameter->links[1];
         link.baudRate = c.baud;
         link.rsModeIndex = c.rsMode;
@@ -114,7 +126,13 @@ TEST_P(NewPLCCtrlTest, OkOnAStoredConnectionChangesNothing)
         dialog.setConnection(link, false);
         QTest::mouseClick(dialog.ui->pushButton_sure, Qt::LeftButton);
         EXPECT_EQ(dialog.result(), QDialog::Accepted) << c.baud;
-        EXPECT_TRUE(dialog.m_linkInfo == link) << c.baud << " -> " << dialog.m_linkInfo.baudRate;
+        LinkInfo expected = link;
+        expected.baudRate = c.storedBaud;
+        expected.rsModeIndex = c.storedRsMode;
+        expected.parityIndex = c.storedParity;
+        EXPECT_TRUE(dialog.m_linkInfo == expected)
+            << c.baud << " -> " << dialog.m_linkInfo.baudRate << ", " << dialog.m_linkInfo.rsModeIndex << ", "
+            << dialog.m_linkInfo.parityIndex;
         EXPECT_TRUE(warnings.isEmpty());
     }
 }
@@ -135,6 +153,7 @@ TEST_P(NewPLCCtrlTest, OkChecksTheNameAndThePortInListOrder)
         {-1, QStringLiteral("COM2"), 0, QStringLiteral("连接端口COM1已被使用")}, // the earlier link's port first
         {1, QStringLiteral("COM2"), 1, QString()},                         // its own name and port
         {1, QStringLiteral("COM2"), 0, QStringLiteral("连接端口COM1已被使用")},
+        {-1, QStringLiteral("Spare"), -1, QString()},                     // no port chosen
     };
     for (const Case &c : cases) {
         warnings.clear();
@@ -203,9 +222,9 @@ TEST_P(NewPLCCtrlTest, RestoreDefaultsTakesThePortOfItsPlaceAndTheLastDriver)
     EXPECT_EQ(lineTexts(fresh), (QStringList{"9600", "8", "1", "NONE", "232"}));
 }
 
-// A driver without a baud rate or with an unknown work mode selects nothing; OK then keeps the
-// connection's own values instead of storing 0 or -1.
-TEST_P(NewPLCCtrlTest, RestoreDefaultsFromAnIncompleteDriverNeverStoresZero)
+// A driver without a baud rate or with an unknown work mode selects nothing, and OK stores what
+// the lists then show: no rate (0) and no line mode (-1).
+TEST_P(NewPLCCtrlTest, RestoreDefaultsFromAnIncompleteDriverStoresWhatItShows)
 {
     LinkInfo link = window->m_pSysParameter->links[1];
     link.baudRate = 38400;
@@ -221,9 +240,124 @@ TEST_P(NewPLCCtrlTest, RestoreDefaultsFromAnIncompleteDriverNeverStoresZero)
     EXPECT_EQ(dialog.ui->stopbits->currentText(), QStringLiteral("1"));
     QTest::mouseClick(dialog.ui->pushButton_sure, Qt::LeftButton);
     ASSERT_EQ(dialog.result(), QDialog::Accepted);
-    EXPECT_EQ(dialog.m_linkInfo.baudRate, 38400);
-    EXPECT_EQ(dialog.m_linkInfo.rsModeIndex, 1);
+    EXPECT_EQ(dialog.m_linkInfo.baudRate, 0);
+    EXPECT_EQ(dialog.m_linkInfo.rsModeIndex, -1);
+    EXPECT_EQ(dialog.m_linkInfo.parityIndex, 0);
     EXPECT_EQ(dialog.m_linkInfo.dataBitsIndex, 0);
+    EXPECT_EQ(dialog.m_linkInfo.stopBitsIndex, 0);
+}
+
+// The form as its table gives it, in both languages: each widget in its creation order, where it
+// stands and in what, its items, limits and texts.
+TEST_P(NewPLCCtrlTest, TheFormBuildsEachWidgetWhereAndAsItsTableSays)
+{
+    if (english())
+        LanguageSwitcher().applyEnglish();
+    else
+        LanguageSwitcher().applyChinese();
+    QDialog dialog;
+    Ui_NewPLCCtrl form;
+    form.setupUi(&dialog);
+    EXPECT_EQ(dialog.objectName(), QStringLiteral("NewPLCCtrl"));
+    EXPECT_EQ(dialog.size(), QSize(633, 356));
+    EXPECT_EQ(dialog.windowTitle(), english() ? QStringLiteral("NewPLCCtrl") : QStringLiteral("Dialog"));
+    EXPECT_FALSE(dialog.font().bold());
+    EXPECT_EQ(dialog.font().weight(), QFont::Normal);
+    EXPECT_FALSE(dialog.acceptDrops());
+    struct Row { const char *name; const char *parent; QRect geometry; const char *chinese; const char *english; };
+    const Row rows[] = {
+        {"label_12", "NewPLCCtrl", {312, 137, 16, 16}, "", ""},
+        {"DefaultSet", "NewPLCCtrl", {40, 310, 211, 30}, "恢复默认设置", "Restore Default Set"},
+        {"groupBox", "NewPLCCtrl", {10, 10, 561, 101}, "连接属性", "Connection Properties"},
+        {"edit_name", "groupBox", {120, 40, 121, 30}, nullptr, nullptr},
+        {"label_number", "groupBox", {30, 20, 81, 30}, "连接编号：", "Connection number:"},
+        {"label_name", "groupBox", {31, 40, 81, 30}, "连接名称：", "Connection Name:"},
+        {"edit_number", "groupBox", {120, 20, 121, 30}, nullptr, nullptr},
+        {"spin_HMInumber", "groupBox", {390, 20, 121, 30}, nullptr, nullptr},
+        {"label_HMInumber", "groupBox", {299, 20, 91, 30}, "本机编号：", "Machine ID:"},
+        {"combo_serialport", "groupBox", {390, 40, 120, 30}, nullptr, nullptr},
+        {"label_serial", "groupBox", {300, 40, 91, 30}, "连接端口：", "Link Port:"},
+        {"groupBox_2", "NewPLCCtrl", {10, 130, 561, 151}, "协议属性", "Protocol Properties:"},
+        {"stopbits", "groupBox_2", {390, 20, 121, 30}, nullptr, nullptr},
+        {"combo_baudrate", "groupBox_2", {120, 20, 121, 30}, nullptr, nullptr},
+        {"label_check", "groupBox_2", {30, 60, 71, 30}, "检  验：", "Check:"},
+        {"combo_checkType", "groupBox_2", {120, 60, 121, 30}, nullptr, nullptr},
+        {"combo_databits", "groupBox_2", {120, 100, 121, 30}, nullptr, nullptr},
+        {"label_bit", "groupBox_2", {30, 100, 71, 30}, "数据位：", "DataBits:"},
+        {"label_stopbit", "groupBox_2", {303, 20, 71, 30}, "停止位：", "StopBits:"},
+        {"label_baudrate", "groupBox_2", {30, 20, 71, 30}, "波特率：", "Baud rate:"},
+        {"label_stopbit_2", "groupBox_2", {303, 60, 81, 30}, "通信方式：", "Communication mode:"},
+        {"combo_rsmode", "groupBox_2", {390, 60, 121, 30}, nullptr, nullptr},
+        {"pushButton_sure", "NewPLCCtrl", {330, 310, 70, 30}, "确定", "Ok"},
+        {"pushButton_sure_2", "NewPLCCtrl", {490, 310, 70, 30}, "帮助", "Help"},
+        {"pushButton_cancel", "NewPLCCtrl", {410, 310, 70, 30}, "取消", "Cancel"},
+    };
+    // Creation order is the order of the children of each parent.
+    QStringList made, listed;
+    for (QObject *child : dialog.children())
+        if (child->isWidgetType()) {
+            made << child->objectName();
+            for (QObject *inner : child->children())
+                if (inner->isWidgetType() && (child == form.groupBox || child == form.groupBox_2))
+                    made << inner->objectName();
+        }
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        listed << QLatin1String(row.name);
+        auto *w = dialog.findChild<QWidget *>(QLatin1String(row.name));
+        ASSERT_NE(w, nullptr);
+        EXPECT_EQ(w->parentWidget()->objectName(), QLatin1String(row.parent));
+        EXPECT_EQ(w->geometry(), row.geometry);
+        if (!row.chinese)
+            continue;
+        const QString text = QString::fromUtf8(english() ? row.english : row.chinese);
+        if (auto *box = qobject_cast<QGroupBox *>(w))
+            EXPECT_EQ(box->title(), text);
+        else if (auto *button = qobject_cast<QPushButton *>(w))
+            EXPECT_EQ(button->text(), text);
+        else
+            EXPECT_EQ(qobject_cast<QLabel *>(w)->text(), text);
+    }
+    EXPECT_EQ(made, listed);
+
+    // The items, the same in both languages, with the first current.
+    QStringList ports;
+    for (int i = 1; i <= 20; ++i)
+        ports << QStringLiteral("COM%1").arg(i);
+    struct Items { QComboBox *combo; QStringList items; };
+    for (const Items &list : {Items{form.combo_serialport, ports}, Items{form.stopbits, {"1", "2"}},
+                              Items{form.combo_baudrate,
+                                    {"1200", "2400", "4800", "9600", "19200", "38400", "57600", "115200", "187500", "230400"}},
+                              Items{form.combo_checkType, {"NONE", "EVEN", "ODD"}}, Items{form.combo_databits, {"7", "8"}},
+                              Items{form.combo_rsmode, {"232", "485", "422"}}}) {
+        SCOPED_TRACE(list.combo->objectName().toStdString());
+        QStringList shown;
+        for (int i = 0; i < list.combo->count(); ++i)
+            shown << list.combo->itemText(i);
+        EXPECT_EQ(shown, list.items);
+        EXPECT_EQ(list.combo->currentIndex(), 0);
+    }
+    EXPECT_EQ(form.spin_HMInumber->minimum(), 0);
+    EXPECT_EQ(form.spin_HMInumber->maximum(), 255);
+    EXPECT_EQ(form.spin_HMInumber->value(), 0);
+    EXPECT_FALSE(form.edit_number->isEnabled());
+    EXPECT_FALSE(form.edit_number->isReadOnly());
+    EXPECT_EQ(form.edit_number->echoMode(), QLineEdit::Normal);
+    EXPECT_TRUE(form.edit_number->text().isEmpty());
+    EXPECT_EQ(form.edit_name->maxLength(), 99);
+    EXPECT_TRUE(form.edit_name->text().isEmpty());
+    EXPECT_EQ(form.edit_name->toolTip(), english() ? QStringLiteral("Link name cannot contain '#' number")
+                                                   : QStringLiteral("链接名称中不能包含'#'号"));
+    form.edit_name->setText(QString(99, QLatin1Char('n')));
+    QTest::keyClick(form.edit_name, Qt::Key_X);
+    EXPECT_EQ(form.edit_name->text(), QString(99, QLatin1Char('n')));
+
+    // A dialog that carries a name keeps it.
+    QDialog named;
+    named.setObjectName(QStringLiteral("Mine"));
+    Ui_NewPLCCtrl().setupUi(&named);
+    EXPECT_EQ(named.objectName(), QStringLiteral("Mine"));
+    LanguageSwitcher().applyChinese();
 }
 
 TEST_P(NewPLCCtrlTest, CancelAfterRestoreDefaultsRejects)

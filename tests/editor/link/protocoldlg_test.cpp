@@ -1,5 +1,6 @@
 // The device protocol dialog driven as a user would, in both interface languages, over small
 // catalogues written here and over the catalogue the build ships.
+#include "compilefixture.h"
 #include "dialoghost.h"
 #include "linkcatalogue.h"
 #include "linkdialogtest.h"
@@ -7,11 +8,13 @@
 #include "linkinfo.h"
 #include "mainwindow.h"
 #include "mytreewidget.h"
+#include "newplcctrl.h"
 #include "protocoldlg.h"
 #include "qnewprodlgex.h"
 #include "qnewprojectwizard.h"
 #include "serialdrivercatalog.h"
 #include "sysparameter.h"
+#include "ui_newplcctrl.h"
 #include "ui_protocoldlg.h"
 #include "ui_qnewprodlgex.h"
 #include "ui_qnewprojectwizard.h"
@@ -331,31 +334,21 @@ TEST_P(ProtocolDlgTest, AcceptanceRefusesTakenNamesAndStationsAndAnEmptyName)
     }
 }
 
-// The panel waits the frame interval in 2 ms ticks counted in a byte: an interval it cannot keep
-// is refused with the range, and the stored device stays as it was.
-TEST_P(ProtocolDlgTest, AFrameIntervalThePanelCannotKeepIsRefusedWithTheRange)
+// The device dialog tests the name and the station only: every frame interval its box takes is
+// stored as typed, with no warning. An interval the panel cannot keep is the compile's to report.
+TEST_P(ProtocolDlgTest, EveryFrameIntervalTheBoxTakesIsStoredAsTyped)
 {
-    const QString range = english() ? QStringLiteral("The frame interval must be between 0 and 510 ms")
-                                    : QStringLiteral("帧间隔时间必须在0到510毫秒之间");
-    struct Case { int ms; bool taken; };
-    for (const Case c : {Case{0, true}, Case{100, true}, Case{510, true}, Case{511, false}, Case{30000, false}}) {
-        SCOPED_TRACE(c.ms);
+    for (const int ms : {0, 100, 510, 511, 30000}) {
+        SCOPED_TRACE(ms);
         ProtocolDlg dialog(stored(QStringLiteral("Dev"), QStringLiteral("DELTA"), QStringLiteral("Delta_DVP"), 5), 0, 1,
                            window.get());
-        const ProtocolInfo before = dialog.m_protocolInfo;
-        dialog.ui->spin_interval->setValue(c.ms);
-        ASSERT_EQ(dialog.ui->spin_interval->value(), c.ms);
+        dialog.ui->spin_interval->setValue(ms);
+        ASSERT_EQ(dialog.ui->spin_interval->value(), ms);
         warnings.clear();
         accept(dialog);
-        if (c.taken) {
-            EXPECT_TRUE(warnings.isEmpty()) << warnings.join(QLatin1Char('|')).toStdString();
-            EXPECT_EQ(dialog.result(), QDialog::Accepted);
-            EXPECT_EQ(dialog.m_protocolInfo.commSetting5, c.ms);
-        } else {
-            EXPECT_EQ(warnings, QStringList{range});
-            EXPECT_NE(dialog.result(), QDialog::Accepted);
-            EXPECT_TRUE(dialog.m_protocolInfo == before);
-        }
+        EXPECT_TRUE(warnings.isEmpty()) << warnings.join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(dialog.result(), QDialog::Accepted);
+        EXPECT_EQ(dialog.m_protocolInfo.commSetting5, ms);
     }
 }
 
@@ -644,6 +637,21 @@ protected:
         QDir::setCurrent(previous);
     }
 
+    // A project made by the New command, its wizard's pages passed with their proposals.
+    void newProject(const QString &name)
+    {
+        QTimer::singleShot(0, [&] {
+            auto *wizard = window->findChild<qNewProDlgEx *>();
+            if (!wizard)
+                return;
+            QTest::keyClicks(wizard->m_pProjectPage->ui->newprojectwizard_name, name);
+            QTest::mouseClick(wizard->form->pushButton_Next, Qt::LeftButton);
+            QTest::mouseClick(wizard->form->pushButton_Next, Qt::LeftButton);
+            QTest::mouseClick(wizard->form->pushButton_Done, Qt::LeftButton);
+        });
+        window->createprodlg();
+    }
+
     const SerialDriverInfo *catalogued(const QString &maker, const QString &protocol) const
     {
         for (const SerialMakerEntry &entry : window->m_serialDriverCatalog) {
@@ -662,16 +670,7 @@ protected:
 
 TEST_F(DeviceOfANewProject, KeepsTheDriverRecordOfItsOwnProtocolInTheFile)
 {
-    QTimer::singleShot(0, [&] {
-        auto *wizard = window->findChild<qNewProDlgEx *>();
-        if (!wizard)
-            return;
-        QTest::keyClicks(wizard->m_pProjectPage->ui->newprojectwizard_name, QStringLiteral("Line1"));
-        QTest::mouseClick(wizard->form->pushButton_Next, Qt::LeftButton);
-        QTest::mouseClick(wizard->form->pushButton_Next, Qt::LeftButton);
-        QTest::mouseClick(wizard->form->pushButton_Done, Qt::LeftButton);
-    });
-    window->createprodlg();
+    newProject(QStringLiteral("Line1"));
     ASSERT_FALSE(window->m_bNoProject);
     ASSERT_GE(window->m_pSysParameter->links.size(), 2);
     ASSERT_EQ(window->m_pSysParameter->links[0].protocols.size(), 1);
@@ -731,3 +730,107 @@ TEST_F(DeviceOfANewProject, KeepsTheDriverRecordOfItsOwnProtocolInTheFile)
 }
 
 } // namespace
+
+// The connection and device dialogs on the New command's project and on that project saved and
+// opened again: an untouched OK changes neither the record nor the compiled link block; one
+// changed field in each reaches the record and the link block, and shows when the dialog opens
+// again.
+TEST_F(DeviceOfANewProject, UntouchedAndChangedOkReachTheRecordAndTheCompiledLinkAlike)
+{
+    newProject(QStringLiteral("Line2"));
+    ASSERT_FALSE(window->m_bNoProject);
+    ASSERT_EQ(window->m_pSysParameter->links[0].protocols.size(), 1);
+
+    QStringList boxes;
+    std::function<void(QDialog &)> play;
+    QStringList shown;
+    window->dialog_runner = [&](QDialog *dialog) {
+        if (auto *box = qobject_cast<QMessageBox *>(dialog)) {
+            boxes << box->text();
+            return int(QDialog::Rejected);
+        }
+        if (auto *d = qobject_cast<ProtocolDlg *>(dialog)) {
+            shown = {d->ui->combo_manu->currentText(), d->ui->combo_protocol->currentText(), d->ui->edit_name->text(),
+                     d->ui->spin_stationIndex->text(), d->ui->spin_time->text(), d->ui->spin_length->text(),
+                     d->ui->spin_retry->text(), d->ui->spin_interval->text()};
+            if (play)
+                play(*d);
+            QTest::mouseClick(d->ui->btn_accept, Qt::LeftButton);
+            return d->result();
+        }
+        if (auto *d = qobject_cast<NewPLCCtrl *>(dialog)) {
+            shown = {d->ui->edit_name->text(), d->ui->combo_serialport->currentText(), d->ui->combo_baudrate->currentText(),
+                     d->ui->combo_checkType->currentText(), d->ui->combo_databits->currentText(),
+                     d->ui->stopbits->currentText(), d->ui->combo_rsmode->currentText()};
+            if (play)
+                play(*d);
+            QTest::mouseClick(d->ui->pushButton_sure, Qt::LeftButton);
+            return d->result();
+        }
+        return int(QDialog::Rejected);
+    };
+    // The first link's block of the compiled system parameters.
+    const auto linkBlock = [&] {
+        // The compile asks for a saved project.
+        EXPECT_TRUE(window->createsavedlg());
+        window->m_outputTable->setRowCount(0);
+        EXPECT_TRUE(window->StartCompileThread());
+        EXPECT_TRUE(waitForWindowCompile(*window));
+        const QStringList lines = windowOutputLines(*window);
+        EXPECT_TRUE(lines.contains(pickText("编译成功...", "Compile Success..."))) << lines.join(QLatin1Char('|')).toStdString();
+        QFile file(QDir::currentPath() + QStringLiteral("/compile/SysPara.dat"));
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+        return file.readAll().mid(2124, 20);
+    };
+    const auto openBoth = [&](QStringList *linkShown, QStringList *deviceShown) {
+        window->openLink(QStringLiteral("COM1"));
+        *linkShown = shown;
+        window->openProtocol(QStringLiteral("COM1"), window->m_pSysParameter->links[0].protocols[0].deviceName);
+        *deviceShown = shown;
+    };
+
+    for (const bool reopened : {false, true}) {
+        SCOPED_TRACE(reopened ? "reopened" : "new");
+        const QByteArray before = linkBlock();
+        ASSERT_EQ(before.size(), 20);
+        const LinkInfo link = window->m_pSysParameter->links[0];
+        QStringList linkShown, deviceShown;
+        play = nullptr;
+        openBoth(&linkShown, &deviceShown);
+        ASSERT_TRUE(boxes.isEmpty()) << boxes.join(QLatin1Char('|')).toStdString();
+        EXPECT_TRUE(window->m_pSysParameter->links[0] == link);
+        EXPECT_EQ(linkBlock(), before);
+        if (reopened)
+            break;
+
+        // One field in each: the baud rate of the connection, the station of the device.
+        const int station = link.protocols[0].commSetting1 + 7;
+        play = [&](QDialog &d) {
+            if (auto *c = qobject_cast<NewPLCCtrl *>(&d))
+                c->ui->combo_baudrate->setCurrentIndex(c->ui->combo_baudrate->findText(QStringLiteral("19200")));
+            if (auto *p = qobject_cast<ProtocolDlg *>(&d))
+                p->ui->spin_stationIndex->setValue(station);
+        };
+        openBoth(&linkShown, &deviceShown);
+        play = nullptr;
+        EXPECT_EQ(window->m_pSysParameter->links[0].baudRate, 19200);
+        EXPECT_EQ(window->m_pSysParameter->links[0].protocols[0].commSetting1, station);
+        const QByteArray changed = linkBlock();
+        EXPECT_EQ(int(quint8(changed.at(1))), 4); // 19200 is the fifth rate
+        EXPECT_EQ(int(quint8(changed.at(6))), station);
+        QByteArray expected = before;
+        expected[1] = changed.at(1);
+        expected[6] = changed.at(6);
+        EXPECT_EQ(changed, expected);
+        openBoth(&linkShown, &deviceShown);
+        EXPECT_EQ(linkShown.value(2), QStringLiteral("19200"));
+        EXPECT_EQ(deviceShown.value(3), QString::number(station));
+
+        ASSERT_TRUE(window->createsavedlg());
+        const QString file = QDir::currentPath() + QStringLiteral("/Project/Line2.xdh");
+        ASSERT_TRUE(QFile::exists(file));
+        window->createopenprodlg(file);
+        ASSERT_FALSE(window->m_bNoProject);
+        EXPECT_EQ(linkBlock(), changed);
+    }
+}
