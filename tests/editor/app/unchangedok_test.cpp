@@ -1049,12 +1049,14 @@ protected:
 } // namespace
 
 // Where the walk below puts the items: the New command's panel direction (the wizard's
-// direction box entry: 0 level, 1 upright) and whether they stand on a window the New Window
-// command made rather than on the first screen.
+// direction box entry: 0 level, 1 upright), whether they stand on a window the New Window
+// command made rather than on the first screen (drawn by a drag to a size of no whole number
+// of pixels, as a zoomed view gives it), and the interface's language.
 struct WalkProject {
     const char *label;
     int direction;
     bool onWindow;
+    int english;
 };
 
 class ItemDialogsWalk : public NewProjectItemDialogs, public ::testing::WithParamInterface<WalkProject>
@@ -1125,7 +1127,7 @@ protected:
 TEST_P(ItemDialogsWalk, WhatEveryItemDialogShowsItsRecordHoldsAndTheCompileWrites)
 {
     const WalkProject project = GetParam();
-    g_bEnglish = 1;
+    g_bEnglish = project.english;
     // The fixture's project closed: the window starts as a user finds it.
     window->m_bSaved = true;
     window->closeProject();
@@ -1163,7 +1165,7 @@ TEST_P(ItemDialogsWalk, WhatEveryItemDialogShowsItsRecordHoldsAndTheCompileWrite
         const int columns = project.onWindow ? 4 : 6;
         const QPointF where(20 + (project.onWindow ? 115 : 125) * (placed % columns), 20 + 115 * (placed / columns));
         screen->m_pressPos = where;
-        // On the window each item is drawn by a drag, as a user sizes it.
+        // On the window each item is drawn by a drag.
         screen->m_releasePos = project.onWindow ? where + QPointF(90.4, 100) : where;
         window->AddItemToScene();
         ASSERT_EQ(item->scene(), screen);
@@ -1336,7 +1338,7 @@ TEST_P(ItemDialogsWalk, WhatEveryItemDialogShowsItsRecordHoldsAndTheCompileWrite
 }
 
 INSTANTIATE_TEST_SUITE_P(Projects, ItemDialogsWalk,
-                         ::testing::Values(WalkProject{"LevelScreen", 0, false}, WalkProject{"UprightWindow", 1, true}),
+                         ::testing::Values(WalkProject{"LevelScreen", 0, false, 1}, WalkProject{"UprightWindow", 1, true, 0}),
                          [](const ::testing::TestParamInfo<WalkProject> &info) { return std::string(info.param.label); });
 
 // A compile redraws each item's looks on its screen. Compiled, confirmed untouched and compiled
