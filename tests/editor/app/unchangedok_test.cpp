@@ -61,6 +61,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QDir>
@@ -1059,6 +1060,11 @@ struct WalkProject {
     int english;
 };
 
+void PrintTo(const WalkProject &project, std::ostream *out)
+{
+    *out << project.label;
+}
+
 class ItemDialogsWalk : public NewProjectItemDialogs, public ::testing::WithParamInterface<WalkProject>
 {
 protected:
@@ -1068,9 +1074,13 @@ protected:
         window->dialog_runner = [](QDialog *dialog) {
             if (qobject_cast<QMessageBox *>(dialog))
                 return int(QMessageBox::Ok);
-            // The user sizes the window to hold the items: nearly the upright page.
+            // The user sizes the window to hold the items, nearly the upright page, and places
+            // it inside that page.
             dialog->findChild<QSpinBox *>(QStringLiteral("spinBox_w"))->setValue(470);
             dialog->findChild<QSpinBox *>(QStringLiteral("spinBox_h"))->setValue(790);
+            dialog->findChild<QRadioButton *>(QStringLiteral("radioButton_pos"))->click();
+            dialog->findChild<QSpinBox *>(QStringLiteral("spinBox_x"))->setValue(5);
+            dialog->findChild<QSpinBox *>(QStringLiteral("spinBox_y"))->setValue(5);
             dialog->findChild<QPushButton *>(QStringLiteral("pushButton_ok"))->click();
             return dialog->result();
         };
@@ -1079,6 +1089,11 @@ protected:
         EXPECT_EQ(window->m_sceneList.size(), scenes + 1);
         TvnDrawScene *made = window->m_sceneList.size() > scenes ? window->m_sceneList.last() : nullptr;
         showScene(made);
+        if (made) {
+            EXPECT_EQ(made->m_pageRect, QRectF(0, 0, 470, 790));
+            EXPECT_FALSE(made->m_bCentered);
+            EXPECT_EQ(made->m_windowPos, QPoint(5, 5));
+        }
         return made;
     }
 
