@@ -1068,12 +1068,26 @@ void PrintTo(const WalkProject &project, std::ostream *out)
 class ItemDialogsWalk : public NewProjectItemDialogs, public ::testing::WithParamInterface<WalkProject>
 {
 protected:
+    // The window dialog answered with its OK after `fill`; a message box with OK, and noted.
+    void answerWindowDialog(const std::function<void(QDialog *)> &fill)
+    {
+        window->dialog_runner = [this, fill](QDialog *dialog) {
+            if (auto *box = qobject_cast<QMessageBox *>(dialog)) {
+                shown << QStringLiteral("box:") + box->text();
+                return int(QMessageBox::Ok);
+            }
+            if (fill)
+                fill(dialog);
+            dialog->findChild<QPushButton *>(QStringLiteral("pushButton_ok"))->click();
+            return dialog->result();
+        };
+        shown.clear();
+    }
+
     // A window made by the New Window command and its dialog's OK, made the current scene.
     TvnDrawScene *newWindow()
     {
-        window->dialog_runner = [](QDialog *dialog) {
-            if (qobject_cast<QMessageBox *>(dialog))
-                return int(QMessageBox::Ok);
+        answerWindowDialog([](QDialog *dialog) {
             // The user sizes the window to hold the items, nearly the upright page, and places
             // it inside that page.
             dialog->findChild<QSpinBox *>(QStringLiteral("spinBox_w"))->setValue(470);
@@ -1081,9 +1095,7 @@ protected:
             dialog->findChild<QRadioButton *>(QStringLiteral("radioButton_pos"))->click();
             dialog->findChild<QSpinBox *>(QStringLiteral("spinBox_x"))->setValue(5);
             dialog->findChild<QSpinBox *>(QStringLiteral("spinBox_y"))->setValue(5);
-            dialog->findChild<QPushButton *>(QStringLiteral("pushButton_ok"))->click();
-            return dialog->result();
-        };
+        });
         const int scenes = window->m_sceneList.size();
         window->tree_newWindow();
         EXPECT_EQ(window->m_sceneList.size(), scenes + 1);
@@ -1116,15 +1128,7 @@ protected:
     // The window's property dialog opened and confirmed untouched.
     void okWindowUnchanged()
     {
-        window->dialog_runner = [this](QDialog *dialog) {
-            if (auto *box = qobject_cast<QMessageBox *>(dialog)) {
-                shown << QStringLiteral("box:") + box->text();
-                return int(QMessageBox::Ok);
-            }
-            dialog->findChild<QPushButton *>(QStringLiteral("pushButton_ok"))->click();
-            return dialog->result();
-        };
-        shown.clear();
+        answerWindowDialog(nullptr);
         window->newswindow_property();
         EXPECT_FALSE(shown.join(QLatin1Char('|')).contains(QLatin1String("box:")))
             << "the untouched OK was refused: " << shown.join(QLatin1Char('|')).toStdString();
