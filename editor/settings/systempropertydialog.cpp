@@ -239,6 +239,9 @@ void SystemPropertyDialog::fillModels(const QString &series)
     }
     ui->comboBox->clear();
     ui->comboBox->addItems(names);
+    // A series listing neither the stored model nor its default entry selects none, and OK
+    // keeps the stored model rather than storing none: the empty box names it.
+    ui->comboBox->setPlaceholderText(stored);
     const int row = names.indexOf(stored);
     ui->comboBox->setCurrentIndex(row >= 0 ? row : (defaultModelEntry(series) < names.size() ? defaultModelEntry(series) : -1));
 }

@@ -22,6 +22,8 @@ AlarmbarDlg::AlarmbarDlg(QGraphicsItem *item, QWidget *parent) : QDialog(parent)
     ui->View->setScene(&m_scene);
     if (item && item->type() == ItemGroupType)
         m_pItem = static_cast<QItemGroup *>(item)->Clone();
+    if (dynamic_cast<AlarmBar *>(item))
+        m_opened.keep(item, true);
 
     m_pGenDlg = new QDynAlarmBarGenDlg();
     m_pSecurity = new SecurityWidget(this);
@@ -44,7 +46,7 @@ AlarmbarDlg::~AlarmbarDlg()
 
 QGraphicsItem *AlarmbarDlg::resultItem() const
 {
-    return m_pGenDlg ? m_pGenDlg->m_pItem : nullptr;
+    return m_opened.handOver(m_pGenDlg ? m_pGenDlg->m_pItem : nullptr, m_bUnchanged);
 }
 
 void AlarmbarDlg::initPreview()
@@ -77,6 +79,10 @@ void AlarmbarDlg::accept()
         return;
     const ItemSecurity security = m_pSecurity->m_security;
     m_pGenDlg->saveData(security);
+    // The preview draws the bar 100 by 100 and the window scales the result back to the bar's
+    // size, which moves its shapes in their last digits on every OK: with no setting changed
+    // and no shape picked, the bar goes back as it was read.
+    m_bUnchanged = !m_pGenDlg->m_bShapePicked && m_opened.sameSettings(m_pGenDlg->m_pItem);
     QDialog::accept();
 }
 

@@ -4,6 +4,8 @@
 #include <QDialog>
 #include <QGraphicsScene>
 
+#include "openeditem.h"
+
 class QDynAlarmBarGenDlg;
 class QGraphicsItem;
 class SecurityWidget;
@@ -11,7 +13,8 @@ class Ui_AlarmbarDlg;
 
 // The property dialog of the dynamic alarm bar: the general page, the permission page (show
 // conditions only) and a preview of the working bar. It never changes the edited bar: after
-// OK the general page's working bar is the result, which the caller copies.
+// OK the general page's working bar is the result, which the caller copies; the bar as it was
+// read when the OK changed nothing.
 class AlarmbarDlg : public QDialog
 {
     Q_OBJECT
@@ -20,7 +23,8 @@ public:
     AlarmbarDlg(QGraphicsItem *item, QWidget *parent = nullptr);
     ~AlarmbarDlg() override;
 
-    // The working bar; it stays the dialog's.
+    // The working bar, or the bar as read after an OK that changed nothing; it stays the
+    // dialog's.
     QGraphicsItem *resultItem() const;
 
     QDynAlarmBarGenDlg *m_pGenDlg = nullptr;
@@ -36,6 +40,10 @@ public slots:
 
 private:
     void initPreview();
+
+    // The edited bar as its record holds it, and whether the last OK changed nothing of it.
+    OpenedItem m_opened;
+    bool m_bUnchanged = false;
 };
 
 #endif

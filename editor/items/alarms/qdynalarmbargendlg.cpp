@@ -179,6 +179,7 @@ void QDynAlarmBarGenDlg::on_Shape_clicked()
         scene->removeItem(m_pItem);
     delete m_pItem;
     setWorkingItem(copy);
+    m_bShapePicked = true;
     if (scene)
         scene->addItem(copy);
     m_pModifier->setChildProperty(QStringLiteral("mText.Text"), AlarmBar::sampleText());

@@ -55,6 +55,8 @@ public:
     QStringList m_groups;
     bool m_bAllGroupsEdit = false;
     QStringList m_groupsEdit;
+    // A shape was picked from the shape library: the working bar has its look.
+    bool m_bShapePicked = false;
 
 public slots:
     // No control of the form is named for these two: the connection by name finds no signal

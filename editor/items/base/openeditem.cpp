@@ -35,7 +35,7 @@ std::unique_ptr<QItemGroup> readBack(QItemGroup *group)
 OpenedItem::OpenedItem() = default;
 OpenedItem::~OpenedItem() = default;
 
-void OpenedItem::keep(QGraphicsItem *source)
+void OpenedItem::keep(QGraphicsItem *source, bool inPlace)
 {
     m_item.reset();
     auto *group = source && source->type() == ItemGroupType ? dynamic_cast<QItemGroup *>(source) : nullptr;
@@ -47,10 +47,12 @@ void OpenedItem::keep(QGraphicsItem *source)
     // The record holds each shape at its scene place; the window's copy puts the item's shapes
     // on the copy's scene places and the item where the old one stood, so the shapes stand
     // relative to the first one here, whose own place is the item's origin then.
-    const QList<QGraphicsItem *> children = copy->childItems();
-    const QPointF origin = children.first()->pos();
-    for (QGraphicsItem *child : children)
-        child->setPos(child->pos() == origin ? QPointF() : child->pos() - origin);
+    if (!inPlace) {
+        const QList<QGraphicsItem *> children = copy->childItems();
+        const QPointF origin = children.first()->pos();
+        for (QGraphicsItem *child : children)
+            child->setPos(child->pos() == origin ? QPointF() : child->pos() - origin);
+    }
     copy->setData(ItemIdListKey, group->data(ItemIdListKey));
     copy->setData(ItemNameKey, group->data(ItemNameKey));
     copy->setData(ItemTagKey, group->data(ItemTagKey));

@@ -25,8 +25,10 @@ public:
 
     // Keeps a copy of `source`, a composite item of a screen (nothing is kept for anything
     // else): made from its record, with its shapes standing where they stand in the item
-    // relative to its first shape, and the first shape at the copy's origin.
-    void keep(QGraphicsItem *source);
+    // relative to its first shape, and the first shape at the copy's origin. `inPlace` leaves
+    // the shapes where the record has them, for a kind the window puts back where its copy
+    // stands.
+    void keep(QGraphicsItem *source, bool inPlace = false);
     // The kept copy, or null when nothing is kept; it stays owned here.
     QItemGroup *item() const { return m_item.get(); }
     template <class T>

@@ -84,6 +84,8 @@ MFBtnDlg::MFBtnDlg(QGraphicsItem *item, QWidget *parent) : QDialog(parent), ui(n
     if (item && item->type() == ItemGroupType)
         if (auto *source = dynamic_cast<QVisableItem *>(item))
             copy = source->Clone();
+    if (dynamic_cast<MfBtnItem *>(item))
+        m_opened.keep(item, true);
 
     if (g_bEnglish) {
         m_coilOperNames = {QStringLiteral("Set ON"), QStringLiteral("Set OFF"), QStringLiteral("Invert"),
@@ -592,6 +594,11 @@ void MFBtnDlg::on_buttonBox_accepted()
     if (!m_pSecurity->save())
         return;
     item->setSecurity(m_pSecurity->m_security);
+    // The preview draws the button 100 by 100 and the window scales the result back to the
+    // button's size, which moves its shapes in their last digits on every OK: with no setting
+    // changed, the button goes back as it was read.
+    if (m_opened.sameSettings(item))
+        m_pItem = m_opened.as<MfBtnItem>();
     QDialog::accept();
 }
 

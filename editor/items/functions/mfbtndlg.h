@@ -7,6 +7,7 @@
 #include <QVector>
 
 #include "mfbtnoperation.h"
+#include "openeditem.h"
 
 class ExteriorWidget;
 class MfBtnItem;
@@ -18,7 +19,7 @@ class Ui_MFBtnDlg;
 // The property dialog of the multi-function button: the operation list with the editors of
 // the selected operation and the macro group, the appearance page and the permission page. It
 // works on a button of its own (a copy of the edited one, or a new one) shown in its preview;
-// the caller copies m_pItem after OK.
+// the caller copies m_pItem after OK, the button as read when the OK changed nothing.
 class MFBtnDlg : public QDialog
 {
     Q_OBJECT
@@ -89,6 +90,9 @@ private:
     bool hasUserInput(int except) const;
     // The value edit takes the range of the data type listed at index.
     void setValueRange(int index);
+
+    // The edited button as its record holds it.
+    OpenedItem m_opened;
 };
 
 #endif

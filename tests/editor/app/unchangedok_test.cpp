@@ -28,6 +28,7 @@
 #include "newitempictures.h"
 #include "projectsysdata.h"
 #include "movetrackitem.h"
+#include "mygraphicsview.h"
 #include "msgdisplayitem.h"
 #include "qelipseitem.h"
 #include "qfoldlineitem.h"
@@ -59,6 +60,8 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QDir>
@@ -1046,25 +1049,118 @@ protected:
 
 } // namespace
 
+// Where the walk below puts the items: the New command's panel direction (the wizard's
+// direction box entry: 0 level, 1 upright), whether they stand on a window the New Window
+// command made rather than on the first screen (drawn by a drag to a size of no whole number
+// of pixels, as a zoomed view gives it), and the interface's language.
+struct WalkProject {
+    const char *label;
+    int direction;
+    bool onWindow;
+    int english;
+};
+
+void PrintTo(const WalkProject &project, std::ostream *out)
+{
+    *out << project.label;
+}
+
+class ItemDialogsWalk : public NewProjectItemDialogs, public ::testing::WithParamInterface<WalkProject>
+{
+protected:
+    // The window dialog answered with its OK after `fill`; a message box with OK, and noted.
+    void answerWindowDialog(const std::function<void(QDialog *)> &fill)
+    {
+        window->dialog_runner = [this, fill](QDialog *dialog) {
+            if (auto *box = qobject_cast<QMessageBox *>(dialog)) {
+                shown << QStringLiteral("box:") + box->text();
+                return int(QMessageBox::Ok);
+            }
+            if (fill)
+                fill(dialog);
+            dialog->findChild<QPushButton *>(QStringLiteral("pushButton_ok"))->click();
+            return dialog->result();
+        };
+        shown.clear();
+    }
+
+    // A window made by the New Window command and its dialog's OK, made the current scene.
+    TvnDrawScene *newWindow()
+    {
+        answerWindowDialog([](QDialog *dialog) {
+            // The user sizes the window to hold the items, nearly the upright page, and places
+            // it inside that page.
+            dialog->findChild<QSpinBox *>(QStringLiteral("spinBox_w"))->setValue(470);
+            dialog->findChild<QSpinBox *>(QStringLiteral("spinBox_h"))->setValue(790);
+            dialog->findChild<QRadioButton *>(QStringLiteral("radioButton_pos"))->click();
+            dialog->findChild<QSpinBox *>(QStringLiteral("spinBox_x"))->setValue(5);
+            dialog->findChild<QSpinBox *>(QStringLiteral("spinBox_y"))->setValue(5);
+        });
+        const int scenes = window->m_sceneList.size();
+        window->tree_newWindow();
+        EXPECT_EQ(window->m_sceneList.size(), scenes + 1);
+        TvnDrawScene *made = window->m_sceneList.size() > scenes ? window->m_sceneList.last() : nullptr;
+        showScene(made);
+        if (made) {
+            EXPECT_EQ(made->m_pageRect, QRectF(0, 0, 470, 790));
+            EXPECT_FALSE(made->m_bCentered);
+            EXPECT_EQ(made->m_windowPos, QPoint(5, 5));
+        }
+        return made;
+    }
+
+    void showScene(TvnDrawScene *scene)
+    {
+        window->selectScene(scene);
+        window->m_sceneView->setScene(scene);
+        EXPECT_EQ(window->currentDrawScene(), scene);
+    }
+
+    // The scene as the project writer stores it, its items included.
+    static QByteArray sceneRecord(TvnDrawScene *scene)
+    {
+        QByteArray bytes;
+        TvnDataStream out(&bytes, QIODevice::WriteOnly);
+        TvnDrawScene::saveScene(out, scene);
+        return bytes;
+    }
+
+    // The window's property dialog opened and confirmed untouched.
+    void okWindowUnchanged()
+    {
+        answerWindowDialog(nullptr);
+        window->newswindow_property();
+        EXPECT_FALSE(shown.join(QLatin1Char('|')).contains(QLatin1String("box:")))
+            << "the untouched OK was refused: " << shown.join(QLatin1Char('|')).toStdString();
+    }
+};
+
 // Every family's item made as a user makes it, on a project the New command made and on that
 // project saved and opened again: after its dialog opens, after an untouched OK, after a second
 // untouched OK and after one changed field, what the dialog shows, what the item's record holds
 // and what the compile writes agree. The dialog shows after an OK what it showed before it; a
 // second untouched OK changes no byte of the record or of the compile; a changed field shows as
 // changed when the dialog opens again and reaches the record and the compile; on the reopened
-// project the first untouched OK changes no byte and moves nothing.
-TEST_F(NewProjectItemDialogs, WhatEveryItemDialogShowsItsRecordHoldsAndTheCompileWrites)
+// project the first untouched OK changes no byte and moves nothing. On an upright panel the
+// items stand on a window, whose own untouched OK changes no byte of it or of its items.
+TEST_P(ItemDialogsWalk, WhatEveryItemDialogShowsItsRecordHoldsAndTheCompileWrites)
 {
-    g_bEnglish = 1;
+    const WalkProject project = GetParam();
+    g_bEnglish = project.english;
     // The fixture's project closed: the window starts as a user finds it.
     window->m_bSaved = true;
     window->closeProject();
     ASSERT_TRUE(window->m_bNoProject);
-    newByWizard(window.get(), QStringLiteral("Walk"), QStringLiteral("ULK070"));
+    newByWizard(window.get(), QStringLiteral("Walk"), QStringLiteral("ULK070"), nullptr, project.direction);
     ASSERT_FALSE(window->m_bNoProject);
     ASSERT_EQ(window->m_pNewProjectInfo->projectName, QStringLiteral("Walk"));
     screen = window->m_sceneList.at(window->m_nCurScene);
     ASSERT_NE(screen, nullptr);
+    if (project.onWindow) {
+        screen = newWindow();
+        ASSERT_NE(screen, nullptr);
+        ASSERT_EQ(screen->m_kind, 1);
+    }
     giveDataLog();
     // The folder the wizard offers is the Windows one it names: the project goes where a user
     // would browse to.
@@ -1084,8 +1180,12 @@ TEST_F(NewProjectItemDialogs, WhatEveryItemDialogShowsItsRecordHoldsAndTheCompil
         ASSERT_NE(item, nullptr);
         window->m_pendingItem = item;
         g_currentShapeId = 32;
-        const QPointF where(20 + 125 * (placed % 6), 20 + 115 * (placed / 6));
-        screen->m_pressPos = screen->m_releasePos = where;
+        // Four to a row on the window, six on the level screen.
+        const int columns = project.onWindow ? 4 : 6;
+        const QPointF where(20 + (project.onWindow ? 115 : 125) * (placed % columns), 20 + 115 * (placed / columns));
+        screen->m_pressPos = where;
+        // On the window each item is drawn by a drag.
+        screen->m_releasePos = project.onWindow ? where + QPointF(90.4, 100) : where;
         window->AddItemToScene();
         ASSERT_EQ(item->scene(), screen);
         ++placed;
@@ -1104,6 +1204,13 @@ TEST_F(NewProjectItemDialogs, WhatEveryItemDialogShowsItsRecordHoldsAndTheCompil
         // The first untouched OK: many dialogs build their item afresh, which may store other
         // numbers for the same look; nothing moves, and the panel gets what it got.
         const QMap<QString, QByteArray> compiledBefore = reopened ? compile() : QMap<QString, QByteArray>();
+        if (project.onWindow) {
+            // The window's own untouched OK: its page, its place and every item as they were.
+            const QByteArray asStored = sceneRecord(screen);
+            okWindowUnchanged();
+            const QByteArray afterOk = sceneRecord(screen);
+            EXPECT_TRUE(afterOk == asStored) << "window OK: " << firstDifference(asStored, afterOk);
+        }
         for (QGraphicsItem *item : items()) {
             SCOPED_TRACE(familyOfKind(kindOf(item))->command);
             const QRectF at = item->sceneBoundingRect();
@@ -1233,6 +1340,13 @@ TEST_F(NewProjectItemDialogs, WhatEveryItemDialogShowsItsRecordHoldsAndTheCompil
     window->createopenprodlg(file);
     ASSERT_FALSE(window->m_bNoProject) << shown.join(QLatin1Char('|')).toStdString();
     screen = window->currentDrawScene();
+    if (project.onWindow) {
+        const auto opened = std::find_if(window->m_sceneList.cbegin(), window->m_sceneList.cend(),
+                                         [](const TvnDrawScene *scene) { return scene && scene->m_kind == 1; });
+        ASSERT_NE(opened, window->m_sceneList.cend());
+        screen = *opened;
+        showScene(screen);
+    }
     ASSERT_NE(screen, nullptr);
     {
         SCOPED_TRACE("reopened project");
@@ -1241,6 +1355,10 @@ TEST_F(NewProjectItemDialogs, WhatEveryItemDialogShowsItsRecordHoldsAndTheCompil
     }
     g_bEnglish = 0;
 }
+
+INSTANTIATE_TEST_SUITE_P(Projects, ItemDialogsWalk,
+                         ::testing::Values(WalkProject{"LevelScreen", 0, false, 1}, WalkProject{"UprightWindow", 1, true, 0}),
+                         [](const ::testing::TestParamInfo<WalkProject> &info) { return std::string(info.param.label); });
 
 // A compile redraws each item's looks on its screen. Compiled, confirmed untouched and compiled
 // again, over and over, no family's item as a user makes it grows in its stored record, nor the

@@ -15,9 +15,9 @@
 #include <functional>
 
 // `stayedOpen` runs when the wizard did not take the pages (it is then cancelled, so that the
-// command ends).
+// command ends). `direction` is the entry of the direction box chosen (1 an upright panel).
 inline void newByWizard(MainWindow *window, const QString &name, const QString &model,
-                        const std::function<void()> &stayedOpen = nullptr)
+                        const std::function<void()> &stayedOpen = nullptr, int direction = 0)
 {
     QTimer::singleShot(0, [&] {
         auto *wizard = window->findChild<qNewProDlgEx *>();
@@ -26,6 +26,7 @@ inline void newByWizard(MainWindow *window, const QString &name, const QString &
         Ui_QNewProjectWizard *p = wizard->m_pProjectPage->ui;
         QTest::keyClicks(p->newprojectwizard_name, name);
         p->HMImodel->setCurrentIndex(p->HMImodel->findText(model));
+        p->showmodel->setCurrentIndex(direction);
         QTest::mouseClick(wizard->form->pushButton_Next, Qt::LeftButton);
         QTest::mouseClick(wizard->form->pushButton_Next, Qt::LeftButton);
         QTest::mouseClick(wizard->form->pushButton_Done, Qt::LeftButton);

@@ -72,11 +72,16 @@ TEST_F(SystemSettings, ASeriesWithoutTheDefaultEntryLeavesNoModelAndOkKeepsTheSt
     screen->addItem(rect);
     const ModelSetup before = window->m_pSysParameter->model;
     QString shown = QStringLiteral("unset");
+    QString named;
     openEntry(window->tree_sys_param, [&](QDialog *d) {
         child<QComboBox>(d, "comboBox_HMISeries")->setCurrentIndex(1);
-        shown = child<QComboBox>(d, "comboBox")->currentText();
+        auto *models = child<QComboBox>(d, "comboBox");
+        shown = models->currentText();
+        // What the empty box shows: the model OK keeps.
+        named = models->currentIndex() < 0 ? models->placeholderText() : QString();
     });
     EXPECT_EQ(shown, QString()) << "two QRA models and no third entry to fall back on";
+    EXPECT_EQ(named, QStringLiteral("ULK070"));
     EXPECT_TRUE(window->m_pSysParameter->model == before);
     EXPECT_EQ(rect->pos(), QPointF(400, 240));
 }

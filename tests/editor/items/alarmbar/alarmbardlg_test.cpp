@@ -470,6 +470,19 @@ TEST(AlarmBarDialog, ShapeLibraryGivesTheBarAnotherLookOrIsRefused)
     dialog.accept();
     EXPECT_EQ(picked->m_nFontSize, 48);
     EXPECT_EQ(picked->m_textColor, QColor(200, 0, 0));
+
+    // On a bar edited with every setting left as it was, the picked look is still the result.
+    {
+        std::unique_ptr<AlarmBar> edited(dialogBar());
+        AlarmbarDlg again(edited.get(), window.get());
+        pickFromLibrary(true);
+        again.m_pGenDlg->on_Shape_clicked();
+        again.accept();
+        auto *result = dynamic_cast<AlarmBar *>(again.resultItem());
+        ASSERT_NE(result, nullptr);
+        EXPECT_EQ(namedRect(result, "mFramRect")->getLineType(), 2);
+        EXPECT_NEAR(result->sceneBoundingRect().width(), 240, 1);
+    }
     QDir::setCurrent(was);
 }
 
