@@ -263,6 +263,10 @@ void MacroEdit::initMacroTree()
 {
     m_macroTree->setColumnCount(1);
     m_macroTree->setHeaderLabels(QStringList(pickText("宏指令", "Macro")));
+    // A name of 21 characters is wider than the left column: the column takes the longest name
+    // and the tree scrolls sideways to it, so that every macro and function reads whole.
+    m_macroTree->header()->setStretchLastSection(false);
+    m_macroTree->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     m_macroRoot = new QTreeWidgetItem(m_macroTree, QStringList(pickText("宏", "Macro")));
     m_curItem = nullptr;
     const QVector<MacroLib> &libs = projectMacros();
@@ -650,7 +654,6 @@ void MacroEdit::showAddrCompileErr(QString libName, QString varName, QString sAd
 
 void MacroEdit::disableUi()
 {
-    m_funcTreeWasEnabled = m_funcTree->isEnabled();
     m_varTableWasEnabled = m_varTable->isEnabled();
     m_macroTree->setEnabled(false);
     m_toolBar->setEnabled(false);
@@ -663,7 +666,7 @@ void MacroEdit::disableUi()
 void MacroEdit::enableUi()
 {
     m_macroTree->setEnabled(true);
-    m_funcTree->setEnabled(m_funcTreeWasEnabled);
+    m_funcTree->setEnabled(true);
     m_varTable->setEnabled(m_varTableWasEnabled);
     m_toolBar->setEnabled(true);
     m_editor->setReadOnly(false);

@@ -18,6 +18,7 @@
 #include <QBuffer>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QMetaMethod>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -490,6 +491,28 @@ TEST_F(MacroEditTest, ToolBarOrderAndEveryCommandEnabled)
                                   "\nExport", "\nCompile", "\nAll Compile", "\nSpread/Put", "\nFind"}));
     EXPECT_TRUE(disabled.isEmpty()) << disabled.join(',').toStdString();
     g_bEnglish = 0;
+}
+
+// The window's slots stand in its meta-object in the order its callers and connections name
+// them (the one slot that nothing in the system reaches, clicked, is left out).
+TEST_F(MacroEditTest, SlotsStandInTheMetaObjectInTheirDeclaredOrder)
+{
+    auto e = open(QString());
+    const QMetaObject *meta = e->metaObject();
+    QStringList names;
+    for (int i = meta->methodOffset(); i < meta->methodCount(); ++i)
+        if (meta->method(i).methodType() == QMetaMethod::Slot)
+            names << QString::fromLatin1(meta->method(i).methodSignature());
+    EXPECT_EQ(names.join(QLatin1Char(' ')).toStdString(),
+              "onModified() save() compile() insertFunction() AddFunction() AddDrawFunction() CopyFuncExple() "
+              "CopyDrawFuncExple() treeItemChanged(QTreeWidgetItem*,int) showMacroMenu() "
+              "pressTree(QTreeWidgetItem*,int) pressFunctree(QTreeWidgetItem*,int) "
+              "pressDrawFunctree(QTreeWidgetItem*,int) onNewVar() onEditVar() onDelVar() onSaveCode() onLoadCode() "
+              "onCompileAll() onFind() onNewMulti() hideMsgWindow() libChanged(QString) funcChanged(int) addMacro() "
+              "showErrorLog(QString,QString) showAddrCompileErr(QString,QString,QString,int) "
+              "getCompileRestlt(QString,bool) disableUi() enableUi() slotAddJML() insertFuncCode() newFuncCode() "
+              "toolbarInsertFunc() slotDelete() slotEdit() findFirst(QString,bool,bool,bool,bool,bool) findNext() "
+              "replace(QString) rename()");
 }
 
 // The code widget colours C keywords in their own letter case only, as C reads them.
