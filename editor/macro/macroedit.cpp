@@ -197,7 +197,7 @@ void MacroEdit::initToolBar()
     m_pasteAct = makeAction("粘贴", "Paste", ":/standardtool/images/standardtool/paste.ico");
     m_cutAct = makeAction("剪切", "Cut", ":/standardtool/images/standardtool/cut.ico");
     m_msgWindowAct = makeAction("信息/变量窗口", "Information/Variable Window", ":/standardtool/images/Mhide.ico");
-    m_msgWindowAct->setToolTip(pickText("收起信息输出窗口", "Put information outputwindow"));
+    m_msgWindowAct->setToolTip(pickText("收起信息输出窗口", "Put information output window"));
     m_msgWindowAct->setIconText(pickText("\n展开/收起", "\nSpread/Put"));
     m_importAct = makeAction("导入", "Import", ":/standardtool/images/standardtool/open.ico");
     m_exportAct = makeAction("导出", "Export", ":/standardtool/images/Mtofile.ico");

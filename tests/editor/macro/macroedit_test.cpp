@@ -481,14 +481,17 @@ TEST_F(MacroEditTest, ToolBarOrderAndEveryCommandEnabled)
     g_bEnglish = 1;
     threeMacros();
     auto e = open(QString());
-    QStringList texts, disabled;
+    QStringList texts, disabled, tips;
     for (QAction *a : MacroEditProbe(e.get()).toolBar()->actions()) {
         texts << a->iconText();
+        tips << a->toolTip();
         if (!a->isEnabled())
             disabled << a->text();
     }
     EXPECT_EQ(texts, (QStringList{"\nNew", "\nUndo", "\nRedo", "\nSave", "\nCopy", "\nPaste", "\nCut", "\nImport",
                                   "\nExport", "\nCompile", "\nAll Compile", "\nSpread/Put", "\nFind"}));
+    EXPECT_EQ(tips, (QStringList{"New", "Undo", "Redo", "Save", "Copy", "Paste", "Cut", "Import", "Export", "Compile",
+                                 "All Compile", "Put information output window", "Find"}));
     EXPECT_TRUE(disabled.isEmpty()) << disabled.join(',').toStdString();
     g_bEnglish = 0;
 }
