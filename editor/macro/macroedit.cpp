@@ -197,7 +197,7 @@ void MacroEdit::initToolBar()
     m_pasteAct = makeAction("粘贴", "Paste", ":/standardtool/images/standardtool/paste.ico");
     m_cutAct = makeAction("剪切", "Cut", ":/standardtool/images/standardtool/cut.ico");
     m_msgWindowAct = makeAction("信息/变量窗口", "Information/Variable Window", ":/standardtool/images/Mhide.ico");
-    m_msgWindowAct->setToolTip(pickText("收起信息输出窗口", "Put information outputwindow"));
+    m_msgWindowAct->setToolTip(pickText("收起信息输出窗口", "Put information output window"));
     m_msgWindowAct->setIconText(pickText("\n展开/收起", "\nSpread/Put"));
     m_importAct = makeAction("导入", "Import", ":/standardtool/images/standardtool/open.ico");
     m_exportAct = makeAction("导出", "Export", ":/standardtool/images/Mtofile.ico");
@@ -263,6 +263,10 @@ void MacroEdit::initMacroTree()
 {
     m_macroTree->setColumnCount(1);
     m_macroTree->setHeaderLabels(QStringList(pickText("宏指令", "Macro")));
+    // A name of 21 characters is wider than the left column: the column takes the longest name
+    // and the tree scrolls sideways to it, so that every macro and function reads whole.
+    m_macroTree->header()->setStretchLastSection(false);
+    m_macroTree->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     m_macroRoot = new QTreeWidgetItem(m_macroTree, QStringList(pickText("宏", "Macro")));
     m_curItem = nullptr;
     const QVector<MacroLib> &libs = projectMacros();
@@ -650,7 +654,6 @@ void MacroEdit::showAddrCompileErr(QString libName, QString varName, QString sAd
 
 void MacroEdit::disableUi()
 {
-    m_funcTreeWasEnabled = m_funcTree->isEnabled();
     m_varTableWasEnabled = m_varTable->isEnabled();
     m_macroTree->setEnabled(false);
     m_toolBar->setEnabled(false);
@@ -663,7 +666,7 @@ void MacroEdit::disableUi()
 void MacroEdit::enableUi()
 {
     m_macroTree->setEnabled(true);
-    m_funcTree->setEnabled(m_funcTreeWasEnabled);
+    m_funcTree->setEnabled(true);
     m_varTable->setEnabled(m_varTableWasEnabled);
     m_toolBar->setEnabled(true);
     m_editor->setReadOnly(false);

@@ -47,51 +47,51 @@ protected:
 private slots:
     void onModified();
     void save();
+    bool compile();
+    // The prototype of system function m_curFunc, which only funcChanged moves; nothing in the
+    // window calls either, nor the empty slots.
+    bool insertFunction();
+    // The function library: a double click inserts the prototype, the menu the example.
+    bool AddFunction();
+    bool AddDrawFunction();
+    bool CopyFuncExple();
+    bool CopyDrawFuncExple();
     void treeItemChanged(QTreeWidgetItem *cItem, int coulum);
-    void pressTree(QTreeWidgetItem *item, int col);
     // Declared for the menus and tool buttons the window never builds; nothing connects them.
     void showMacroMenu();
-    void addMacro();
-    void slotAddJML();
-    void slotDelete();
-    void slotEdit();
-    void rename();
-    bool compile();
+    void pressTree(QTreeWidgetItem *item, int col);
+    void pressFunctree(QTreeWidgetItem *item, int col);
+    void pressDrawFunctree(QTreeWidgetItem *item, int col);
+    void onNewVar();
+    void onEditVar();
+    void onDelVar();
+    void onSaveCode();
+    void onLoadCode();
     void onCompileAll();
+    void onFind();
+    void onNewMulti();
+    void hideMsgWindow();
+    void libChanged(QString libName);
+    void funcChanged(int idx);
+    void addMacro();
     void showErrorLog(QString libName, QString log);
     void showAddrCompileErr(QString libName, QString varName, QString sAddrShow, int flag);
-    void disableUi();
-    void enableUi();
-    void hideMsgWindow();
     // The digest of a macro's (libType true) or a function library's compiled class file in the
     // current folder; empty when there is none. Nothing calls it.
     QByteArray getCompileRestlt(QString libName, bool libType);
+    void disableUi();
+    void enableUi();
+    void slotAddJML();
+    void insertFuncCode();
+    void newFuncCode();
+    void toolbarInsertFunc();
+    void slotDelete();
+    void slotEdit();
     // Find and replace: the dialog's requests carried out on the code widget.
-    void onFind();
     void findFirst(QString text, bool regExp, bool caseSensitive, bool wholeWord, bool wrap, bool forward);
     void findNext();
     void replace(QString text);
-    // The function library: a double click inserts the prototype, the menu the example.
-    bool AddFunction();
-    void pressFunctree(QTreeWidgetItem *item, int col);
-    bool CopyFuncExple();
-    bool CopyDrawFuncExple();
-    void insertFuncCode();
-    // The prototype of system function m_curFunc, which only funcChanged moves; nothing in the
-    // window calls either, nor the empty slots after them.
-    bool insertFunction();
-    void funcChanged(int idx);
-    bool AddDrawFunction();
-    void pressDrawFunctree(QTreeWidgetItem *item, int col);
-    void libChanged(QString libName);
-    void newFuncCode();
-    void toolbarInsertFunc();
-    void onNewVar();
-    void onNewMulti();
-    void onEditVar();
-    void onDelVar();
-    void onLoadCode();
-    void onSaveCode();
+    void rename();
 
 private:
     friend class MacroEditProbe;
@@ -173,8 +173,8 @@ private:
     bool m_bCompiled = false;
     QTreeWidgetItem *m_curItem = nullptr;
     MacroCmptrd *m_compileThread = nullptr;
-    // The function tree is enabled again after a build only when it was before.
-    bool m_funcTreeWasEnabled = false;
+    // The variable table is enabled again after a build only when it was before (a function
+    // library's table stays disabled).
     bool m_varTableWasEnabled = false;
 };
 

@@ -136,7 +136,7 @@ const QVector<MacroFunction> &systemMacroFunctions()
                  {"CLEARBUFFER(PortID);"}},
                 {"ScreenOpen", "void ScreenOpen(short screenindex)",
                  "short screenindex;\n screenindex = 1;\n ScreenOpen(screenindex);\n",
-                 {"Jump to pitcure When the Screen having Opening"}, {"ScreenOpen(screenindex);"}},
+                 {"Jump to picture When the Screen having Opening"}, {"ScreenOpen(screenindex);"}},
                 {"DISABLELCD", "void DISABLELCD(void);", "DISABLELCD();\n", {"Extinguish LCD screen"}, {"DISABLELCD();"}},
                 {"ENABLELCD", "void ENABLELCD(void);", "ENABLELCD();\n", {"Lighting the LCD screen"}, {"ENABLELCD();"}},
             },

@@ -8,12 +8,15 @@
 
 #include "cuttexts.h"
 #include "fontsubstitution.h"
+#include "addlib.h"
+#include "finddialog.h"
 #include "imagelibrarydialog.h"
 #include "itemkindregistry.h"
 #include "qitemgroup.h"
 #include "language.h"
 #include "newglobalscriptdlg.h"
 #include "languageswitcher.h"
+#include "newmacro.h"
 #include "mytreewidget.h"
 #include "projectinfo.h"
 #include "qarcitem.h"
@@ -30,6 +33,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QFrame>
 #include <QLayout>
 #include <QLineEdit>
@@ -319,6 +323,40 @@ TEST_P(DialogTexts, TheGlobalMacroDialogsShowTheirCaptionsWhole)
             dialog.exec();
         });
     EXPECT_EQ(seen.size(), 2) << seen.join(QLatin1Char(' ')).toStdString();
+    EXPECT_TRUE(cut.isEmpty()) << cut.join(QLatin1Char('\n')).toStdString();
+}
+
+// The macro editor over a macro and a function library with a function, its find dialog, and the
+// name dialog with each reason it gives for a refused name.
+TEST_P(DialogTexts, TheMacroEditorAndItsDialogsShowTheirCaptionsWhole)
+{
+    MacroLib library = makeNewMacro(QStringLiteral("Conveyor_library_01"), false);
+    library.setCode(QStringLiteral("public static int countPulses(int a)\n{\n return a;\n}\n"));
+    library.funcNames = {QStringLiteral("countPulses")};
+    w->m_macroLibs = {makeNewMacro(QStringLiteral("Motor_start_sequence1"), true), library};
+    measureWhat(QStringLiteral("macro editor"), [this] { w->slotOpenMacro(); });
+    EXPECT_EQ(seen, QStringList{QStringLiteral("MacroEdit")});
+
+    const auto measure = [this](const QString &what, QWidget *dialog) {
+        for (const QString &line : CutTexts::cutOnEveryPage(dialog))
+            cut << what + QStringLiteral(": ") + line;
+        dialog->hide();
+    };
+    FindDialog find(w);
+    measure(QStringLiteral("find"), &find);
+
+    // Each refusal: the name typed, then OK pressed or not.
+    const std::pair<const char *, bool> refusals[] = {
+        {"1st", false}, {"", true}, {"Motor_start_sequence1", true}, {"synchronized", true}};
+    for (const auto &[name, pressOk] : refusals) {
+        AddLib dialog(w->m_macroLibs, w);
+        dialog.setWindowTitle(pickText("添加宏", "Add macros"));
+        dialog.m_lineEdit->setText(QString::fromLatin1(name));
+        if (pressOk)
+            dialog.findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->click();
+        ASSERT_FALSE(dialog.message().isEmpty()) << name;
+        measure(QStringLiteral("name dialog after \"%1\"").arg(QLatin1String(name)), &dialog);
+    }
     EXPECT_TRUE(cut.isEmpty()) << cut.join(QLatin1Char('\n')).toStdString();
 }
 

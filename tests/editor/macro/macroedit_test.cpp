@@ -18,6 +18,7 @@
 #include <QBuffer>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QMetaMethod>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -480,16 +481,41 @@ TEST_F(MacroEditTest, ToolBarOrderAndEveryCommandEnabled)
     g_bEnglish = 1;
     threeMacros();
     auto e = open(QString());
-    QStringList texts, disabled;
+    QStringList texts, disabled, tips;
     for (QAction *a : MacroEditProbe(e.get()).toolBar()->actions()) {
         texts << a->iconText();
+        tips << a->toolTip();
         if (!a->isEnabled())
             disabled << a->text();
     }
     EXPECT_EQ(texts, (QStringList{"\nNew", "\nUndo", "\nRedo", "\nSave", "\nCopy", "\nPaste", "\nCut", "\nImport",
                                   "\nExport", "\nCompile", "\nAll Compile", "\nSpread/Put", "\nFind"}));
+    EXPECT_EQ(tips, (QStringList{"New", "Undo", "Redo", "Save", "Copy", "Paste", "Cut", "Import", "Export", "Compile",
+                                 "All Compile", "Put information output window", "Find"}));
     EXPECT_TRUE(disabled.isEmpty()) << disabled.join(',').toStdString();
     g_bEnglish = 0;
+}
+
+// The window's slots stand in its meta-object in the order its callers and connections name
+// them (the one slot that nothing in the system reaches, clicked, is left out).
+TEST_F(MacroEditTest, SlotsStandInTheMetaObjectInTheirDeclaredOrder)
+{
+    auto e = open(QString());
+    const QMetaObject *meta = e->metaObject();
+    QStringList names;
+    for (int i = meta->methodOffset(); i < meta->methodCount(); ++i)
+        if (meta->method(i).methodType() == QMetaMethod::Slot)
+            names << QString::fromLatin1(meta->method(i).methodSignature());
+    EXPECT_EQ(names.join(QLatin1Char(' ')).toStdString(),
+              "onModified() save() compile() insertFunction() AddFunction() AddDrawFunction() CopyFuncExple() "
+              "CopyDrawFuncExple() treeItemChanged(QTreeWidgetItem*,int) showMacroMenu() "
+              "pressTree(QTreeWidgetItem*,int) pressFunctree(QTreeWidgetItem*,int) "
+              "pressDrawFunctree(QTreeWidgetItem*,int) onNewVar() onEditVar() onDelVar() onSaveCode() onLoadCode() "
+              "onCompileAll() onFind() onNewMulti() hideMsgWindow() libChanged(QString) funcChanged(int) addMacro() "
+              "showErrorLog(QString,QString) showAddrCompileErr(QString,QString,QString,int) "
+              "getCompileRestlt(QString,bool) disableUi() enableUi() slotAddJML() insertFuncCode() newFuncCode() "
+              "toolbarInsertFunc() slotDelete() slotEdit() findFirst(QString,bool,bool,bool,bool,bool) findNext() "
+              "replace(QString) rename()");
 }
 
 // The code widget colours C keywords in their own letter case only, as C reads them.

@@ -311,6 +311,10 @@ TEST_F(MacroHelpTest, TheLibraryListsThePanelHeadersFunctionsWithTheirHelp)
               QStringLiteral("[Description]  \n  Use addition to draw Line. \n\n[Usage] \n"
                              "  void DrawLine(int x1,int y1,int x2,int y2,int color); \n"
                              "  x1, x2 and y1, y2 is coordinate,color is draw color.\n"));
+    EXPECT_EQ(child(p->funcRoot(), "ScreenOpen")->toolTip(0),
+              QStringLiteral("[Description]  \n  Jump to picture When the Screen having Opening \n\n[Usage] \n"
+                             "  ScreenOpen(screenindex); \n\n[Example] \n"
+                             "  short screenindex;\n screenindex = 1;\n ScreenOpen(screenindex);\n"));
     // The help shows the float conversion's arguments swapped against its example.
     const QString floatHelp = child(p->funcRoot(), "FLOAT2ASCII")->toolTip(0);
     EXPECT_TRUE(floatHelp.contains(QStringLiteral("[Example] \n  float source = 56.8;\n  unsigned char result[10];\n  FLOAT2ASCII(result,source); \n")));
