@@ -42,6 +42,11 @@ protected:
     void SetUp() override
     {
         LinkDialogTest::SetUp();
+        // The English interface has its translation set installed, as the editor installs it.
+        if (english()) {
+            ASSERT_TRUE(m_english.load(QStringLiteral(":/language/images/language/En.qm")));
+            QCoreApplication::installTranslator(&m_english);
+        }
         // A panel model whose internal memory reaches far enough for the addresses used here.
         window->m_pSysParameter->model.modelName = QStringLiteral("Test7");
         ModelParam model;
@@ -69,7 +74,13 @@ protected:
         });
         m_boxes.start(10);
     }
+    void TearDown() override
+    {
+        QCoreApplication::removeTranslator(&m_english);
+        LinkDialogTest::TearDown();
+    }
     QTimer m_boxes;
+    QTranslator m_english;
 
     QStringList column(const QVardlg &d, int c) const
     {
@@ -366,6 +377,57 @@ TEST_P(EnglishForms, LinkFormsReadInTheInstalledLanguage)
     EXPECT_EQ(table.ui->tableWidget->horizontalHeaderItem(3)->text(), QStringLiteral("ConnectAddr"));
     EXPECT_EQ(link.findChild<QLineEdit *>(QStringLiteral("edit_name"))->toolTip(),
               QStringLiteral("Link name cannot contain '#' number"));
+}
+
+namespace {
+
+// A bare form on the dialog that carries it.
+template <class Form> struct FormHost : QDialog
+{
+    FormHost() { form.setupUi(this); }
+    Form form;
+};
+
+} // namespace
+
+// The two variable forms by themselves, before any dialog code runs: their own window titles,
+// the table's empty columns, the nine data types in code order with the bit type current, and
+// the address button that shows only its icon; in Chinese and with the English set installed.
+TEST_P(EnglishForms, TheVariableFormsCarryTheirTitlesTypesAndIcon)
+{
+    const char *const types[][2] = {
+        {"位", "Bit"},
+        {"16位整数", "16-Bit Signed Int"},
+        {"32位整数", "32-Bit Signed Int"},
+        {"16位正整数", "16-Bit Unsigned Int"},
+        {"32位正整数", "32-Bit Unsigned Int"},
+        {"16位BCD码", "16-Bit BCD"},
+        {"32位BCD码", "32-Bit BCD"},
+        {"32位浮点数", "32-Bit Float"},
+        {"ASCII字符串", "ASCII String"},
+    };
+    for (const bool english : {false, true}) {
+        SCOPED_TRACE(english ? "English" : "Chinese");
+        QCoreApplication::removeTranslator(&m_translator);
+        if (english)
+            QCoreApplication::installTranslator(&m_translator);
+        FormHost<Ui_QVardlg> table;
+        FormHost<Ui_QVarNewdlg> editor;
+        EXPECT_EQ(table.windowTitle(), english ? QStringLiteral("Variable") : QStringLiteral("Dialog"));
+        EXPECT_EQ(editor.windowTitle(), english ? QStringLiteral("NewVar") : QStringLiteral("Dialog"));
+        EXPECT_EQ(table.form.tableWidget->columnCount(), 4);
+        EXPECT_EQ(table.form.tableWidget->rowCount(), 0);
+        QStringList listed, expected;
+        for (int i = 0; i < editor.form.combo_datatype->count(); ++i)
+            listed << editor.form.combo_datatype->itemText(i);
+        for (const auto &t : types)
+            expected << QString::fromUtf8(t[english ? 1 : 0]);
+        EXPECT_EQ(listed, expected);
+        EXPECT_EQ(editor.form.combo_datatype->currentIndex(), 0);
+        EXPECT_TRUE(editor.form.m_addrinput->text().isEmpty());
+        EXPECT_FALSE(editor.form.m_addrinput->icon().isNull());
+        EXPECT_TRUE(editor.form.m_addrinput->isFlat());
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(English, EnglishForms, ::testing::Values(1));
