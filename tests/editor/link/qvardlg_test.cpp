@@ -6,6 +6,7 @@
 #include "plcaddr.h"
 #include "qvardlg.h"
 #include "qvarnewdlg.h"
+#include "startup.h"
 #include "ui_qvardlg.h"
 #include "ui_qvarnewdlg.h"
 
@@ -406,6 +407,9 @@ TEST_P(EnglishForms, TheVariableFormsCarryTheirTitlesTypesAndIcon)
         {"32位浮点数", "32-Bit Float"},
         {"ASCII字符串", "ASCII String"},
     };
+    // The window's own translation set stays out of the way: the forms read only this one.
+    if (g_translator)
+        QCoreApplication::removeTranslator(g_translator);
     for (const bool english : {false, true}) {
         SCOPED_TRACE(english ? "English" : "Chinese");
         QCoreApplication::removeTranslator(&m_translator);
@@ -428,6 +432,8 @@ TEST_P(EnglishForms, TheVariableFormsCarryTheirTitlesTypesAndIcon)
         EXPECT_FALSE(editor.form.m_addrinput->icon().isNull());
         EXPECT_TRUE(editor.form.m_addrinput->isFlat());
     }
+    if (g_translator)
+        QCoreApplication::installTranslator(g_translator);
 }
 
 INSTANTIATE_TEST_SUITE_P(English, EnglishForms, ::testing::Values(1));
