@@ -396,37 +396,31 @@ template <class Form> struct FormHost : QDialog
 // the address button that shows only its icon; in Chinese and with the English set installed.
 TEST_P(EnglishForms, TheVariableFormsCarryTheirTitlesTypesAndIcon)
 {
-    const char *const types[][2] = {
-        {"位", "Bit"},
-        {"16位整数", "16-Bit Signed Int"},
-        {"32位整数", "32-Bit Signed Int"},
-        {"16位正整数", "16-Bit Unsigned Int"},
-        {"32位正整数", "32-Bit Unsigned Int"},
-        {"16位BCD码", "16-Bit BCD"},
-        {"32位BCD码", "32-Bit BCD"},
-        {"32位浮点数", "32-Bit Float"},
-        {"ASCII字符串", "ASCII String"},
-    };
+    // The data types in code order, as the Part names them in each language.
+    const QStringList chinese = QString::fromUtf8("位|16位整数|32位整数|16位正整数|32位正整数|16位BCD码|32位BCD码|"
+                                                  "32位浮点数|ASCII字符串")
+                                    .split(QLatin1Char('|'));
+    const QStringList english = QStringLiteral("Bit|16-Bit Signed Int|32-Bit Signed Int|16-Bit Unsigned Int|"
+                                               "32-Bit Unsigned Int|16-Bit BCD|32-Bit BCD|32-Bit Float|ASCII String")
+                                    .split(QLatin1Char('|'));
     // The window's own translation set stays out of the way: the forms read only this one.
     if (g_translator)
         QCoreApplication::removeTranslator(g_translator);
-    for (const bool english : {false, true}) {
-        SCOPED_TRACE(english ? "English" : "Chinese");
+    for (const bool inEnglish : {false, true}) {
+        SCOPED_TRACE(inEnglish ? "English" : "Chinese");
         QCoreApplication::removeTranslator(&m_translator);
-        if (english)
+        if (inEnglish)
             QCoreApplication::installTranslator(&m_translator);
         FormHost<Ui_QVardlg> table;
         FormHost<Ui_QVarNewdlg> editor;
-        EXPECT_EQ(table.windowTitle(), english ? QStringLiteral("Variable") : QStringLiteral("Dialog"));
-        EXPECT_EQ(editor.windowTitle(), english ? QStringLiteral("NewVar") : QStringLiteral("Dialog"));
+        EXPECT_EQ(table.windowTitle(), inEnglish ? QStringLiteral("Variable") : QStringLiteral("Dialog"));
+        EXPECT_EQ(editor.windowTitle(), inEnglish ? QStringLiteral("NewVar") : QStringLiteral("Dialog"));
         EXPECT_EQ(table.form.tableWidget->columnCount(), 4);
         EXPECT_EQ(table.form.tableWidget->rowCount(), 0);
-        QStringList listed, expected;
+        QStringList listed;
         for (int i = 0; i < editor.form.combo_datatype->count(); ++i)
             listed << editor.form.combo_datatype->itemText(i);
-        for (const auto &t : types)
-            expected << QString::fromUtf8(t[english ? 1 : 0]);
-        EXPECT_EQ(listed, expected);
+        EXPECT_EQ(listed, inEnglish ? english : chinese);
         EXPECT_EQ(editor.form.combo_datatype->currentIndex(), 0);
         EXPECT_TRUE(editor.form.m_addrinput->text().isEmpty());
         EXPECT_FALSE(editor.form.m_addrinput->icon().isNull());
