@@ -9,7 +9,6 @@
 #include "ui_qvarnewdlg.h"
 #include "varrecord.h"
 
-#include <QIcon>
 #include <QMessageBox>
 
 QVarNewdlg::QVarNewdlg(int row, int mode, VarRecord *record, QVardlg *owner)
@@ -17,8 +16,6 @@ QVarNewdlg::QVarNewdlg(int row, int mode, VarRecord *record, QVardlg *owner)
 {
     ui->setupUi(this);
     setPalette(owner ? owner->palette() : palette());
-    ui->combo_datatype->addItems(QVardlg::dataTypeTexts());
-    ui->m_addrinput->setIcon(QIcon(QStringLiteral(":/addressintput/images/address.bmp")));
     if (mode == 1) {
         ui->m_addredit->setText(m_record->addr.sText);
         ui->m_varedit->setText(m_record->sName);

@@ -26,12 +26,12 @@ bool modelSize(const QString &model, int &width, int &height)
     return it != map.constEnd() && QNewProjectWizard::splitPixels(it->Pixels, width, height);
 }
 
-// The project's model record, with the model's size as modelSize gives it; null without a
-// project or a size.
-ModelSetup *projectModelSize(const QString &model, int &width, int &height)
+// The project's system parameters, with the model's size as modelSize gives it; null without
+// a project or a size.
+SysParameter *projectModelSize(const QString &model, int &width, int &height)
 {
     SysParameter *sys = g_projectRecords ? g_projectRecords->sysParam() : nullptr;
-    return sys && modelSize(model, width, height) ? &sys->model : nullptr;
+    return sys && modelSize(model, width, height) ? sys : nullptr;
 }
 
 } // namespace
@@ -222,13 +222,14 @@ void QNewProjectWizard::applyModel()
 
 void QNewProjectWizard::SetScreenSize()
 {
-    // The model's own width and height; the direction, and the size turned to it, are written
-    // by the direction list and again by the wizard's Next from what the page shows.
+    // The model's own width and height as the screens' size; the direction, and the size turned
+    // to it, are written by the direction list and again by the wizard's Next from what the
+    // page shows.
     int w = 0;
     int h = 0;
-    if (ModelSetup *m = projectModelSize(ui->HMImodel->currentText(), w, h)) {
-        m->panelWidth = w;
-        m->panelHeight = h;
+    if (SysParameter *s = projectModelSize(ui->HMImodel->currentText(), w, h)) {
+        s->options.screenWidth = w;
+        s->options.screenHeight = h;
     }
 }
 
@@ -236,13 +237,13 @@ void QNewProjectWizard::on_showmodel_currentIndexChanged(int index)
 {
     int w = 0;
     int h = 0;
-    ModelSetup *m = projectModelSize(ui->HMImodel->currentText(), w, h);
-    if (!m)
+    SysParameter *s = projectModelSize(ui->HMImodel->currentText(), w, h);
+    if (!s)
         return;
     const bool horizontal = index == 0;
-    m->panelWidth = horizontal ? w : h;
-    m->panelHeight = horizontal ? h : w;
-    m->orientation = horizontal ? 1 : 2;
+    s->options.screenWidth = horizontal ? w : h;
+    s->options.screenHeight = horizontal ? h : w;
+    s->model.orientation = horizontal ? 1 : 2;
 }
 
 void QNewProjectWizard::on_newpro_pushButton_clicked()

@@ -6,6 +6,7 @@
 #include "plcaddr.h"
 #include "qvardlg.h"
 #include "qvarnewdlg.h"
+#include "startup.h"
 #include "ui_qvardlg.h"
 #include "ui_qvarnewdlg.h"
 
@@ -42,6 +43,11 @@ protected:
     void SetUp() override
     {
         LinkDialogTest::SetUp();
+        // The English interface has its translation set installed, as the editor installs it.
+        if (english()) {
+            ASSERT_TRUE(m_english.load(QStringLiteral(":/language/images/language/En.qm")));
+            QCoreApplication::installTranslator(&m_english);
+        }
         // A panel model whose internal memory reaches far enough for the addresses used here.
         window->m_pSysParameter->model.modelName = QStringLiteral("Test7");
         ModelParam model;
@@ -69,7 +75,13 @@ protected:
         });
         m_boxes.start(10);
     }
+    void TearDown() override
+    {
+        QCoreApplication::removeTranslator(&m_english);
+        LinkDialogTest::TearDown();
+    }
     QTimer m_boxes;
+    QTranslator m_english;
 
     QStringList column(const QVardlg &d, int c) const
     {
@@ -366,6 +378,56 @@ TEST_P(EnglishForms, LinkFormsReadInTheInstalledLanguage)
     EXPECT_EQ(table.ui->tableWidget->horizontalHeaderItem(3)->text(), QStringLiteral("ConnectAddr"));
     EXPECT_EQ(link.findChild<QLineEdit *>(QStringLiteral("edit_name"))->toolTip(),
               QStringLiteral("Link name cannot contain '#' number"));
+}
+
+namespace {
+
+// A bare form on the dialog that carries it.
+template <class Form> struct FormHost : QDialog
+{
+    FormHost() { form.setupUi(this); }
+    Form form;
+};
+
+} // namespace
+
+// The two variable forms by themselves, before any dialog code runs: their own window titles,
+// the table's empty columns, the nine data types in code order with the bit type current, and
+// the address button that shows only its icon; in Chinese and with the English set installed.
+TEST_P(EnglishForms, TheVariableFormsCarryTheirTitlesTypesAndIcon)
+{
+    // The data types in code order, as the Part names them in each language.
+    const QStringList chinese = QString::fromUtf8("位|16位整数|32位整数|16位正整数|32位正整数|16位BCD码|32位BCD码|"
+                                                  "32位浮点数|ASCII字符串")
+                                    .split(QLatin1Char('|'));
+    const QStringList english = QStringLiteral("Bit|16-Bit Signed Int|32-Bit Signed Int|16-Bit Unsigned Int|"
+                                               "32-Bit Unsigned Int|16-Bit BCD|32-Bit BCD|32-Bit Float|ASCII String")
+                                    .split(QLatin1Char('|'));
+    // The window's own translation set stays out of the way: the forms read only this one.
+    if (g_translator)
+        QCoreApplication::removeTranslator(g_translator);
+    for (const bool inEnglish : {false, true}) {
+        SCOPED_TRACE(inEnglish ? "English" : "Chinese");
+        QCoreApplication::removeTranslator(&m_translator);
+        if (inEnglish)
+            QCoreApplication::installTranslator(&m_translator);
+        FormHost<Ui_QVardlg> table;
+        FormHost<Ui_QVarNewdlg> editor;
+        EXPECT_EQ(table.windowTitle(), inEnglish ? QStringLiteral("Variable") : QStringLiteral("Dialog"));
+        EXPECT_EQ(editor.windowTitle(), inEnglish ? QStringLiteral("NewVar") : QStringLiteral("Dialog"));
+        EXPECT_EQ(table.form.tableWidget->columnCount(), 4);
+        EXPECT_EQ(table.form.tableWidget->rowCount(), 0);
+        QStringList listed;
+        for (int i = 0; i < editor.form.combo_datatype->count(); ++i)
+            listed << editor.form.combo_datatype->itemText(i);
+        EXPECT_EQ(listed, inEnglish ? english : chinese);
+        EXPECT_EQ(editor.form.combo_datatype->currentIndex(), 0);
+        EXPECT_TRUE(editor.form.m_addrinput->text().isEmpty());
+        EXPECT_FALSE(editor.form.m_addrinput->icon().isNull());
+        EXPECT_TRUE(editor.form.m_addrinput->isFlat());
+    }
+    if (g_translator)
+        QCoreApplication::installTranslator(g_translator);
 }
 
 INSTANTIATE_TEST_SUITE_P(English, EnglishForms, ::testing::Values(1));

@@ -527,21 +527,26 @@ TEST_P(WizardTest, ProjectPageListsSeriesAndKeepsTheDirectionWhenTheModelChanges
     EXPECT_EQ(p->HMISeries->currentText(), QStringLiteral("ULK"));
     EXPECT_EQ(p->HMImodel->currentText(), QStringLiteral("ULK043"));
     EXPECT_EQ(p->showmodel->currentText(), english() ? QStringLiteral("Horizontal") : QString::fromUtf8("水平"));
-    ModelSetup &m = window->m_pSysParameter->model;
-    EXPECT_EQ(QSize(m.panelWidth, m.panelHeight), QSize(480, 272));
+    // The page stores the screens' size (the record's first width and height) and the
+    // direction; the model's own pair is Next's to write.
+    const ModelSetup &m = window->m_pSysParameter->model;
+    const PanelOptions &o = window->m_pSysParameter->options;
+    const QSize untouched(m.panelWidth, m.panelHeight);
+    EXPECT_EQ(QSize(o.screenWidth, o.screenHeight), QSize(480, 272));
 
     p->HMImodel->setCurrentIndex(p->HMImodel->findText(QStringLiteral("ULK070")));
     p->showmodel->setCurrentIndex(1);
-    EXPECT_EQ(QSize(m.panelWidth, m.panelHeight), QSize(480, 800));
+    EXPECT_EQ(QSize(o.screenWidth, o.screenHeight), QSize(480, 800));
     EXPECT_EQ(m.orientation, 2);
     // A new model under the vertical direction is stored as the catalogue gives it, the
     // direction code untouched; Next then stores the size the page shows, turned.
     p->HMImodel->setCurrentIndex(p->HMImodel->findText(QStringLiteral("ULK043")));
-    EXPECT_EQ(QSize(m.panelWidth, m.panelHeight), QSize(480, 272));
+    EXPECT_EQ(QSize(o.screenWidth, o.screenHeight), QSize(480, 272));
     EXPECT_EQ(m.orientation, 2);
     p->showmodel->setCurrentIndex(0);
-    EXPECT_EQ(QSize(m.panelWidth, m.panelHeight), QSize(480, 272));
+    EXPECT_EQ(QSize(o.screenWidth, o.screenHeight), QSize(480, 272));
     EXPECT_EQ(m.orientation, 1);
+    EXPECT_EQ(QSize(m.panelWidth, m.panelHeight), untouched);
 
     p->HMISeries->setCurrentIndex(1);
     QStringList listed;
@@ -555,6 +560,64 @@ TEST_P(WizardTest, ProjectPageListsSeriesAndKeepsTheDirectionWhenTheModelChanges
     EXPECT_FALSE(p->com1->text().isEmpty());
 }
 
+// Both pages place their widgets where their forms put them. Three captions have more room
+// than the forms give, so that the English caption shows whole: the project name and the folder
+// captions, with the two fields beside them moved right by as much, and the maker caption of
+// the link page, which starts further left.
+TEST_P(WizardTest, BothPagesPlaceTheirWidgetsAsTheirFormsGiveThem)
+{
+    QNewProjectWizard project;
+    QNewLinkWizard link;
+    const struct {
+        QWidget *page;
+        const char *name;
+        QRect geometry;
+    } widgets[] = {
+        {&project, "groupBox", {280, 10, 431, 181}},
+        {&project, "label", {10, 22, 105, 20}},
+        {&project, "newprojectwizard_name", {120, 20, 291, 20}},
+        {&project, "label_2", {10, 60, 105, 20}},
+        {&project, "newpro_label_pos", {120, 60, 201, 21}},
+        {&project, "newpro_pushButton", {330, 60, 75, 23}},
+        {&project, "label_3", {220, 100, 70, 20}},
+        {&project, "HMImodel", {290, 100, 121, 20}},
+        {&project, "label_5", {10, 140, 65, 20}},
+        {&project, "showmodel", {90, 140, 121, 20}},
+        {&project, "label_prompt", {290, 140, 121, 20}},
+        {&project, "label_6", {10, 100, 72, 20}},
+        {&project, "HMISeries", {90, 100, 121, 20}},
+        {&project, "groupBox_2", {280, 205, 431, 261}},
+        {&project, "label_9", {10, 20, 121, 20}},
+        {&project, "label_16", {10, 230, 121, 20}},
+        {&project, "usermemory_2", {120, 140, 221, 20}},
+        {&project, "label_4", {20, 20, 241, 351}},
+        {&link, "label", {305, 290, 80, 16}},
+        {&link, "label_3", {305, 260, 80, 16}},
+        {&link, "label_5", {305, 370, 80, 20}},
+        {&link, "label_7", {305, 330, 150, 22}},
+        {&link, "newlinkwizard_server_combobox", {510, 370, 91, 20}},
+        {&link, "newlinkwizard_plcaddress_combobox", {450, 330, 151, 22}},
+        {&link, "newlinkwizard_device_combobox", {400, 370, 81, 21}},
+        {&link, "newlinkwizard_linknum_label", {400, 290, 201, 20}},
+        {&link, "newlinkwizard_linkname_lineedit", {400, 260, 201, 21}},
+        {&link, "label_2", {290, 60, 96, 21}},
+        {&link, "label_4", {330, 130, 51, 21}},
+        {&link, "label_8", {330, 200, 41, 21}},
+        {&link, "newlinkwizard_linkport_combobox_2", {390, 60, 211, 22}},
+        {&link, "newlinkwizard_linkport_combobox_3", {390, 130, 211, 22}},
+        {&link, "newlinkwizard_linkport_lineEdit", {390, 200, 211, 20}},
+        {&link, "label_6", {20, 20, 241, 351}},
+    };
+    for (const auto &w : widgets) {
+        QWidget *widget = w.page->findChild<QWidget *>(QLatin1String(w.name));
+        ASSERT_NE(widget, nullptr) << w.name;
+        EXPECT_EQ(widget->geometry(), w.geometry) << w.name;
+    }
+    EXPECT_EQ(project.size(), QSize(730, 480));
+    EXPECT_EQ(link.size(), QSize(669, 451));
+    EXPECT_EQ(project.ui->label_3->alignment(), Qt::AlignCenter);
+}
+
 // The project the wizard makes after a model change under the vertical direction is turned:
 // Next stores the size and direction the page shows, whatever the page stored before.
 TEST_P(WizardTest, NextAfterAModelChangeUnderVerticalStoresTheTurnedSize)
@@ -566,12 +629,12 @@ TEST_P(WizardTest, NextAfterAModelChangeUnderVerticalStoresTheTurnedSize)
     p->showmodel->setCurrentIndex(1);
     p->HMImodel->setCurrentIndex(p->HMImodel->findText(QStringLiteral("ULK043")));
     const ModelSetup &m = window->m_pSysParameter->model;
-    EXPECT_EQ(QSize(m.panelWidth, m.panelHeight), QSize(480, 272));
+    const PanelOptions &o = window->m_pSysParameter->options;
+    EXPECT_EQ(QSize(o.screenWidth, o.screenHeight), QSize(480, 272));
     wizard.on_pushButton_Next_clicked();
     ASSERT_TRUE(wizard.m_pLinkPage->isVisibleTo(&wizard));
     EXPECT_EQ(QSize(m.panelWidth, m.panelHeight), QSize(272, 480));
     EXPECT_EQ(m.orientation, 2);
-    const PanelOptions &o = window->m_pSysParameter->options;
     EXPECT_EQ(QSize(o.screenWidth, o.screenHeight), QSize(272, 480));
 }
 
@@ -604,10 +667,10 @@ TEST_P(WizardTest, TheProjectPagesHandlersAreSlotsReachedByName)
     ASSERT_TRUE(QMetaObject::invokeMethod(&page, "on_HMImodel_currentIndexChanged",
                                           Q_ARG(QString, QStringLiteral("QRA070"))));
     EXPECT_EQ(p->resolution->text(), QStringLiteral("800*480"));
-    const ModelSetup &m = window->m_pSysParameter->model;
-    const QSize shown(m.panelWidth, m.panelHeight);
+    const PanelOptions &o = window->m_pSysParameter->options;
+    const QSize shown(o.screenWidth, o.screenHeight);
     ASSERT_TRUE(QMetaObject::invokeMethod(&page, "on_showmodel_currentIndexChanged", Q_ARG(int, 1)));
-    EXPECT_EQ(QSize(m.panelWidth, m.panelHeight), shown.transposed());
+    EXPECT_EQ(QSize(o.screenWidth, o.screenHeight), shown.transposed());
 }
 
 TEST_P(WizardTest, VersionHintTakesTheFirstMatchingRow)
