@@ -117,6 +117,18 @@ void MFBtnDlg::fillMacroList()
             ui->combo_macroIndex->addItem(lib.libName);
 }
 
+// The macro a button is bound to, when the list does not offer it now (edited since its last
+// build, or gone from the project), is listed after the offered ones: the box shows the binding
+// the button keeps, and OK stores it as shown.
+void MFBtnDlg::listBoundMacro()
+{
+    if (!m_pItem || !m_pItem->m_bUseMacro || m_pItem->m_sMacroName.isEmpty())
+        return;
+    QComboBox *macros = ui->combo_macroIndex;
+    if (macros->findText(m_pItem->m_sMacroName, Qt::MatchExactly | Qt::MatchCaseSensitive) < 0)
+        macros->addItem(m_pItem->m_sMacroName);
+}
+
 void MFBtnDlg::init(QGraphicsItem *copy)
 {
     if (auto *existing = dynamic_cast<MfBtnItem *>(copy)) {
@@ -167,6 +179,7 @@ void MFBtnDlg::init(QGraphicsItem *copy)
     // nothing.
 
     ui->group_macro->setChecked(m_pItem->m_bUseMacro);
+    listBoundMacro();
     ui->combo_macroIndex->setCurrentIndex(ui->combo_macroIndex->findText(
         m_pItem->m_sMacroName, Qt::MatchExactly | Qt::MatchCaseSensitive));
     ui->group_macro->setEnabled(false);
@@ -562,7 +575,8 @@ void MFBtnDlg::on_btn_new_clicked()
         g_dialogHost->writeMacroFromDialog(this, QString());
     const QString chosen = ui->combo_macroIndex->currentText();
     fillMacroList();
-    // The name chosen before is chosen again while it is offered; else the list shows what
+    listBoundMacro();
+    // The name chosen before is chosen again while it is listed; else the list shows what
     // its refill left chosen, its first macro.
     const int again = ui->combo_macroIndex->findText(chosen, Qt::MatchExactly | Qt::MatchCaseSensitive);
     if (again >= 0)
@@ -576,8 +590,7 @@ void MFBtnDlg::on_buttonBox_accepted()
     MfBtnItem *item = m_pItem;
     item->m_operations = m_operations;
     item->m_bUseMacro = ui->group_macro->isChecked();
-    // A macro the list does not offer now (not compiled just then, say) stays the button's.
-    if (item->m_bUseMacro && ui->combo_macroIndex->currentIndex() >= 0) {
+    if (item->m_bUseMacro) {
         item->m_sMacroName = ui->combo_macroIndex->currentText();
         item->m_sMacroFunc = QStringLiteral("MACRO_MAIN");
     }

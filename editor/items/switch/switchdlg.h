@@ -51,6 +51,7 @@ public slots:
 private:
     void initFunctionGroup();
     void fillMacroList();
+    void listBoundMacro();
     void initItem(QGraphicsItem *copy);
     void loadItem();
     void dropOperationPage();

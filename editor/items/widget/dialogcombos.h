@@ -1,7 +1,6 @@
 #ifndef DIALOGCOMBOS_H
 #define DIALOGCOMBOS_H
 
-class QButtonGroup;
 class QComboBox;
 class QString;
 class SysParameter;
@@ -31,11 +30,5 @@ void selectListedText(QComboBox *combo, const QString &text);
 void selectListedIndex(QComboBox *combo, int index);
 // The index of the entry chosen, or the unlisted stored index the box was opened on.
 int listedIndex(const QComboBox *combo);
-// Checks the button of a group whose id is a stored value. A value no button has checks the
-// `fallback` button, so that the page shows a choice; listedButton then gives the stored value
-// back, so that OK stores it unchanged until the user clicks a button of the group.
-void selectListedButton(QButtonGroup *group, int id, int fallback);
-// The id of the button checked, or the unlisted stored value the group was opened on.
-int listedButton(const QButtonGroup *group);
 
 #endif
