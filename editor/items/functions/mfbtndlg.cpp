@@ -9,6 +9,7 @@
 
 #include "addresschecks.h"
 #include "addressinputdialog.h"
+#include "dialogcombos.h"
 #include "dialoghost.h"
 #include "doublevalidator.h"
 #include "exteriorwidget.h"
@@ -117,18 +118,6 @@ void MFBtnDlg::fillMacroList()
             ui->combo_macroIndex->addItem(lib.libName);
 }
 
-// The macro a button is bound to, when the list does not offer it now (edited since its last
-// build, or gone from the project), is listed after the offered ones: the box shows the binding
-// the button keeps, and OK stores it as shown.
-void MFBtnDlg::listBoundMacro()
-{
-    if (!m_pItem || !m_pItem->m_bUseMacro || m_pItem->m_sMacroName.isEmpty())
-        return;
-    QComboBox *macros = ui->combo_macroIndex;
-    if (macros->findText(m_pItem->m_sMacroName, Qt::MatchExactly | Qt::MatchCaseSensitive) < 0)
-        macros->addItem(m_pItem->m_sMacroName);
-}
-
 void MFBtnDlg::init(QGraphicsItem *copy)
 {
     if (auto *existing = dynamic_cast<MfBtnItem *>(copy)) {
@@ -179,7 +168,7 @@ void MFBtnDlg::init(QGraphicsItem *copy)
     // nothing.
 
     ui->group_macro->setChecked(m_pItem->m_bUseMacro);
-    listBoundMacro();
+    listBoundMacro(ui->combo_macroIndex, m_pItem->m_bUseMacro, m_pItem->m_sMacroName);
     ui->combo_macroIndex->setCurrentIndex(ui->combo_macroIndex->findText(
         m_pItem->m_sMacroName, Qt::MatchExactly | Qt::MatchCaseSensitive));
     ui->group_macro->setEnabled(false);
@@ -575,7 +564,7 @@ void MFBtnDlg::on_btn_new_clicked()
         g_dialogHost->writeMacroFromDialog(this, QString());
     const QString chosen = ui->combo_macroIndex->currentText();
     fillMacroList();
-    listBoundMacro();
+    listBoundMacro(ui->combo_macroIndex, m_pItem->m_bUseMacro, m_pItem->m_sMacroName);
     // The name chosen before is chosen again while it is listed; else the list shows what
     // its refill left chosen, its first macro.
     const int again = ui->combo_macroIndex->findText(chosen, Qt::MatchExactly | Qt::MatchCaseSensitive);

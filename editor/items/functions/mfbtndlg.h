@@ -77,7 +77,6 @@ private:
 
     void init(QGraphicsItem *copy);
     void fillMacroList();
-    void listBoundMacro();
     // The operation of the current row, null when the row names none.
     MfBtnOperation *current();
     QString rowText(const MfBtnOperation &op) const;

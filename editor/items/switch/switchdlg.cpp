@@ -7,6 +7,7 @@
 
 #include "bitwidget.h"
 #include "chosenbuttonlook.h"
+#include "dialogcombos.h"
 #include "dialoghost.h"
 #include "exteriorwidget.h"
 #include "functionwdiget.h"
@@ -304,7 +305,7 @@ void SwitchDlg::loadItem()
     ui->check_cloud->setChecked(m_item->m_bCloudUpload);
     ui->groupBox_macro->setChecked(m_item->m_bUseMacro);
     if (m_item->m_bUseMacro) {
-        listBoundMacro();
+        listBoundMacro(ui->comboBox_macroIndex, m_item->m_bUseMacro, m_item->m_sMacroName);
         ui->comboBox_macroIndex->setCurrentIndex(
             ui->comboBox_macroIndex->findText(m_item->m_sMacroName, Qt::MatchExactly | Qt::MatchCaseSensitive));
     }
@@ -528,18 +529,6 @@ void SwitchDlg::fillMacroList()
             ui->comboBox_macroIndex->addItem(lib.libName);
 }
 
-// The macro a switch is bound to, when the list does not offer it now (edited since its last
-// build, or gone from the project), is listed after the offered ones: the box shows the binding
-// the switch keeps, and OK stores it as shown.
-void SwitchDlg::listBoundMacro()
-{
-    if (!m_item || !m_item->m_bUseMacro || m_item->m_sMacroName.isEmpty())
-        return;
-    QComboBox *macros = ui->comboBox_macroIndex;
-    if (macros->findText(m_item->m_sMacroName, Qt::MatchExactly | Qt::MatchCaseSensitive) < 0)
-        macros->addItem(m_item->m_sMacroName);
-}
-
 void SwitchDlg::on_add_macro()
 {
     // An empty title is the main window's own "添加宏" / "Add Marco".
@@ -547,7 +536,7 @@ void SwitchDlg::on_add_macro()
         g_dialogHost->writeMacroFromDialog(this, QString());
     const QString chosen = ui->comboBox_macroIndex->currentText();
     fillMacroList();
-    listBoundMacro();
+    listBoundMacro(ui->comboBox_macroIndex, m_item->m_bUseMacro, m_item->m_sMacroName);
     const int kept = ui->comboBox_macroIndex->findText(chosen, Qt::MatchExactly | Qt::MatchCaseSensitive);
     if (kept >= 0)
         ui->comboBox_macroIndex->setCurrentIndex(kept);

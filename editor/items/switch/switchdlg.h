@@ -51,7 +51,6 @@ public slots:
 private:
     void initFunctionGroup();
     void fillMacroList();
-    void listBoundMacro();
     void initItem(QGraphicsItem *copy);
     void loadItem();
     void dropOperationPage();

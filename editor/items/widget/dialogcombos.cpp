@@ -88,6 +88,12 @@ void selectListedText(QComboBox *combo, const QString &text)
     combo->setCurrentIndex(at);
 }
 
+void listBoundMacro(QComboBox *combo, bool useMacro, const QString &name)
+{
+    if (combo && useMacro && !name.isEmpty() && combo->findText(name, Qt::MatchExactly | Qt::MatchCaseSensitive) < 0)
+        combo->addItem(name);
+}
+
 namespace {
 
 const char kUnlistedIndex[] = "unlistedIndex";

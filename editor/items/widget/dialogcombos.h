@@ -24,6 +24,10 @@ void selectFontFamily(QComboBox *combo, const QString &family);
 // what the item keeps and OK stores it unchanged, where selecting nothing would store 0 or an
 // empty text.
 void selectListedText(QComboBox *combo, const QString &text);
+// Lists the macro an item is bound to after the macros the box offers, when the box lacks it
+// (edited since its last build, or gone from the project): the box then shows the binding the
+// item keeps, and OK stores it as shown. Nothing for an item that runs no macro.
+void listBoundMacro(QComboBox *combo, bool useMacro, const QString &name);
 // Selects the entry at a stored index. An index the list lacks leaves the box without a
 // selection; listedIndex then gives that index back, so that OK stores it unchanged until the
 // user chooses an entry.

@@ -987,6 +987,26 @@ protected:
                     QStringLiteral("Link/serial/MODBUS/Modbus_RTU.ini"));
     }
 
+    // The item as an untouched OK of its dialog leaves it, read back from its record; `made` is
+    // freed. Null when no dialog opened or the record was not read.
+    std::unique_ptr<QGraphicsItem> leftByItsDialog(QGraphicsItem *made)
+    {
+        const std::unique_ptr<QGraphicsItem> owned(made);
+        bool opened = false;
+        std::unique_ptr<QGraphicsItem> left(owned ? readStored(okUnchanged(stored(owned.get()), &opened)) : nullptr);
+        return opened ? std::move(left) : nullptr;
+    }
+
+    // The fixture's project closed, the New command's project of that name open on a 7-inch
+    // panel, and its first screen the one the tests place items on (null when none opened).
+    void newProject(const QString &name)
+    {
+        window->m_bSaved = true;
+        window->closeProject();
+        newByWizard(window.get(), name, QStringLiteral("ULK070"));
+        screen = window->m_bNoProject ? nullptr : window->m_sceneList.value(window->m_nCurScene);
+    }
+
     // The history families read a data log, which a new project has none of.
     void giveDataLog()
     {
@@ -1229,11 +1249,7 @@ TEST_F(NewProjectItemDialogs, WhatEveryItemDialogShowsItsRecordHoldsAndTheCompil
 // saved project, on the New command's project and on that project saved and opened.
 TEST_F(NewProjectItemDialogs, CompilesAndUntouchedOksInTurnGrowNoItemsStoredRecord)
 {
-    window->m_bSaved = true;
-    window->closeProject();
-    newByWizard(window.get(), QStringLiteral("Turns"), QStringLiteral("ULK070"));
-    ASSERT_FALSE(window->m_bNoProject);
-    screen = window->m_sceneList.at(window->m_nCurScene);
+    newProject(QStringLiteral("Turns"));
     ASSERT_NE(screen, nullptr);
     const QString folder = dir.path() + QStringLiteral("/Project/");
     ASSERT_TRUE(QDir().mkpath(folder));
@@ -1330,11 +1346,7 @@ QString shownIn(const QStringList &values, const QString &name)
 // command's project, and given the stored value by hand, which the New path never writes.
 TEST_F(NewProjectItemDialogs, AStoredValueItsListLacksIsShownStoredAndCompiledAsTheListShowsIt)
 {
-    window->m_bSaved = true;
-    window->closeProject();
-    newByWizard(window.get(), QStringLiteral("Lacks"), QStringLiteral("ULK070"));
-    ASSERT_FALSE(window->m_bNoProject);
-    screen = window->m_sceneList.at(window->m_nCurScene);
+    newProject(QStringLiteral("Lacks"));
     ASSERT_NE(screen, nullptr);
     for (const bool compiled : {true, false}) {
         MacroLib lib;
@@ -1355,18 +1367,29 @@ TEST_F(NewProjectItemDialogs, AStoredValueItsListLacksIsShownStoredAndCompiledAs
     };
     const auto table = [](QGraphicsItem *i) { return static_cast<QTableItem *>(i); };
     const auto button = [](QGraphicsItem *i) { return static_cast<SwitchItem *>(i); };
-    const auto multi = [](QGraphicsItem *i) { return static_cast<MfBtnItem *>(i); };
     const auto alarm = [](QGraphicsItem *i) { return static_cast<AlarmItem *>(i); };
-    const auto bound = [](QGraphicsItem *i, bool *use, QString *name, QString *entry) {
-        if (auto *s = dynamic_cast<SwitchItem *>(i)) {
-            *use = s->m_bUseMacro;
-            *name = s->m_sMacroName;
-            *entry = s->m_sMacroFunc;
-        } else if (auto *m = dynamic_cast<MfBtnItem *>(i)) {
-            *use = m->m_bUseMacro;
-            *name = m->m_sMacroName;
-            *entry = m->m_sMacroFunc;
-        }
+    // The macro binding of a switch or a multi-function button: set to "Later", or checked.
+    const auto binding = [](QGraphicsItem *i, const std::function<void(bool &, QString &, QString &)> &f) {
+        if (auto *s = dynamic_cast<SwitchItem *>(i))
+            f(s->m_bUseMacro, s->m_sMacroName, s->m_sMacroFunc);
+        else if (auto *m = dynamic_cast<MfBtnItem *>(i))
+            f(m->m_bUseMacro, m->m_sMacroName, m->m_sMacroFunc);
+        else
+            ADD_FAILURE() << "no macro binding";
+    };
+    const auto bindLater = [&](QGraphicsItem *i) {
+        binding(i, [](bool &use, QString &name, QString &entry) {
+            use = true;
+            name = QStringLiteral("Later");
+            entry = QStringLiteral("MACRO_MAIN");
+        });
+    };
+    const auto boundToLater = [&](QGraphicsItem *i) {
+        binding(i, [](bool &use, QString &name, QString &entry) {
+            EXPECT_TRUE(use);
+            EXPECT_EQ(name, QStringLiteral("Later"));
+            EXPECT_EQ(entry, QStringLiteral("MACRO_MAIN"));
+        });
     };
     struct Case {
         const char *label;
@@ -1376,37 +1399,39 @@ TEST_F(NewProjectItemDialogs, AStoredValueItsListLacksIsShownStoredAndCompiledAs
         std::function<void(QGraphicsItem *)> stored; // what the OK stored
         std::function<void(QGraphicsItem *)> compiles; // what the compile writes of it, where it has a record
     };
+    // The rectangle and the line with the pen their dialogs list (line type and width) and a third
+    // listed field (the fill pattern, the end mark) stored beyond the lists: the lists show no
+    // entry, and OK stores -1 for each list and the width 0 that no width entry gives (drawn as 1).
+    const auto withShape = [](QGraphicsItem *i, auto f) {
+        if (auto *r = dynamic_cast<QRectItem *>(i))
+            f(r, [r](int v) { r->setPattern(v); }, [r] { return r->getPattern(); });
+        else if (auto *l = dynamic_cast<QLineItem *>(i))
+            f(l, [l](int v) { l->setArrowType(v); }, [l] { return l->getArrowType(); });
+        else
+            ADD_FAILURE() << "no shape";
+    };
+    const auto shapeCase = [&](const char *label, std::function<QGraphicsItem *()> make, const char *third) {
+        return Case{label, make,
+                    [&](QGraphicsItem *i) {
+                        withShape(i, [](auto *shape, auto setThird, auto) {
+                            shape->setLineType(9);
+                            shape->setLineWidth(40);
+                            setThird(20);
+                        });
+                    },
+                    {{"Line_Type", "-1 "}, {"Line_Width", "-1 "}, {third, "-1 "}},
+                    [&](QGraphicsItem *i) {
+                        withShape(i, [](auto *shape, auto, auto third) {
+                            EXPECT_EQ(shape->getLineType(), -1);
+                            EXPECT_EQ(shape->pen().width(), 0);
+                            EXPECT_EQ(third(), -1);
+                        });
+                    },
+                    nullptr};
+    };
     const Case cases[] = {
-        {"rectangle line type, width and pattern", rect,
-         [](QGraphicsItem *i) {
-             auto *r = static_cast<QRectItem *>(i);
-             r->setLineType(9);
-             r->setLineWidth(40);
-             r->setPattern(20);
-         },
-         {{"Line_Type", "-1 "}, {"Line_Width", "-1 "}, {"Pattern", "-1 "}},
-         [](QGraphicsItem *i) {
-             auto *r = static_cast<QRectItem *>(i);
-             EXPECT_EQ(r->getLineType(), -1);
-             EXPECT_EQ(r->pen().width(), 0); // no width entry: width 0, drawn as 1
-             EXPECT_EQ(r->getPattern(), -1);
-         },
-         nullptr},
-        {"line arrow, line type and width", line,
-         [](QGraphicsItem *i) {
-             auto *l = static_cast<QLineItem *>(i);
-             l->setArrowType(9);
-             l->setLineType(9);
-             l->setLineWidth(12);
-         },
-         {{"End_Arrow", "-1 "}, {"Line_Type", "-1 "}, {"Line_Width", "-1 "}},
-         [](QGraphicsItem *i) {
-             auto *l = static_cast<QLineItem *>(i);
-             EXPECT_EQ(l->getArrowType(), -1);
-             EXPECT_EQ(l->getLineType(), -1);
-             EXPECT_EQ(l->pen().width(), 0);
-         },
-         nullptr},
+        shapeCase("rectangle line type, width and pattern", rect, "Pattern"),
+        shapeCase("line type, width and end mark", line, "End_Arrow"),
         {"table line type", family(KIND_TABLE), [&](QGraphicsItem *i) { table(i)->m_nLineType = 9; },
          {{"m_linetypecmb", "-1 "}}, [&](QGraphicsItem *i) { EXPECT_EQ(table(i)->m_nLineType, -1); }, nullptr},
         {"table counts by address its page hides", family(KIND_TABLE),
@@ -1457,46 +1482,14 @@ TEST_F(NewProjectItemDialogs, AStoredValueItsListLacksIsShownStoredAndCompiledAs
          },
          {{"fontSize", "-1 "}}, [&](QGraphicsItem *i) { EXPECT_EQ(alarm(i)->m_attr.fontSize, 0); },
          [&](QGraphicsItem *i) { EXPECT_EQ(builtRecord(*alarm(i), 0, 0, 0).i32(184), 0); }},
-        {"switch bound to a macro not built since its last edit", family(KIND_SWITCH),
-         [&](QGraphicsItem *i) {
-             button(i)->m_bUseMacro = true;
-             button(i)->m_sMacroName = QStringLiteral("Later");
-             button(i)->m_sMacroFunc = QStringLiteral("MACRO_MAIN");
-         },
-         {{"comboBox_macroIndex", "1 Later"}},
-         [&](QGraphicsItem *i) {
-             bool use = false;
-             QString name, entry;
-             bound(i, &use, &name, &entry);
-             EXPECT_TRUE(use);
-             EXPECT_EQ(name, QStringLiteral("Later"));
-             EXPECT_EQ(entry, QStringLiteral("MACRO_MAIN"));
-         },
-         nullptr},
-        {"multi-function button bound to a macro not built since its last edit", family(KIND_MULTI_BUTTON),
-         [&](QGraphicsItem *i) {
-             multi(i)->m_bUseMacro = true;
-             multi(i)->m_sMacroName = QStringLiteral("Later");
-             multi(i)->m_sMacroFunc = QStringLiteral("MACRO_MAIN");
-         },
-         {{"combo_macroIndex", "1 Later"}},
-         [&](QGraphicsItem *i) {
-             bool use = false;
-             QString name, entry;
-             bound(i, &use, &name, &entry);
-             EXPECT_TRUE(use);
-             EXPECT_EQ(name, QStringLiteral("Later"));
-             EXPECT_EQ(entry, QStringLiteral("MACRO_MAIN"));
-         },
-         nullptr},
+        {"switch bound to a macro not built since its last edit", family(KIND_SWITCH), bindLater,
+         {{"comboBox_macroIndex", "1 Later"}}, boundToLater, nullptr},
+        {"multi-function button bound to a macro not built since its last edit", family(KIND_MULTI_BUTTON), bindLater,
+         {{"combo_macroIndex", "1 Later"}}, boundToLater, nullptr},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.label);
-        std::unique_ptr<QGraphicsItem> made(c.make());
-        ASSERT_NE(made, nullptr);
-        bool opened = false;
-        std::unique_ptr<QGraphicsItem> item(readStored(okUnchanged(stored(made.get()), &opened)));
-        ASSERT_TRUE(opened);
+        const std::unique_ptr<QGraphicsItem> item = leftByItsDialog(c.make());
         ASSERT_NE(item, nullptr);
         c.put(item.get());
         QGraphicsItem *placed = readStored(stored(item.get()));
