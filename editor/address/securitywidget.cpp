@@ -76,7 +76,6 @@ void SecurityWidget::setSecurityData(const ItemSecurity &s)
         PlcAddr &working;
         QRadioButton *one, *zero;
         QComboBox *levels;
-        qint32 &shownLevel;
         bool enabled;
         qint32 mode;
         const PlcAddr &addr;
@@ -86,10 +85,10 @@ void SecurityWidget::setSecurityData(const ItemSecurity &s)
     ui->GroupV->setChecked(s.showEnabled);
     const Part parts[] = {
         {ui->groupBox_TouchByBit, ui->groupBox_touchlevel, ui->edit_ctlAddrT, m_ctlAddrT, ui->radioButton_1,
-         ui->radioButton_2, ui->comboBox_Touch_UserLevel, m_shownTouchLevel, s.touchEnabled, s.touchMode,
+         ui->radioButton_2, ui->comboBox_Touch_UserLevel, s.touchEnabled, s.touchMode,
          s.touchAddr, s.touchState, s.touchLevel},
         {ui->groupBox_ShowByBit, ui->groupBox_showlevel, ui->edit_ctlAddrV, m_ctlAddrV, ui->radioButton_5,
-         ui->radioButton_6, ui->comboBox_Show_UserLevel, m_shownShowLevel, s.showEnabled, s.showMode, s.showAddr,
+         ui->radioButton_6, ui->comboBox_Show_UserLevel, s.showEnabled, s.showMode, s.showAddr,
          s.showState, s.showLevel},
     };
     for (const Part &p : parts) {
@@ -104,7 +103,6 @@ void SecurityWidget::setSecurityData(const ItemSecurity &s)
         }
         if (usesLevel(mode)) {
             p.levels->setCurrentIndex(levelPosition(p.level));
-            p.shownLevel = p.level;
         }
     }
     ui->groupBox_Notice->setChecked(s.notifyEnabled);
@@ -127,10 +125,6 @@ bool SecurityWidget::save()
     m_ctlAddrT.nLength = 1;
     m_ctlAddrV.nLength = 1;
 
-    // The level a list shows, or the stored one while the list offers no entry for it.
-    auto level = [](const QComboBox *levels, qint32 shown) {
-        return levels->currentIndex() >= 0 ? qint32(levels->currentIndex()) : shown;
-    };
     ItemSecurity &s = m_security;
     s.touchEnabled = ui->groupBox_Touch->isChecked();
     s.touchMode = modeOf(ui->groupBox_TouchByBit->isChecked(), ui->groupBox_touchlevel->isChecked());
@@ -139,7 +133,7 @@ bool SecurityWidget::save()
         s.touchState = ui->radioButton_1->isChecked() ? 1 : 0;
     }
     if (usesLevel(s.touchMode))
-        s.touchLevel = level(ui->comboBox_Touch_UserLevel, m_shownTouchLevel);
+        s.touchLevel = ui->comboBox_Touch_UserLevel->currentIndex();
 
     s.notifyEnabled = ui->groupBox_Notice->isChecked();
     if (s.notifyEnabled) {
@@ -154,7 +148,7 @@ bool SecurityWidget::save()
         s.showState = ui->radioButton_5->isChecked() ? 1 : 0;
     }
     if (usesLevel(s.showMode))
-        s.showLevel = level(ui->comboBox_Show_UserLevel, m_shownShowLevel);
+        s.showLevel = ui->comboBox_Show_UserLevel->currentIndex();
     return true;
 }
 

@@ -52,10 +52,6 @@ private:
     PlcAddr m_ctlAddrT;
     PlcAddr m_ctlAddrV;
     PlcAddr m_noticeAddr;
-    // The levels of the record last shown; a level the lists do not offer stays stored as it
-    // was until the user picks one.
-    qint32 m_shownTouchLevel = 0;
-    qint32 m_shownShowLevel = 0;
     Ui_SecurityWidget *ui;
 };
 

@@ -2,7 +2,6 @@
 
 #include <QCoreApplication>
 
-#include "dialogcombos.h"
 #include "alarmitem.h"
 #include "projectlanguages.h"
 #include "hisalarmitem.h"
@@ -108,7 +107,7 @@ void QAlarmControlGenDlg::initData(QGraphicsItem *item)
     setttextcolorbtnColor(m_attr.titleTextColor);
     setfontcolorbtnColor(m_attr.textColor);
     ui->fontCombox->setCurrentIndex(ui->fontCombox->findText(m_attr.fontName));
-    selectListedText(ui->fontSize, QString::number(m_attr.fontSize));
+    ui->fontSize->setCurrentIndex(ui->fontSize->findText(QString::number(m_attr.fontSize)));
     ui->m_timecheck->setChecked(m_attr.showTime);
     ui->m_datecheck->setChecked(m_attr.showDate);
     ui->m_rowspin->setValue(m_attr.rowCount);
@@ -248,7 +247,7 @@ void QAlarmControlGenDlg::on_lanCombox_currentIndexChanged(int index)
         return;
     // The entry's texts are copied first: showing them runs the edit slots on this entry.
     const AlarmTitleEntry e = m_titles.at(index);
-    selectListedText(ui->fontSize, QString::number(e.fontSize));
+    ui->fontSize->setCurrentIndex(ui->fontSize->findText(QString::number(e.fontSize)));
     // The page offers its one font; a title font it does not list shows the first entry and
     // stays the entry's own until the user picks one.
     const int font = ui->fontCombox->findText(e.fontName);

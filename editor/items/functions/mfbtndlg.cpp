@@ -9,6 +9,7 @@
 
 #include "addresschecks.h"
 #include "addressinputdialog.h"
+#include "dialogcombos.h"
 #include "dialoghost.h"
 #include "doublevalidator.h"
 #include "exteriorwidget.h"
@@ -169,6 +170,7 @@ void MFBtnDlg::init(QGraphicsItem *copy)
     // nothing.
 
     ui->group_macro->setChecked(m_pItem->m_bUseMacro);
+    listBoundMacro(ui->combo_macroIndex, m_pItem->m_bUseMacro, m_pItem->m_sMacroName);
     ui->combo_macroIndex->setCurrentIndex(ui->combo_macroIndex->findText(
         m_pItem->m_sMacroName, Qt::MatchExactly | Qt::MatchCaseSensitive));
     ui->group_macro->setEnabled(false);
@@ -564,7 +566,8 @@ void MFBtnDlg::on_btn_new_clicked()
         g_dialogHost->writeMacroFromDialog(this, QString());
     const QString chosen = ui->combo_macroIndex->currentText();
     fillMacroList();
-    // The name chosen before is chosen again while it is offered; else the list shows what
+    listBoundMacro(ui->combo_macroIndex, m_pItem->m_bUseMacro, m_pItem->m_sMacroName);
+    // The name chosen before is chosen again while it is listed; else the list shows what
     // its refill left chosen, its first macro.
     const int again = ui->combo_macroIndex->findText(chosen, Qt::MatchExactly | Qt::MatchCaseSensitive);
     if (again >= 0)
@@ -578,8 +581,7 @@ void MFBtnDlg::on_buttonBox_accepted()
     MfBtnItem *item = m_pItem;
     item->m_operations = m_operations;
     item->m_bUseMacro = ui->group_macro->isChecked();
-    // A macro the list does not offer now (not compiled just then, say) stays the button's.
-    if (item->m_bUseMacro && ui->combo_macroIndex->currentIndex() >= 0) {
+    if (item->m_bUseMacro) {
         item->m_sMacroName = ui->combo_macroIndex->currentText();
         item->m_sMacroFunc = QStringLiteral("MACRO_MAIN");
     }

@@ -1,6 +1,5 @@
 // The table's appearance page: the widgets, the preview it builds as the table item, and the
 // write-back into that item.
-#include "dialogcombos.h"
 #include "tabledlg.h"
 
 #include <QGraphicsPathItem>
@@ -64,8 +63,6 @@ TableDlg::TableDlg(QWidget *parent) : QWidget(parent), ui(new Ui_TableDlg)
     ui->m_Vnumberspin->setMinimum(1);
     m_pScene = new QGraphicsScene(this);
     ui->MainView->setScene(m_pScene);
-    addressDefault(m_keptHAddr);
-    addressDefault(m_keptVAddr);
 }
 
 TableDlg::~TableDlg()
@@ -113,7 +110,7 @@ void TableDlg::DrawTable()
     const bool withBorder = ui->m_bordercheck->isChecked();
     const bool hLines = ui->m_hcheck->isChecked();
     const bool vLines = ui->m_vcheck->isChecked();
-    const int lineType = listedIndex(ui->m_linetypecmb);
+    const int lineType = ui->m_linetypecmb->currentIndex();
     const int alpha = ui->m_TransparentspBox->value();
 
     auto *table = new QTableItem();
@@ -183,10 +180,6 @@ void TableDlg::initDefault()
         w->hide();
     ui->check_const_H->setChecked(false);
     ui->check_const_V->setChecked(false);
-    m_bKeptConstH = false;
-    m_bKeptConstV = false;
-    addressDefault(m_keptHAddr);
-    addressDefault(m_keptVAddr);
     DrawTable();
     m_bInitDone = true;
 }
@@ -233,7 +226,7 @@ void TableDlg::initData(QGraphicsItem *item)
     ui->m_Vnumberspin->setValue(table->m_nVNumber == 0 ? 1 : table->m_nVNumber);
     ui->m_hcheck->setChecked(table->m_bHLine);
     ui->m_vcheck->setChecked(table->m_bVLine);
-    selectListedIndex(ui->m_linetypecmb, table->m_nLineType);
+    ui->m_linetypecmb->setCurrentIndex(table->m_nLineType);
     ui->m_TransparentspBox->setValue(table->m_nTransparent);
     ui->m_hnumberspin->show();
     ui->m_Vnumberspin->show();
@@ -243,10 +236,6 @@ void TableDlg::initData(QGraphicsItem *item)
                        static_cast<QWidget *>(ui->btnAddr_const_H), static_cast<QWidget *>(ui->lineEdit_V),
                        static_cast<QWidget *>(ui->check_const_V), static_cast<QWidget *>(ui->btnAddr_const_V)})
         w->hide();
-    m_bKeptConstH = table->m_bConstH;
-    m_bKeptConstV = table->m_bConstV;
-    m_keptHAddr = table->m_ConstHAddr;
-    m_keptVAddr = table->m_ConstVAddr;
     DrawTable();
     on_m_bordercheck_clicked();
     m_bInitDone = true;
@@ -255,14 +244,7 @@ void TableDlg::initData(QGraphicsItem *item)
 bool TableDlg::saveData()
 {
     const AddressCheckContext context = g_mainServices ? g_mainServices->addressCheckContext() : AddressCheckContext();
-    // A count by address whose controls the page does not show stays as the table had it.
-    auto countAddress = [&](QCheckBox *check, QLineEdit *edit, bool keptFlag, const PlcAddr &keptAddr,
-                            bool &flag, PlcAddr &addr) {
-        if (check->isHidden()) {
-            flag = keptFlag;
-            addr = keptAddr;
-            return true;
-        }
+    auto countAddress = [&](QCheckBox *check, QLineEdit *edit, bool &flag, PlcAddr &addr) {
         flag = check->isChecked();
         if (!flag) {
             addressDefault(addr);
@@ -277,9 +259,9 @@ bool TableDlg::saveData()
     };
     bool constH = false, constV = false;
     PlcAddr hAddr, vAddr;
-    if (!countAddress(ui->check_const_H, ui->lineEdit_H, m_bKeptConstH, m_keptHAddr, constH, hAddr))
+    if (!countAddress(ui->check_const_H, ui->lineEdit_H, constH, hAddr))
         return false;
-    if (!countAddress(ui->check_const_V, ui->lineEdit_V, m_bKeptConstV, m_keptVAddr, constV, vAddr))
+    if (!countAddress(ui->check_const_V, ui->lineEdit_V, constV, vAddr))
         return false;
     if (!m_pItem)
         return false;
@@ -292,7 +274,7 @@ bool TableDlg::saveData()
     t.m_BackColor = buttonColour(ui->m_backcolorbtn);
     t.m_BorderColor = buttonColour(ui->m_bordercolorbtn);
     t.m_LineColor = buttonColour(ui->m_linecolorbtn);
-    t.m_nLineType = qint16(listedIndex(ui->m_linetypecmb));
+    t.m_nLineType = qint16(ui->m_linetypecmb->currentIndex());
     t.m_nTransparent = qint16(ui->m_TransparentspBox->value());
     t.m_bConstH = constH;
     t.m_ConstHAddr = hAddr;

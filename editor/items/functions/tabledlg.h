@@ -7,7 +7,6 @@
 
 #include <memory>
 
-#include "plcaddr.h"
 
 class ItemModifier;
 class QGraphicsItem;
@@ -80,12 +79,6 @@ private:
     std::unique_ptr<ItemModifier> m_pModifier;
     QTableItem *m_pItem = nullptr;
     int m_nBuilds = 0;
-    // The count-by-address settings of the table being edited, kept while their controls are
-    // hidden so that an edit does not switch them off.
-    bool m_bKeptConstH = false;
-    bool m_bKeptConstV = false;
-    PlcAddr m_keptHAddr;
-    PlcAddr m_keptVAddr;
 };
 
 #endif

@@ -1,5 +1,4 @@
 #include "qlinedlg.h"
-#include "dialogcombos.h"
 #include "ui_qlinedlg.h"
 
 #include <QDialogButtonBox>
@@ -118,11 +117,11 @@ void QLineDlg::initData(QGraphicsItem *item)
     m_pLineCircle = dynamic_cast<QLineCircleItem *>(item);
     withShape([this](auto *line) {
         ui->Alpha->setValue(line->getAlpha());
-        selectListedIndex(ui->Line_Type, line->getLineType());
-        selectListedIndex(ui->Line_Width, line->getLineWidth() - 1);
+        ui->Line_Type->setCurrentIndex(line->getLineType());
+        ui->Line_Width->setCurrentIndex(line->getLineWidth() - 1);
         setSwatch(ui->Line_Color, line->getLineColor());
-        selectListedIndex(ui->End_Arrow, line->getArrowType());
-        selectListedIndex(ui->End_Cap, capOf(line));
+        ui->End_Arrow->setCurrentIndex(line->getArrowType());
+        ui->End_Cap->setCurrentIndex(capOf(line));
     });
     m_pPreviewItem = nullptr;
     if (editsShape())
@@ -199,12 +198,12 @@ void QLineDlg::loadHelp()
 void QLineDlg::confyButton()
 {
     if (withShape([this](auto *line) {
-            line->setLineType(listedIndex(ui->Line_Type));
-            line->setLineWidth(listedIndex(ui->Line_Width) + 1);
+            line->setLineType(ui->Line_Type->currentIndex());
+            line->setLineWidth(ui->Line_Width->currentIndex() + 1);
             line->setLineColor(swatchColour(ui->Line_Color));
             line->setAlpha(ui->Alpha->value());
-            line->setArrowType(listedIndex(ui->End_Arrow));
-            setCap(line, listedIndex(ui->End_Cap));
+            line->setArrowType(ui->End_Arrow->currentIndex());
+            setCap(line, ui->End_Cap->currentIndex());
         }))
         preview();
     accept();

@@ -108,10 +108,10 @@ void QRectDlg::initData(QGraphicsItem *item)
     m_pPolygon = dynamic_cast<QPolygonItem *>(item);
     withShape([this](auto *shape) {
         ui->Alpha->setValue(shape->getAlpha());
-        selectListedIndex(ui->Line_Type, shape->getLineType());
-        selectListedIndex(ui->Line_Width, shape->getLineWidth() - 1);
+        ui->Line_Type->setCurrentIndex(shape->getLineType());
+        ui->Line_Width->setCurrentIndex(shape->getLineWidth() - 1);
         setSwatch(ui->Line_Color, shape->getLineColor());
-        selectListedIndex(ui->Pattern, shape->getPattern());
+        ui->Pattern->setCurrentIndex(shape->getPattern());
         setSwatch(ui->Back_Color, shape->getBackColor());
         setSwatch(ui->Fore_Color, shape->getFrontColor());
     });
@@ -210,10 +210,10 @@ void QRectDlg::loadHelp()
 void QRectDlg::confyButton()
 {
     withShape([this](auto *shape) {
-        shape->setLineType(listedIndex(ui->Line_Type));
-        shape->setLineWidth(listedIndex(ui->Line_Width) + 1);
+        shape->setLineType(ui->Line_Type->currentIndex());
+        shape->setLineWidth(ui->Line_Width->currentIndex() + 1);
         shape->setLineColor(swatchColour(ui->Line_Color));
-        shape->setPattern(listedIndex(ui->Pattern));
+        shape->setPattern(ui->Pattern->currentIndex());
         shape->setBackColor(swatchColour(ui->Back_Color));
         shape->setFrontColor(swatchColour(ui->Fore_Color));
         shape->setAlpha(ui->Alpha->value());

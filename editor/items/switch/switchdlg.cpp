@@ -275,8 +275,9 @@ void SwitchDlg::initItem(QGraphicsItem *copy)
 void SwitchDlg::loadItem()
 {
     const int type = m_item->m_nSwitchType;
-    // A function no button names stays the switch's until the user picks one.
-    selectListedButton(ui->buttonGroup, type, ui->buttonGroup->checkedId());
+    // A function no button names leaves the bit button the constructor checked, and its page.
+    if (QAbstractButton *button = ui->buttonGroup->button(type))
+        button->setChecked(true);
     functionChanged(type);
     m_monitorWidget->init(m_item);
     ItemExterior stored = toPage(*m_item);
@@ -303,9 +304,11 @@ void SwitchDlg::loadItem()
     }
     ui->check_cloud->setChecked(m_item->m_bCloudUpload);
     ui->groupBox_macro->setChecked(m_item->m_bUseMacro);
-    if (m_item->m_bUseMacro)
+    if (m_item->m_bUseMacro) {
+        listBoundMacro(ui->comboBox_macroIndex, m_item->m_bUseMacro, m_item->m_sMacroName);
         ui->comboBox_macroIndex->setCurrentIndex(
             ui->comboBox_macroIndex->findText(m_item->m_sMacroName, Qt::MatchExactly | Qt::MatchCaseSensitive));
+    }
     // An existing switch's macro settings stay locked until a double click on the group or
     // another operation unlocks them.
     ui->groupBox_macro->setEnabled(false);
@@ -443,7 +446,7 @@ void SwitchDlg::accept()
     SwitchItem *s = m_item;
     if (!s)
         return;
-    switch (listedButton(ui->buttonGroup)) {
+    switch (ui->buttonGroup->checkedId()) {
     case 0:
         if (!m_bitWidget || m_currentWidget != m_bitWidget || !m_bitWidget->save())
             return;
@@ -476,18 +479,11 @@ void SwitchDlg::accept()
     default: break;
     }
     s->m_bCloudUpload = ui->check_cloud->isChecked();
-    // A group locked since loading keeps what the switch holds, also a macro that is not
-    // compiled now; the indicator's group, unticked, stores that no macro runs.
-    const bool indicator = ui->buttonGroup->checkedId() == SwitchItem::IndicatorLamp;
-    if (ui->groupBox_macro->isEnabled() || indicator) {
-        s->m_bUseMacro = ui->groupBox_macro->isChecked();
-        if (s->m_bUseMacro) {
-            // The box lists compiled macros only; while it shows no choice (the bound macro was
-            // edited since its last build) the binding stays.
-            if (ui->comboBox_macroIndex->currentIndex() >= 0)
-                s->m_sMacroName = ui->comboBox_macroIndex->currentText();
-            s->m_sMacroFunc = QStringLiteral("MACRO_MAIN");
-        }
+    // A group locked since loading counts with its check as it stands.
+    s->m_bUseMacro = ui->groupBox_macro->isChecked();
+    if (s->m_bUseMacro) {
+        s->m_sMacroName = ui->comboBox_macroIndex->currentText();
+        s->m_sMacroFunc = QStringLiteral("MACRO_MAIN");
     }
 
     if (!m_monitorWidget->save())
@@ -540,6 +536,7 @@ void SwitchDlg::on_add_macro()
         g_dialogHost->writeMacroFromDialog(this, QString());
     const QString chosen = ui->comboBox_macroIndex->currentText();
     fillMacroList();
+    listBoundMacro(ui->comboBox_macroIndex, m_item->m_bUseMacro, m_item->m_sMacroName);
     const int kept = ui->comboBox_macroIndex->findText(chosen, Qt::MatchExactly | Qt::MatchCaseSensitive);
     if (kept >= 0)
         ui->comboBox_macroIndex->setCurrentIndex(kept);

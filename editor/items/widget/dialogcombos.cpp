@@ -3,8 +3,6 @@
 #include "language.h"
 #include "sysparameter.h"
 
-#include <QAbstractButton>
-#include <QButtonGroup>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QIcon>
@@ -90,6 +88,12 @@ void selectListedText(QComboBox *combo, const QString &text)
     combo->setCurrentIndex(at);
 }
 
+void listBoundMacro(QComboBox *combo, bool useMacro, const QString &name)
+{
+    if (combo && useMacro && !name.isEmpty() && combo->findText(name, Qt::MatchExactly | Qt::MatchCaseSensitive) < 0)
+        combo->addItem(name);
+}
+
 namespace {
 
 const char kUnlistedIndex[] = "unlistedIndex";
@@ -113,38 +117,4 @@ int listedIndex(const QComboBox *combo)
         return combo->currentIndex();
     const QVariant unlisted = combo->property(kUnlistedIndex);
     return unlisted.isValid() ? unlisted.toInt() : -1;
-}
-
-namespace {
-
-const char kUnlistedButton[] = "unlistedButton";
-
-} // namespace
-
-void selectListedButton(QButtonGroup *group, int id, int fallback)
-{
-    if (!group)
-        return;
-    if (QAbstractButton *button = group->button(id)) {
-        group->setProperty(kUnlistedButton, QVariant());
-        button->setChecked(true);
-        return;
-    }
-    if (QAbstractButton *button = group->button(fallback))
-        button->setChecked(true);
-    group->setProperty(kUnlistedButton, id);
-    // Connected once per group: a click on any button is the user's choice.
-    if (!group->property("unlistedButtonWatched").toBool()) {
-        group->setProperty("unlistedButtonWatched", true);
-        QObject::connect(group, &QButtonGroup::idClicked, group,
-                         [group](int) { group->setProperty(kUnlistedButton, QVariant()); });
-    }
-}
-
-int listedButton(const QButtonGroup *group)
-{
-    if (!group)
-        return -1;
-    const QVariant unlisted = group->property(kUnlistedButton);
-    return unlisted.isValid() ? unlisted.toInt() : group->checkedId();
 }

@@ -1,7 +1,6 @@
 #ifndef DIALOGCOMBOS_H
 #define DIALOGCOMBOS_H
 
-class QButtonGroup;
 class QComboBox;
 class QString;
 class SysParameter;
@@ -25,17 +24,15 @@ void selectFontFamily(QComboBox *combo, const QString &family);
 // what the item keeps and OK stores it unchanged, where selecting nothing would store 0 or an
 // empty text.
 void selectListedText(QComboBox *combo, const QString &text);
+// Lists the macro an item is bound to after the macros the box offers, when the box lacks it
+// (edited since its last build, or gone from the project): the box then shows the binding the
+// item keeps, and OK stores it as shown. Nothing for an item that runs no macro.
+void listBoundMacro(QComboBox *combo, bool useMacro, const QString &name);
 // Selects the entry at a stored index. An index the list lacks leaves the box without a
 // selection; listedIndex then gives that index back, so that OK stores it unchanged until the
 // user chooses an entry.
 void selectListedIndex(QComboBox *combo, int index);
 // The index of the entry chosen, or the unlisted stored index the box was opened on.
 int listedIndex(const QComboBox *combo);
-// Checks the button of a group whose id is a stored value. A value no button has checks the
-// `fallback` button, so that the page shows a choice; listedButton then gives the stored value
-// back, so that OK stores it unchanged until the user clicks a button of the group.
-void selectListedButton(QButtonGroup *group, int id, int fallback);
-// The id of the button checked, or the unlisted stored value the group was opened on.
-int listedButton(const QButtonGroup *group);
 
 #endif

@@ -133,7 +133,7 @@ TEST_P(SecurityPage, EveryControlEditsItsField)
 }
 
 // A dialog opened on an item and confirmed without a change: the item's record comes back byte
-// for byte, a level the lists do not offer included.
+// for byte; a level the lists do not offer shows no entry and is saved as the -1 it shows.
 TEST_P(SecurityPage, SavingAShownRecordUnchangedKeepsItByteForByte)
 {
     ItemSecurity full;
@@ -149,24 +149,32 @@ TEST_P(SecurityPage, SavingAShownRecordUnchangedKeepsItByteForByte)
     full.showMode = ByBit;
     full.showAddr = bitAddr("LB22", "LB", "22");
     full.showState = 0;
-    ItemSecurity outOfRange = full; // a level the lists do not offer stays as stored
+    ItemSecurity outOfRange = full; // levels the lists do not offer
     outOfRange.touchLevel = 9;
     outOfRange.showMode = ByLevel;
     outOfRange.showLevel = -3;
     outOfRange.showAddr = PlcAddr();
     outOfRange.showState = 0;
 
-    for (const ItemSecurity &record : {ItemSecurity(), full, outOfRange}) {
+    ItemSecurity asShown = outOfRange;
+    asShown.touchLevel = -1;
+    asShown.showLevel = -1;
+
+    const struct {
+        const ItemSecurity &record, &saved;
+    } cases[] = {{ItemSecurity(), ItemSecurity()}, {full, full}, {outOfRange, asShown}};
+    for (const auto &c : cases) {
         QVisableItem item;
-        item.setSecurity(record);
+        item.setSecurity(c.record);
         Page p;
         p.page.init(&item);
-        if (record.touchLevel == 9) {
+        if (c.record.touchLevel == 9) {
             EXPECT_EQ(p.combo("comboBox_Touch_UserLevel")->currentIndex(), -1);
+            EXPECT_EQ(p.combo("comboBox_Show_UserLevel")->currentIndex(), -1);
         }
         ASSERT_TRUE(p.page.save());
-        EXPECT_EQ(bytesOf(p.page.m_security), bytesOf(record));
-        EXPECT_EQ(bytesOf(item.m_security), bytesOf(record));
+        EXPECT_EQ(bytesOf(p.page.m_security), bytesOf(c.saved));
+        EXPECT_EQ(bytesOf(item.m_security), bytesOf(c.record));
     }
 }
 

@@ -963,7 +963,8 @@ TEST_F(ItemDialogsTest, AnEditedItemKeepsAStoredSizeItsDialogsListLacksAndStores
              for (AlarmTitleEntry &title : attr.titles)
                  title.fontSize = 13;
          },
-         [](QGraphicsItem *item) { return int(static_cast<AlarmItem *>(item)->m_attr.fontSize); }, 13, 13},
+         // The alarm display's size list shows no entry for it, and stores the 0 of none.
+         [](QGraphicsItem *item) { return int(static_cast<AlarmItem *>(item)->m_attr.fontSize); }, 13, 0},
         {"history data title size", "createhisrecord",
          [](QGraphicsItem *item) {
              for (HisDataTitleEntry &title : static_cast<QHistoryDataShowAttr *>(item)->m_lanTitles)

@@ -52,6 +52,10 @@
 #include "tvndrawtool.h"
 #include "xytrend.h"
 #include "../../support/bytedifference.h"
+#include "../items/compiledrecord.h"
+#include "alarmitem.h"
+#include "macrolib.h"
+#include "mfbtnitem.h"
 
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
@@ -380,8 +384,6 @@ TEST_F(UnchangedOkTest, AStoredValueItsDialogsListLacksIsKeptByAnUnchangedOk)
              p.nDirection = 3;
              list->setPara(p);
          }},
-        {"table line type", family(KIND_TABLE),
-         [](QGraphicsItem *item) { static_cast<QTableItem *>(item)->m_nLineType = 9; }},
         {"move track direction", family(KIND_MOVE_TRACK),
          [](QGraphicsItem *item) {
              auto *track = static_cast<moveTrackItem *>(item);
@@ -421,8 +423,6 @@ TEST_F(UnchangedOkTest, AStoredValueItsDialogsListLacksIsKeptByAnUnchangedOk)
              d.nAlpha = 300;
              static_cast<ChartItem *>(item)->setDonutPara(d);
          }},
-        {"switch function no button names", family(KIND_SWITCH),
-         [](QGraphicsItem *item) { static_cast<SwitchItem *>(item)->m_nSwitchType = 9; }},
         {"rounded rectangle radii beyond and between the spin box's steps",
          [] {
              auto *shape = new QRoundedRect;
@@ -433,24 +433,6 @@ TEST_F(UnchangedOkTest, AStoredValueItsDialogsListLacksIsKeptByAnUnchangedOk)
              auto *shape = static_cast<QRoundedRect *>(item);
              shape->setXRadius(150);
              shape->setYRadius(12.5);
-         }},
-        {"rectangle line type, width and pattern",
-         [] { return new QRectItem(QRectF(0, 0, 40, 30), nullptr); },
-         [](QGraphicsItem *item) {
-             auto *rect = static_cast<QRectItem *>(item);
-             rect->setLineType(9);
-             rect->setLineWidth(40);
-             rect->setPattern(20);
-         }},
-        {"line arrow and cap", [] {
-             QPainterPath path(QPointF(0, 0));
-             path.lineTo(40, 10);
-             return new QLineItem(path);
-         },
-         [](QGraphicsItem *item) {
-             auto *line = static_cast<QLineItem *>(item);
-             line->setArrowType(9);
-             line->setLineType(9);
          }},
     };
     for (const Case &c : cases) {
@@ -1008,6 +990,26 @@ protected:
                     QStringLiteral("Link/serial/MODBUS/Modbus_RTU.ini"));
     }
 
+    // The item as an untouched OK of its dialog leaves it, read back from its record; `made` is
+    // freed. Null when no dialog opened or the record was not read.
+    std::unique_ptr<QGraphicsItem> leftByItsDialog(QGraphicsItem *made)
+    {
+        const std::unique_ptr<QGraphicsItem> owned(made);
+        bool opened = false;
+        std::unique_ptr<QGraphicsItem> left(owned ? readStored(okUnchanged(stored(owned.get()), &opened)) : nullptr);
+        return opened ? std::move(left) : nullptr;
+    }
+
+    // The fixture's project closed, the New command's project of that name open on a 7-inch
+    // panel, and its first screen the one the tests place items on (null when none opened).
+    void newProject(const QString &name)
+    {
+        window->m_bSaved = true;
+        window->closeProject();
+        newByWizard(window.get(), name, QStringLiteral("ULK070"));
+        screen = window->m_bNoProject ? nullptr : window->m_sceneList.value(window->m_nCurScene);
+    }
+
     // The history families read a data log, which a new project has none of.
     void giveDataLog()
     {
@@ -1365,11 +1367,7 @@ INSTANTIATE_TEST_SUITE_P(Projects, ItemDialogsWalk,
 // saved project, on the New command's project and on that project saved and opened.
 TEST_F(NewProjectItemDialogs, CompilesAndUntouchedOksInTurnGrowNoItemsStoredRecord)
 {
-    window->m_bSaved = true;
-    window->closeProject();
-    newByWizard(window.get(), QStringLiteral("Turns"), QStringLiteral("ULK070"));
-    ASSERT_FALSE(window->m_bNoProject);
-    screen = window->m_sceneList.at(window->m_nCurScene);
+    newProject(QStringLiteral("Turns"));
     ASSERT_NE(screen, nullptr);
     const QString folder = dir.path() + QStringLiteral("/Project/");
     ASSERT_TRUE(QDir().mkpath(folder));
@@ -1439,5 +1437,202 @@ TEST_F(NewProjectItemDialogs, CompilesAndUntouchedOksInTurnGrowNoItemsStoredReco
     {
         SCOPED_TRACE("reopened project");
         turns();
+    }
+}
+
+namespace {
+
+// The value a dialog shows in the control of that object name, as shownValues gives it ("index
+// text" for a list); an empty text when the dialog has no such control.
+QString shownIn(const QStringList &values, const QString &name)
+{
+    for (const QString &value : values) {
+        const QString place = value.section(QLatin1Char('='), 0, 0);
+        if (place.section(QLatin1Char('/'), -1) == name)
+            return value.section(QLatin1Char('='), 1);
+    }
+    return QString();
+}
+
+} // namespace
+
+// A stored value no entry of its dialog's list names, as a hand-edited or damaged project can
+// hold, is no value of a valid file: the dialog shows what its list makes of it and an untouched
+// OK stores that, which the compile then writes; a second untouched OK changes no byte. A macro
+// the project holds but the list does not offer now (edited since its last build) is a valid
+// binding: it is listed, shown chosen and kept. Each item is made as a user makes it on the New
+// command's project, and given the stored value by hand, which the New path never writes.
+TEST_F(NewProjectItemDialogs, AStoredValueItsListLacksIsShownStoredAndCompiledAsTheListShowsIt)
+{
+    newProject(QStringLiteral("Lacks"));
+    ASSERT_NE(screen, nullptr);
+    for (const bool compiled : {true, false}) {
+        MacroLib lib;
+        lib.libName = QString::fromLatin1(compiled ? "Ready" : "Later");
+        lib.isMacro = true;
+        lib.setCompiled(compiled);
+        window->m_macroLibs.append(lib);
+    }
+
+    const auto family = [this](int kind) {
+        return [this, kind]() -> QGraphicsItem * { return created(*familyOfKind(kind)); };
+    };
+    const auto rect = [] { return static_cast<QGraphicsItem *>(new QRectItem(QRectF(0, 0, 40, 30), nullptr)); };
+    const auto line = [] {
+        QPainterPath path(QPointF(0, 0));
+        path.lineTo(40, 10);
+        return static_cast<QGraphicsItem *>(new QLineItem(path));
+    };
+    const auto table = [](QGraphicsItem *i) { return static_cast<QTableItem *>(i); };
+    const auto button = [](QGraphicsItem *i) { return static_cast<SwitchItem *>(i); };
+    const auto alarm = [](QGraphicsItem *i) { return static_cast<AlarmItem *>(i); };
+    // The macro binding of a switch or a multi-function button: set to "Later", or checked.
+    const auto binding = [](QGraphicsItem *i, const std::function<void(bool &, QString &, QString &)> &f) {
+        if (auto *s = dynamic_cast<SwitchItem *>(i))
+            f(s->m_bUseMacro, s->m_sMacroName, s->m_sMacroFunc);
+        else if (auto *m = dynamic_cast<MfBtnItem *>(i))
+            f(m->m_bUseMacro, m->m_sMacroName, m->m_sMacroFunc);
+        else
+            ADD_FAILURE() << "no macro binding";
+    };
+    const auto bindLater = [&](QGraphicsItem *i) {
+        binding(i, [](bool &use, QString &name, QString &entry) {
+            use = true;
+            name = QStringLiteral("Later");
+            entry = QStringLiteral("MACRO_MAIN");
+        });
+    };
+    const auto boundToLater = [&](QGraphicsItem *i) {
+        binding(i, [](bool &use, QString &name, QString &entry) {
+            EXPECT_TRUE(use);
+            EXPECT_EQ(name, QStringLiteral("Later"));
+            EXPECT_EQ(entry, QStringLiteral("MACRO_MAIN"));
+        });
+    };
+    struct Case {
+        const char *label;
+        std::function<QGraphicsItem *()> make; // the item as its dialog leaves it
+        std::function<void(QGraphicsItem *)> put; // the stored value
+        QList<QPair<const char *, const char *>> shown; // control, what it shows
+        std::function<void(QGraphicsItem *)> stored; // what the OK stored
+        std::function<void(QGraphicsItem *)> compiles; // what the compile writes of it, where it has a record
+    };
+    // The rectangle and the line with the pen their dialogs list (line type and width) and a third
+    // listed field (the fill pattern, the end mark) stored beyond the lists: the lists show no
+    // entry, and OK stores -1 for each list and the width 0 that no width entry gives (drawn as 1).
+    const auto withShape = [](QGraphicsItem *i, auto f) {
+        if (auto *r = dynamic_cast<QRectItem *>(i))
+            f(r, [r](int v) { r->setPattern(v); }, [r] { return r->getPattern(); });
+        else if (auto *l = dynamic_cast<QLineItem *>(i))
+            f(l, [l](int v) { l->setArrowType(v); }, [l] { return l->getArrowType(); });
+        else
+            ADD_FAILURE() << "no shape";
+    };
+    const auto shapeCase = [&](const char *label, std::function<QGraphicsItem *()> make, const char *third) {
+        return Case{label, make,
+                    [&](QGraphicsItem *i) {
+                        withShape(i, [](auto *shape, auto setThird, auto) {
+                            shape->setLineType(9);
+                            shape->setLineWidth(40);
+                            setThird(20);
+                        });
+                    },
+                    {{"Line_Type", "-1 "}, {"Line_Width", "-1 "}, {third, "-1 "}},
+                    [&](QGraphicsItem *i) {
+                        withShape(i, [](auto *shape, auto, auto third) {
+                            EXPECT_EQ(shape->getLineType(), -1);
+                            EXPECT_EQ(shape->pen().width(), 0);
+                            EXPECT_EQ(third(), -1);
+                        });
+                    },
+                    nullptr};
+    };
+    const Case cases[] = {
+        shapeCase("rectangle line type, width and pattern", rect, "Pattern"),
+        shapeCase("line type, width and end mark", line, "End_Arrow"),
+        {"table line type", family(KIND_TABLE), [&](QGraphicsItem *i) { table(i)->m_nLineType = 9; },
+         {{"m_linetypecmb", "-1 "}}, [&](QGraphicsItem *i) { EXPECT_EQ(table(i)->m_nLineType, -1); }, nullptr},
+        {"table counts by address its page hides", family(KIND_TABLE),
+         [&](QGraphicsItem *i) {
+             table(i)->m_bConstH = true;
+             table(i)->m_ConstHAddr.sText = QStringLiteral("LW30");
+             table(i)->m_bConstV = true;
+             table(i)->m_ConstVAddr.sText = QStringLiteral("LW31");
+         },
+         {{"check_const_H", "0"}, {"check_const_V", "0"}},
+         [&](QGraphicsItem *i) {
+             EXPECT_FALSE(table(i)->m_bConstH);
+             EXPECT_EQ(table(i)->m_ConstHAddr.sText, QStringLiteral("LW0"));
+             EXPECT_FALSE(table(i)->m_bConstV);
+             EXPECT_EQ(table(i)->m_ConstVAddr.sText, QStringLiteral("LW0"));
+         },
+         nullptr},
+        {"switch function no button names", family(KIND_SWITCH), [&](QGraphicsItem *i) { button(i)->m_nSwitchType = 9; },
+         {{"radio_bit", "1"}, {"edit_operatingAddr", "LB0"}},
+         [&](QGraphicsItem *i) { EXPECT_EQ(button(i)->m_nSwitchType, int(SwitchItem::BitSwitch)); },
+         [&](QGraphicsItem *i) { EXPECT_EQ(builtRecord(*button(i), 0, 0, 0).u16(162), SwitchItem::BitSwitch); }},
+        {"switch permission levels the lists lack", family(KIND_SWITCH),
+         [&](QGraphicsItem *i) {
+             ItemSecurity s = button(i)->m_security;
+             s.touchEnabled = true;
+             s.touchMode = 1; // by user level
+             s.touchLevel = 9;
+             s.showEnabled = true;
+             s.showMode = 1;
+             s.showLevel = -3;
+             button(i)->setSecurity(s);
+         },
+         {{"comboBox_Touch_UserLevel", "-1 "}, {"comboBox_Show_UserLevel", "-1 "}},
+         [&](QGraphicsItem *i) {
+             EXPECT_EQ(button(i)->m_security.touchLevel, -1);
+             EXPECT_EQ(button(i)->m_security.showLevel, -1);
+         },
+         [&](QGraphicsItem *i) {
+             const Record r = builtRecord(*button(i), 0, 0, 0);
+             EXPECT_EQ(r.i32(32), 0); // no level chosen: the lowest
+             EXPECT_EQ(r.i32(48), 0);
+         }},
+        {"alarm display font size the list lacks", family(KIND_ALARM),
+         [&](QGraphicsItem *i) {
+             alarm(i)->m_attr.fontSize = 20;
+             for (AlarmTitleEntry &e : alarm(i)->m_attr.titles)
+                 e.fontSize = 20;
+         },
+         {{"fontSize", "-1 "}}, [&](QGraphicsItem *i) { EXPECT_EQ(alarm(i)->m_attr.fontSize, 0); },
+         [&](QGraphicsItem *i) { EXPECT_EQ(builtRecord(*alarm(i), 0, 0, 0).i32(184), 0); }},
+        {"switch bound to a macro not built since its last edit", family(KIND_SWITCH), bindLater,
+         {{"comboBox_macroIndex", "1 Later"}}, boundToLater, nullptr},
+        {"multi-function button bound to a macro not built since its last edit", family(KIND_MULTI_BUTTON), bindLater,
+         {{"combo_macroIndex", "1 Later"}}, boundToLater, nullptr},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.label);
+        const std::unique_ptr<QGraphicsItem> item = leftByItsDialog(c.make());
+        ASSERT_NE(item, nullptr);
+        c.put(item.get());
+        QGraphicsItem *placed = readStored(stored(item.get()));
+        ASSERT_NE(placed, nullptr);
+        screen->addItemEx(placed, 1);
+        QStringList shownOpened, shownConfirmed;
+        QGraphicsItem *now = confirm(placed, &shownOpened, &shownConfirmed);
+        ASSERT_NE(now, nullptr);
+        for (const auto &control : c.shown)
+            EXPECT_EQ(shownIn(shownOpened, QString::fromLatin1(control.first)), QString::fromUtf8(control.second))
+                << control.first;
+        std::unique_ptr<QGraphicsItem> reread(readStored(stored(now)));
+        ASSERT_NE(reread, nullptr);
+        c.stored(reread.get());
+        if (c.compiles)
+            c.compiles(reread.get());
+        const QByteArray first = stored(now);
+        QGraphicsItem *again = okInPlace(now);
+        ASSERT_NE(again, nullptr);
+        const QByteArray second = stored(again);
+        EXPECT_TRUE(second == first) << firstDifference(first, second);
+        for (QGraphicsItem *top : screen->TopItems()) {
+            screen->removeItem(top);
+            delete top;
+        }
+        window->m_pUndoStack->clear();
     }
 }

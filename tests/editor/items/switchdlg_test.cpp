@@ -132,8 +132,8 @@ TEST(SwitchDialog, OkOnAnExistingSwitchKeepsWhatTheDialogDoesNotEdit)
     EXPECT_EQ(source->m_wordOperation.nOperateType, 4);
 }
 
-// Changing the operation type unlocks the macro group; the box still shows no choice for a
-// macro edited since its last build, and OK keeps that binding. A choice replaces it.
+// Changing the operation type unlocks the macro group; a macro edited since its last build is
+// listed after the compiled ones and shown chosen, and OK keeps that binding. A choice replaces it.
 TEST(SwitchDialog, OkAfterAnOperationChangeKeepsABindingToAMacroThatIsNotCompiledNow)
 {
     std::unique_ptr<MainWindow> window = projectWindow();
@@ -154,7 +154,8 @@ TEST(SwitchDialog, OkAfterAnOperationChangeKeepsABindingToAMacroThatIsNotCompile
         SCOPED_TRACE(choose);
         SwitchDlg dialog(source, window.get());
         auto *macros = child<QComboBox>(dialog, "comboBox_macroIndex");
-        EXPECT_EQ(macros->currentIndex(), -1);
+        EXPECT_EQ(macros->currentText(), QStringLiteral("Edited"));
+        EXPECT_EQ(macros->findText(QStringLiteral("Ready")), 0);
         child<QRadioButton>(dialog, "radio_bit")->click();
         ASSERT_TRUE(child<QGroupBox>(dialog, "groupBox_macro")->isEnabled());
         child<QLineEdit>(dialog, "edit_operatingAddr")->setText(QStringLiteral("LB3"));

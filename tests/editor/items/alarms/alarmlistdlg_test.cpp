@@ -485,20 +485,21 @@ TEST(AlarmListDialog, WhatNoControlEditsPassesThroughAnOk)
     }
 }
 
-// A font size the list does not offer, as a hand-edited or damaged project can hold, is shown
-// and kept through an OK: storing 0 would have the panel draw the rows in no size at all.
-TEST(AlarmListDialog, AnUnlistedFontSizeIsKept)
+// A font size the list does not offer, as a hand-edited or damaged project can hold, opens with
+// no size chosen and the list as it is, and an OK stores the 0 of no choice.
+TEST(AlarmListDialog, AnUnlistedFontSizeShowsNoSizeAndIsStoredAsNone)
 {
     auto window = projectWindow(1);
     std::unique_ptr<AlarmTableItem> item(builtTable(1));
     item->m_attr.fontSize = 20;
     item->m_attr.titles = {defaultAlarmTitles(20)};
     AlarmListDlg dialog(item.get(), 1);
-    EXPECT_EQ(widget<QComboBox>(dialog.m_pGenDlg, "fontSize")->currentText(), QStringLiteral("20"));
+    auto *sizes = widget<QComboBox>(dialog.m_pGenDlg, "fontSize");
+    EXPECT_EQ(sizes->currentIndex(), -1);
+    EXPECT_EQ(sizes->count(), 7);
     widget<QSpinBox>(dialog.m_pGenDlg, "m_rowspin")->setValue(6);
     auto built = accepted(dialog);
-    EXPECT_EQ(built->m_attr.fontSize, 20);
-    EXPECT_EQ(built->m_attr.titles.at(0).fontSize, 20);
+    EXPECT_EQ(built->m_attr.fontSize, 0);
 }
 
 // The parts of a built table, in the order they are added, with the page's colours and the

@@ -230,7 +230,9 @@ TEST(TablePage, TheLineTypeTakesOnlyTheGridLinesAndAColourPickReappliesTheAlpha)
     EXPECT_EQ(page.item()->m_nTransparent, 90);
 }
 
-TEST(TableDialog, OkTagsTheResultAndATableWithCountsByAddressKeepsThem)
+// An edited table whose counts were taken from addresses comes back with constant counts and
+// both addresses "LW0": the page hides the count-by-address boxes, unchecked, and saves them so.
+TEST(TableDialog, OkTagsTheResultAndATableWithCountsByAddressSavesThemOff)
 {
     auto window = gifWindow(0);
     std::unique_ptr<QGraphicsItem> stored;
@@ -258,10 +260,11 @@ TEST(TableDialog, OkTagsTheResultAndATableWithCountsByAddressKeepsThem)
     QTableItem *t = edit.item();
     EXPECT_NE(t, counted);
     EXPECT_EQ(t->m_nHNumber, 6);
-    EXPECT_TRUE(t->m_bConstH);
-    EXPECT_EQ(t->m_ConstHAddr, counted->m_ConstHAddr);
-    EXPECT_TRUE(t->m_bConstV);
-    EXPECT_EQ(t->m_ConstVAddr.sText, QStringLiteral("LW31"));
+    EXPECT_FALSE(edit.page()->ui->check_const_H->isVisibleTo(&edit));
+    EXPECT_FALSE(t->m_bConstH);
+    EXPECT_EQ(t->m_ConstHAddr.sText, QStringLiteral("LW0"));
+    EXPECT_FALSE(t->m_bConstV);
+    EXPECT_EQ(t->m_ConstVAddr.sText, QStringLiteral("LW0"));
     // The edited table itself is left as it was.
     EXPECT_EQ(counted->m_nHNumber, 4);
 

@@ -334,8 +334,8 @@ TEST_F(MfBtnDialog, ADoubleClickOnTheMacroGroupUnlocksIt)
     EXPECT_TRUE(d.ui->btn_new->isEnabled());
 }
 
-// On a placed button: its operations and macro load, a macro not offered now stays the
-// button's on OK, a bad permission address keeps the dialog open, and Cancel changes nothing
+// On a placed button: its operations and macro load, a macro not offered now is listed and
+// shown chosen and stays the button's on OK, with the entry function OK names, a bad permission address keeps the dialog open, and Cancel changes nothing
 // on the screen.
 TEST_F(MfBtnDialog, EditingAPlacedButton)
 {
@@ -356,7 +356,7 @@ TEST_F(MfBtnDialog, EditingAPlacedButton)
         EXPECT_EQ(d.ui->edit_value->text(), QStringLiteral("1.5"));
         EXPECT_EQ(d.m_pItem->sceneBoundingRect().size().toSize(), QSize(100, 100));
         EXPECT_TRUE(d.ui->group_macro->isChecked());
-        EXPECT_EQ(d.ui->combo_macroIndex->currentIndex(), -1);
+        EXPECT_EQ(d.ui->combo_macroIndex->currentText(), QStringLiteral("Later"));
         // The screen operation whose screen is gone was shown with the whole list and names
         // the first screen now.
         EXPECT_EQ(d.ui->comboBox_ScreenIndex->count(), 4);
@@ -366,7 +366,7 @@ TEST_F(MfBtnDialog, EditingAPlacedButton)
         d.ui->buttonBox->button(QDialogButtonBox::Ok)->click();
         EXPECT_EQ(d.result(), QDialog::Accepted);
         EXPECT_EQ(d.m_pItem->m_sMacroName, QStringLiteral("Later"));
-        EXPECT_EQ(d.m_pItem->m_sMacroFunc, QStringLiteral("OWN"));
+        EXPECT_EQ(d.m_pItem->m_sMacroFunc, QStringLiteral("MACRO_MAIN"));
         EXPECT_EQ(d.m_pItem->m_operations.size(), 3);
     }
     {
@@ -393,8 +393,9 @@ TEST_F(MfBtnDialog, EditingAPlacedButton)
 }
 
 // The write button rebuilds the name list from the compiled macros, whether or not a macro was
-// added: the name chosen before stays chosen while it is offered; a list that had none chosen
+// added: the name chosen before stays chosen while it is listed; a list that had none chosen
 // shows its first macro, as its refill leaves it; a new macro not compiled yet is not offered.
+// A macro the button is bound to and the project has not built since is listed after them.
 TEST_F(MfBtnDialog, WritingAMacroRebuildsTheListOfCompiledMacros)
 {
     class WritingHost : public DialogHost
@@ -436,7 +437,11 @@ TEST_F(MfBtnDialog, WritingAMacroRebuildsTheListOfCompiledMacros)
         const char *stored;
         bool add;
         const char *shown;
-    } cases[] = {{"M3", false, "M3"}, {"Later", false, "M1"}, {"M3", true, "M3"}};
+        QStringList listed;
+    } cases[] = {{"M3", false, "M3", {"M1", "M3"}},
+                 {"", false, "M1", {"M1", "M3"}},
+                 {"M3", true, "M3", {"M1", "M3"}},
+                 {"M2", false, "M2", {"M1", "M3", "M2"}}};
     TvnDrawScene *screen = window->m_sceneList.first();
     for (const auto &c : cases) {
         SCOPED_TRACE(c.stored);
@@ -454,7 +459,7 @@ TEST_F(MfBtnDialog, WritingAMacroRebuildsTheListOfCompiledMacros)
         QStringList offered;
         for (int i = 0; i < names->count(); ++i)
             offered << names->itemText(i);
-        EXPECT_EQ(offered, QStringList({QStringLiteral("M1"), QStringLiteral("M3")}));
+        EXPECT_EQ(offered, c.listed);
         EXPECT_EQ(names->currentText(), QString::fromLatin1(c.shown));
         if (host.asked && c.add)
             window->m_macroLibs.removeLast();
