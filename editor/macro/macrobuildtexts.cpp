@@ -139,10 +139,11 @@ QString refusalOf(const MacroLib &lib)
     return QString();
 }
 
-QString refusalOfModel(const ModelParam &model)
+QString refusalOfModel(const ModelParam &model, bool projectBuild)
 {
-    const bool ok = isHexDigits(model.macroEntryStr) && isPlainFileName(model.guilib)
-                 && isPlainFileName(model.guilibT) && isPlainFileName(model.script);
+    const bool ok = projectBuild ? isHexDigits(model.macroEntryStr) && isPlainFileName(model.guilibT)
+                                       && isPlainFileName(model.script)
+                                 : isPlainFileName(model.guilib);
     if (ok)
         return QString();
     return pickText("型号文件中宏指令的地址或库名称无效，不能编译宏指令",

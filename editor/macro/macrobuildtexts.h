@@ -35,9 +35,11 @@ bool isBuildableName(const QString &name);
 // it, in the user's language.
 QString refusalOf(const MacroLib &lib);
 
-// Empty when the catalogue's fields that reach the makefile are hexadecimal digits and plain
-// file names (or empty, as for a model the catalogue does not hold), else the refusal.
-QString refusalOfModel(const ModelParam &model);
+// Empty when the catalogue's fields that reach the build's makefile are hexadecimal digits and
+// plain file names (or empty, as for a model the catalogue does not hold), else the refusal.
+// The editor's build names the GUI library alone; the project build the first code address and
+// its two link inputs.
+QString refusalOfModel(const ModelParam &model, bool projectBuild);
 
 } // namespace MacroBuildTexts
 

@@ -291,7 +291,7 @@ int MacroCmptrd::compileSingleMacros(MacroLib *lib)
     const QString name = lib->libName;
     QString refusal = MacroBuildTexts::refusalOf(*lib);
     if (refusal.isEmpty())
-        refusal = MacroBuildTexts::refusalOfModel(m_model);
+        refusal = MacroBuildTexts::refusalOfModel(m_model, false);
     if (!refusal.isEmpty()) {
         lib->setCompiled(false);
         emit signalOutPut(name, refusal);
@@ -333,9 +333,12 @@ int MacroCmptrd::compileSingleMacros(MacroLib *lib)
     return lib->isCompiled() ? 1 : 0;
 }
 
-bool MacroCmptrd::rebuildChangedMacros(QVector<MacroLib> &libs, QString &failedName)
+bool MacroCmptrd::rebuildChangedMacros(QString &failedName)
 {
-    for (MacroLib &lib : libs) {
+    QVector<MacroLib> *libs = g_projectRecords ? g_projectRecords->macroLibs() : nullptr;
+    if (!libs)
+        return true;
+    for (MacroLib &lib : *libs) {
         if (!lib.isMacro || !lib.isCompiled() || lib.isUpToDate())
             continue;
         qDebug().noquote() << QStringLiteral("重新编译了函数库 ") + lib.libName;
@@ -349,12 +352,15 @@ bool MacroCmptrd::rebuildChangedMacros(QVector<MacroLib> &libs, QString &failedN
 
 bool MacroCmptrd::refuseProjectBuild()
 {
-    QString refusal = MacroBuildTexts::refusalOfModel(m_model);
+    QString refusal = MacroBuildTexts::refusalOfModel(m_model, true);
     const int n = qMin(int(m_macros.size()), kMaxProjectMacros);
     for (int i = 0; refusal.isEmpty() && i < n; ++i) {
         const MacroLib &lib = m_macros.at(i);
         refusal = MacroBuildTexts::refusalOf(lib);
-        if (refusal.isEmpty() && !lib.isMacro)
+        // A library never built stops the walk below as not compiled; one that a project file
+        // marks compiled would be built and packed among the images, while the variable file
+        // holds records of macros only, so every later macro would read another's variables.
+        if (refusal.isEmpty() && !lib.isMacro && lib.isCompiled())
             refusal = pickText("%1是函数库：函数库不为下位机编译，编译宏指令前请删除它",
                                "%1 is a function library: libraries are not built for the panel; "
                                "delete it before the macros are compiled")

@@ -69,10 +69,10 @@ public:
     bool compileAllMacros();
     // The editor build of one record in place: 1 when it ends compiled, else 0.
     int compileSingleMacros(MacroLib *lib);
-    // Builds again, in place and in list order, every compiled macro of the list whose class
-    // of the second macro form is not up to date; at the first that fails, names it in
-    // failedName and returns false, leaving the later ones untouched.
-    bool rebuildChangedMacros(QVector<MacroLib> &libs, QString &failedName);
+    // Builds again, in place and in list order, every compiled macro of the project's macro
+    // list whose class of the second macro form is not up to date; at the first that fails,
+    // names it in failedName and returns false, leaving the later ones untouched.
+    bool rebuildChangedMacros(QString &failedName);
 
     // Whether the compiled class of the second macro form still has the recorded digest.
     static bool isClassUpToDate(const QString &name, const QByteArray &md5);

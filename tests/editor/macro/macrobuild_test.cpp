@@ -8,6 +8,7 @@
 #include "devicemd5.h"
 #include "language.h"
 #include "macrodataarea.h"
+#include "projectrecords.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -327,6 +328,53 @@ TEST(MacroSingleBuild, HostileNamesTouchNothingOutsideTheScriptFolder)
     EXPECT_TRUE(MacroBuildTexts::isBuildableName(QStringLiteral("A2345678901234567890x")));
 }
 
+// A catalogue text that is no plain file name or hexadecimal number stops only the build whose
+// makefile names it: the editor's build names the GUI library, the project build the first code
+// address and its two link inputs.
+TEST(MacroBuildRefusal, CatalogueTextsStopOnlyTheBuildThatWritesThem)
+{
+    const QString hostile = QStringLiteral("x;touch ../owned");
+    struct Case {
+        const char *what;
+        QString ModelParam::*field;
+        QString value;
+        bool projectBuild;
+        bool builds;
+    };
+    const QVector<Case> cases{
+        {"editor build, GUI library", &ModelParam::guilib, hostile, false, false},
+        {"editor build, second link input", &ModelParam::guilibT, hostile, false, true},
+        {"editor build, first link input", &ModelParam::script, hostile, false, true},
+        {"editor build, code address", &ModelParam::macroEntryStr, QStringLiteral("0x30100000"), false, true},
+        {"project build, GUI library", &ModelParam::guilib, hostile, true, true},
+        {"project build, second link input", &ModelParam::guilibT, hostile, true, false},
+        {"project build, first link input", &ModelParam::script, hostile, true, false},
+        {"project build, code address", &ModelParam::macroEntryStr, QStringLiteral("0x30100000"), true, false},
+    };
+    const QString refusal = pickText("型号文件中宏指令的地址或库名称无效，不能编译宏指令",
+                                     "The model catalogue's macro addresses or library names are not valid; "
+                                     "macros cannot be compiled");
+    for (const Case &c : cases) {
+        BuildFolder folder;
+        folder.fakeMake("head -c 8 /dev/zero > \"$name.bin\"\n");
+        ModelParam model = panelModel();
+        model.*c.field = c.value;
+        TestBuild build(folder, model);
+        MacroLib lib = macroRecord(QStringLiteral("Pump"));
+        if (c.projectBuild) {
+            EXPECT_EQ(build.projectBuild({lib}), c.builds) << c.what;
+            EXPECT_EQ(build.texts().contains(refusal), !c.builds) << c.what;
+        } else {
+            QSignalSpy outputs(&build.thread, &MacroCmptrd::signalOutPut);
+            build.editorBuild({&lib});
+            EXPECT_EQ(lib.isCompiled(), c.builds) << c.what;
+            ASSERT_EQ(outputs.size(), 1) << c.what;
+            EXPECT_EQ(outputs.at(0).at(1).toString() == refusal, !c.builds) << c.what;
+        }
+        EXPECT_EQ(folder.has(QStringLiteral("Pump.bin")), c.builds) << c.what;
+    }
+}
+
 // The project build with a make that leaves an image of the size the macro's code names and
 // keeps each makefile under the macro's name.
 struct ProjectFolder : BuildFolder
@@ -399,6 +447,7 @@ TEST(MacroProjectBuild, FailuresStopTheBuildAndRemoveTheMarker)
     MacroLib notCompiled = macroRecord(QStringLiteral("C2"), QStringLiteral("8"), false);
     MacroLib library = makeNewMacro(QStringLiteral("Funcs"), false);
     library.setCompiled(true);
+    MacroLib neverBuilt = makeNewMacro(QStringLiteral("Funcs2"), false);
     MacroLib hostile = macroRecord(QStringLiteral("x$(touch ../owned)"), QStringLiteral("8"));
     MacroLib noImage = macroRecord(QStringLiteral("NoImage"), QStringLiteral("none"));
     MacroLib damaged = macroRecord(QStringLiteral("Damaged"), QStringLiteral("damaged"));
@@ -406,6 +455,9 @@ TEST(MacroProjectBuild, FailuresStopTheBuildAndRemoveTheMarker)
         {"not compiled", {macroRecord("C0", "8"), macroRecord("C1", "8"), notCompiled}, QString(), 2,
          QStringLiteral("C2") + pickText("没有编译，请先编译该条宏指令", "not compile,please compile!!!")},
         {"a library", {macroRecord("C0", "8"), library}, QStringLiteral("Funcs"), 0, QString()},
+        // A library that was never built stops the walk like any record not compiled.
+        {"a library never built", {macroRecord("C0", "8"), neverBuilt}, QString(), 1,
+         QStringLiteral("Funcs2") + pickText("没有编译，请先编译该条宏指令", "not compile,please compile!!!")},
         {"a hostile name", {macroRecord("C0", "8"), hostile}, hostile.libName, 0, QString()},
         {"no image", {macroRecord("C0", "8"), noImage}, QStringLiteral("NoImage"), 1, QString()},
         {"a linker output that is no ELF file", {macroRecord("C0", "8"), damaged}, QStringLiteral("Damaged"), 2,
@@ -520,8 +572,14 @@ TEST(MacroFileDigest, SizesMissingFileAndFailingReads)
     EXPECT_TRUE(getDeviceMd5(folderAsFile, 4096).isEmpty());
 }
 
-TEST(MacroRebuild, ChangedCompiledMacrosAreBuiltAgainUpToTheFirstFailure)
+// The rebuild pass walks the project's own macro list and writes the new digests into it.
+TEST(MacroRebuild, ChangedCompiledMacrosOfTheProjectAreBuiltAgainUpToTheFirstFailure)
 {
+    struct MacroListRecords : ProjectRecords {
+        QVector<MacroLib> libs;
+        QVector<MacroLib> *macroLibs() override { return &libs; }
+        void setModified() override {}
+    };
     BuildFolder folder;
     folder.fakeMake("n=$(head -n 1 \"$name.c\" | tr -d '\\r')\n"
                     "[ \"$n\" = none ] || head -c \"$n\" /dev/zero > \"$name.bin\"\n");
@@ -533,16 +591,20 @@ TEST(MacroRebuild, ChangedCompiledMacrosAreBuiltAgainUpToTheFirstFailure)
     cls.write("class");
     cls.close();
     TestBuild build(folder);
-    QVector<MacroLib> libs{macroRecord(QStringLiteral("Changed"), QStringLiteral("40")),
-                           macroRecord(QStringLiteral("Current"), QStringLiteral("none")),
-                           macroRecord(QStringLiteral("Never"), QStringLiteral("none"), false),
-                           macroRecord(QStringLiteral("Failing"), QStringLiteral("none")),
-                           macroRecord(QStringLiteral("After"), QStringLiteral("none"))};
+    MacroListRecords project;
+    project.libs = {macroRecord(QStringLiteral("Changed"), QStringLiteral("40")),
+                    macroRecord(QStringLiteral("Current"), QStringLiteral("none")),
+                    macroRecord(QStringLiteral("Never"), QStringLiteral("none"), false),
+                    macroRecord(QStringLiteral("Failing"), QStringLiteral("none")),
+                    macroRecord(QStringLiteral("After"), QStringLiteral("none"))};
+    QVector<MacroLib> &libs = project.libs;
     libs[1].setMd5(QCryptographicHash::hash("class", QCryptographicHash::Md5));
     EXPECT_TRUE(libs.at(1).isUpToDate());
     EXPECT_FALSE(libs.at(0).isUpToDate());
+    ProjectRecords *const before = g_projectRecords;
+    g_projectRecords = &project;
     QString failed;
-    EXPECT_FALSE(build.thread.rebuildChangedMacros(libs, failed));
+    EXPECT_FALSE(build.thread.rebuildChangedMacros(failed));
     EXPECT_EQ(failed, QStringLiteral("Failing"));
     EXPECT_EQ(libs.at(0).md5(), QCryptographicHash::hash(QByteArray(40, '\0'), QCryptographicHash::Md5));
     EXPECT_TRUE(libs.at(1).isCompiled()); // up to date: not built
@@ -550,8 +612,11 @@ TEST(MacroRebuild, ChangedCompiledMacrosAreBuiltAgainUpToTheFirstFailure)
     EXPECT_FALSE(libs.at(3).isCompiled());
     EXPECT_TRUE(libs.at(4).isCompiled()); // after the failure: untouched
     EXPECT_EQ(libs.at(4).md5(), QByteArray(16, 'x'));
-    QVector<MacroLib> none;
-    EXPECT_TRUE(build.thread.rebuildChangedMacros(none, failed));
+    project.libs.clear();
+    failed.clear();
+    EXPECT_TRUE(build.thread.rebuildChangedMacros(failed));
+    EXPECT_TRUE(failed.isEmpty());
+    g_projectRecords = before;
     QDir::setCurrent(old);
 }
 
