@@ -81,20 +81,16 @@ void CommError_Text(char *text, int size)
                                         "38400", "57600", "115200", "187500", "230400"};
     static const char *const dataBits[] = {"7", "8"};
     static const char *const parities[] = {"none", "even", "odd"};
-    // Each reported link, COM1 first, with its line's settings and the address it failed at.
-    int used = 0;
-    for (int link = 1; link <= 2; ++link) {
-        if (!(CommError_Link & CommError_LinkBit(link)) || used >= size - 1)
-            continue;
-        const LinkSettings &s = link == 1 ? Com1_Settings : Com2_Settings;
-        const int n = std::snprintf(
-            text + used, size_t(size - used),
-            "com%d\nStop Bit:%s Baud Rate:%s\nData Bit:%s Parity:%s\nError address:%d\n", link,
-            settingText(stops, 2, s.stopBits), settingText(bauds, 10, s.baudIndex),
-            settingText(dataBits, 2, s.dataBits), settingText(parities, 3, s.parity),
-            int(CommError_Address[link - 1]));
-        used = n < 0 ? size - 1 : used + n < size - 1 ? used + n : size - 1;
-    }
+    // The failing link, COM1 before COM2, with its line's settings and the address it failed at;
+    // with neither marked the notice has its title alone.
+    const int link = (CommError_Link & CommError_LinkBit(1)) ? 1 : (CommError_Link & CommError_LinkBit(2)) ? 2 : 0;
+    if (link == 0)
+        return;
+    const LinkSettings &s = link == 1 ? Com1_Settings : Com2_Settings;
+    std::snprintf(text, size_t(size), "com%d\nStop Bit:%s Baud Rate:%s\nData Bit:%s Parity:%s\nError address:%d\n",
+                  link, settingText(stops, 2, s.stopBits), settingText(bauds, 10, s.baudIndex),
+                  settingText(dataBits, 2, s.dataBits), settingText(parities, 3, s.parity),
+                  int(CommError_Address[link - 1]));
 }
 
 void CommError_Show()

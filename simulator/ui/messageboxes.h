@@ -6,8 +6,8 @@
 #include <cstdint>
 
 constexpr int UI_REQ_VERSION = 19;
-// Room for the notice's lines of both links, each up to a hundred bytes.
-constexpr int COMM_ERROR_TEXT_SIZE = 200;
+// The notice's buffer: the four lines of one link.
+constexpr int COMM_ERROR_TEXT_SIZE = 100;
 
 // The box a result request (or the version request) shows; nullptr for a request with none.
 void (*ResultBox_ForRequest(int request))();

@@ -1181,7 +1181,7 @@ TEST_F(LinkEngine, ARefusedReplyOfAnyRequestKindLeavesNothingWaitingOnEitherLink
 // One link silent, the other answering: the silent link's data log sample, out on its line
 // while it times out, holds back no screen read of the other link, and the silent link's error
 // pause gives the sample up; the notice names the silent link and stays whatever the other's
-// replies. When the other fails too, the notice names both; each answering link leaves the
+// replies. When the other fails too, the notice names COM1; each answering link leaves the
 // notice to the one still silent, and the last one ends it.
 TEST_F(LinkEngine, ASilentLinkHoldsBackNoOtherLinkAndIsReportedByItself)
 {
@@ -1243,7 +1243,7 @@ TEST_F(LinkEngine, ASilentLinkHoldsBackNoOtherLinkAndIsReportedByItself)
         EXPECT_EQ(silent.request.busy, 0);
         EXPECT_EQ(Collect_Settings[0], 0);
 
-        // Now the other fails too: the notice names both, COM1 first.
+        // Now the other fails too: the notice names COM1, the first of the two.
         turns = 0;
         while (other.request.busy == 0 && turns++ < 400)
             Link_Turn(other);
@@ -1254,11 +1254,9 @@ TEST_F(LinkEngine, ASilentLinkHoldsBackNoOtherLinkAndIsReportedByItself)
         char text[COMM_ERROR_TEXT_SIZE];
         CommError_Text(text, sizeof text);
         const std::string both = text;
-        const size_t com1 = both.find("com1\nStop Bit:1 Baud Rate:115200\nData Bit:8 Parity:none\nError address:");
-        const size_t com2 = both.find("com2\nStop Bit:1 Baud Rate:115200\nData Bit:8 Parity:none\nError address:");
-        EXPECT_NE(com1, std::string::npos) << both;
-        EXPECT_NE(com2, std::string::npos) << both;
-        EXPECT_LT(com1, com2) << both;
+        EXPECT_EQ(both.rfind("com1\nStop Bit:1 Baud Rate:115200\nData Bit:8 Parity:none\nError address:", 0), 0u)
+            << both;
+        EXPECT_EQ(both.find("com2"), std::string::npos) << both;
 
         // The first link back leaves the notice to the other, shown again for it alone.
         answerAgain(silent);
