@@ -54,6 +54,7 @@
 
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
+#include <QComboBox>
 #include <QApplication>
 #include <QDirIterator>
 #include <QFileInfo>
@@ -73,6 +74,7 @@
 #include <cmath>
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -324,22 +326,10 @@ TEST_F(UnchangedOkTest, AStoredValueItsDialogsListLacksIsKeptByAnUnchangedOk)
         item->setDonutPara(d);
         return item;
     };
-    const auto ringType = [](int type) {
-        return [type](QGraphicsItem *item) {
-            ChartDonutPara d = static_cast<ChartItem *>(item)->m_donutPara;
-            d.nDataType = qint16(type);
-            d.dMax = 5000;
-            d.dMin = -20;
-            static_cast<ChartItem *>(item)->setDonutPara(d);
-        };
-    };
     const Case cases[] = {
-        {"ring data type 7 with max 5000", ring, ringType(7)},
-        {"ring data type 9 with max 5000", ring, ringType(9)},
-        {"ring line width and ring width beyond the list", ring,
+        {"ring line type beyond the list", ring,
          [](QGraphicsItem *item) {
              ChartDonutPara d = static_cast<ChartItem *>(item)->m_donutPara;
-             d.nRingWidth = 40;
              d.nLineType = 8;
              static_cast<ChartItem *>(item)->setDonutPara(d);
          }},
@@ -348,25 +338,6 @@ TEST_F(UnchangedOkTest, AStoredValueItsDialogsListLacksIsKeptByAnUnchangedOk)
              for (QGraphicsItem *child : item->childItems())
                  if (auto *shape = dynamic_cast<TvnDrawItemBase *>(child))
                      shape->m_itemId = 7;
-         }},
-        {"bar graph data type, range type and pattern", family(KIND_CHART),
-         [](QGraphicsItem *item) {
-             ChartCommonPara &c = static_cast<ChartItem *>(item)->m_commonPara;
-             c.nDataType = 9;
-             c.nPattern = 20;
-         }},
-        {"numeric display data type 20 and leading style", family(KIND_NUMERIC),
-         [](QGraphicsItem *item) {
-             ValueDisplayPara &n = static_cast<DataDisplayItem *>(item)->m_numeric;
-             n.nDataType = 20;
-             n.nLeadingStyle = 7;
-         }},
-        {"drop-down list data type", family(KIND_DROPDOWN),
-         [](QGraphicsItem *item) {
-             auto *list = static_cast<DropDownListItem *>(item);
-             DropDownListPara p = list->para();
-             p.nDataType = 9;
-             list->setPara(p);
          }},
         {"drop-down list alignment and opening direction", family(KIND_DROPDOWN),
          [](QGraphicsItem *item) {
@@ -392,20 +363,6 @@ TEST_F(UnchangedOkTest, AStoredValueItsDialogsListLacksIsKeptByAnUnchangedOk)
              MoveTrackPara p = track->trackPara();
              p.nMoveDistance = 2000000;
              track->setTrackPara(p);
-         }},
-        {"data group data type and line style", family(KIND_DATA_GROUP),
-         [](QGraphicsItem *item) {
-             auto *group = static_cast<QTrendDataGroupAttr *>(item);
-             group->m_nDataType = 9;
-             for (ChannelPara &c : group->m_vecChannels)
-                 c.nLineStyle = 9;
-         }},
-        {"history trend time format and line style", family(KIND_HIS_TREND),
-         [](QGraphicsItem *item) {
-             auto *trend = static_cast<QHistrendAttr *>(item);
-             trend->m_chartXY.nTimeFormat = 5;
-             for (HisChannelPara &c : trend->m_channels)
-                 c.nLineStyle = 9;
          }},
         {"history trend data source the data log lacks", family(KIND_HIS_TREND),
          [](QGraphicsItem *item) {
@@ -685,6 +642,236 @@ TEST_F(UnchangedOkTest, AStoredValueItsDialogShowsOtherwiseIsStoredAsShownByAnUn
         }
     }
     g_bEnglish = 0;
+}
+
+// A stored choice that is no entry of its dialog's list (a data type, pattern, shape, format,
+// line style, font size or range source that another writer stored): the list shows no entry,
+// and an untouched OK stores what the dialog gives for that, the list's own index -1 or, for a
+// list of sizes or styles read back from the entry's text, 0; a second untouched OK changes no
+// byte. A macro or data source the project no longer offers is the one choice kept: binding the
+// item to another would change what it does on the panel, so the box shows the kept name.
+// The stored values are set by hand in the record of the item as its dialog left it.
+TEST_F(UnchangedOkTest, AStoredChoiceItsListLacksShowsNoEntryAndIsStoredAsTheDialogGivesIt)
+{
+    struct Case {
+        const char *label;
+        std::function<QGraphicsItem *()> make; // the item as its create command and OK leave it
+        std::function<void(QGraphicsItem *)> put; // the stored choices the lists lack
+        std::vector<const char *> empty; // the lists that show no entry
+        std::function<void(QGraphicsItem *)> check; // what the untouched OK stored
+        const char *kept = nullptr; // the list that shows a kept name, and the name
+        const char *keptName = nullptr;
+    };
+    const auto family = [this](int kind, const char *button = nullptr) {
+        return [this, kind, button]() -> QGraphicsItem * {
+            if (button)
+                inDialog = [button](QDialog *dialog) {
+                    auto *kindButton = dialog->findChild<QAbstractButton *>(QString::fromLatin1(button));
+                    ASSERT_NE(kindButton, nullptr) << button;
+                    kindButton->click();
+                };
+            QGraphicsItem *made = created(*familyOfKind(kind));
+            inDialog = nullptr;
+            return made;
+        };
+    };
+    const auto numeric = [](QGraphicsItem *i) -> ValueDisplayPara & { return static_cast<DataDisplayItem *>(i)->m_numeric; };
+    const auto chart = [](QGraphicsItem *i) { return static_cast<ChartItem *>(i); };
+    const auto list = [](QGraphicsItem *i) { return static_cast<DropDownListItem *>(i); };
+    const auto group = [](QGraphicsItem *i) { return static_cast<QTrendDataGroupAttr *>(i); };
+    const auto history = [](QGraphicsItem *i) { return static_cast<QHistrendAttr *>(i); };
+    const Case cases[] = {
+        {"numeric display data type, leading style and font size", family(KIND_NUMERIC),
+         [&](QGraphicsItem *i) {
+             numeric(i).nDataType = 20;
+             numeric(i).nLeadingStyle = 7;
+             numeric(i).nFontSizeIndex = 9;
+         },
+         {"m_DataTypefontCmbBox", "m_adjust", "m_fontSizecbBox"},
+         [&](QGraphicsItem *i) {
+             EXPECT_EQ(numeric(i).nDataType, -1);
+             EXPECT_EQ(numeric(i).nLeadingStyle, -1);
+             EXPECT_EQ(numeric(i).nFontSizeIndex, -1);
+         }},
+        {"numeric display range source and input range source", family(KIND_NUMERIC),
+         [&](QGraphicsItem *i) {
+             numeric(i).bRangeShow = true;
+             numeric(i).nRangeSource = 4;
+             numeric(i).bAllowInput = true;
+             numeric(i).bInputIsMonitor = true;
+             numeric(i).nLimitSource = 4;
+         },
+         {"m_LimitSourcecbBox"},
+         [&](QGraphicsItem *i) {
+             EXPECT_EQ(numeric(i).nRangeSource, -1);
+             EXPECT_EQ(numeric(i).nLimitSource, -1);
+         }},
+        {"numeric display macro the project no longer offers", family(KIND_NUMERIC),
+         [&](QGraphicsItem *i) {
+             numeric(i).bUseMacro = true;
+             numeric(i).sMacroName = QStringLiteral("Gone");
+         },
+         {"m_MacroCmBox"},
+         [&](QGraphicsItem *i) { EXPECT_EQ(numeric(i).sMacroName, QStringLiteral("Gone")); }, "m_MacroCmBox", "Gone"},
+        {"date and time display formats", family(KIND_NUMERIC, "m_timeInputBtn"),
+         [](QGraphicsItem *i) {
+             DateTimeDisplayPara &d = static_cast<DataDisplayItem *>(i)->m_dateTime;
+             d.nDateFormat = 9;
+             d.nTimeFormat = 9;
+         },
+         {"m_DatecbBox", "m_TimecbBox"},
+         [](QGraphicsItem *i) {
+             const DateTimeDisplayPara &d = static_cast<DataDisplayItem *>(i)->m_dateTime;
+             EXPECT_EQ(d.nDateFormat, -1);
+             EXPECT_EQ(d.nTimeFormat, -1);
+         }},
+        {"bar graph data type, range type and pattern", family(KIND_CHART),
+         [&](QGraphicsItem *i) {
+             chart(i)->m_commonPara.nDataType = 9;
+             chart(i)->m_commonPara.nRangeType = 5;
+             chart(i)->m_commonPara.nPattern = 20;
+         },
+         {"Date_type", "range_Combox", "m_patterncmbox"},
+         [&](QGraphicsItem *i) {
+             EXPECT_EQ(chart(i)->m_commonPara.nDataType, -1);
+             EXPECT_EQ(chart(i)->m_commonPara.nRangeType, -1);
+             EXPECT_EQ(chart(i)->m_commonPara.nPattern, -1);
+         }},
+        {"meter data type, pointer type and shape", family(KIND_CHART, "m_MeterButton_2"),
+         [&](QGraphicsItem *i) {
+             chart(i)->m_meterPara.nDataType = 9;
+             chart(i)->m_meterPara.nPointerType = 9;
+             chart(i)->m_meterPara.nShape = 9;
+         },
+         {"datatype_comboBox", "m_PointTypecbBox", "m_load_shape"},
+         [&](QGraphicsItem *i) {
+             EXPECT_EQ(chart(i)->m_meterPara.nDataType, -1);
+             EXPECT_EQ(chart(i)->m_meterPara.nPointerType, -1);
+             EXPECT_EQ(chart(i)->m_meterPara.nShape, -1);
+         }},
+        {"ring data type and ring width", family(KIND_CHART, "m_DonutBtn"),
+         [&](QGraphicsItem *i) {
+             ChartDonutPara d = chart(i)->m_donutPara;
+             d.nDataType = 9;
+             d.nRingWidth = 40;
+             chart(i)->setDonutPara(d);
+         },
+         {"Date_type", "Load_LineWid"},
+         [&](QGraphicsItem *i) {
+             EXPECT_EQ(chart(i)->m_donutPara.nDataType, -1);
+             EXPECT_EQ(chart(i)->m_donutPara.nRingWidth, -1);
+         }},
+        {"drop-down list data type, and a macro the project no longer offers", family(KIND_DROPDOWN),
+         [&](QGraphicsItem *i) {
+             DropDownListPara p = list(i)->para();
+             p.nDataType = 9;
+             p.bUseMacro = true;
+             p.sMacroName = QStringLiteral("Gone");
+             list(i)->setPara(p);
+         },
+         {"comboBox_dataType", "comboBox_macroIndex"},
+         [&](QGraphicsItem *i) {
+             EXPECT_EQ(list(i)->para().nDataType, -1);
+             EXPECT_EQ(list(i)->para().sMacroName, QStringLiteral("Gone"));
+         },
+         "comboBox_macroIndex", "Gone"},
+        {"move track range type", family(KIND_MOVE_TRACK),
+         [](QGraphicsItem *i) {
+             auto *track = static_cast<moveTrackItem *>(i);
+             MoveTrackPara p = track->trackPara();
+             p.nRangeType = 5;
+             track->setTrackPara(p);
+         },
+         {"range_Combox"},
+         [](QGraphicsItem *i) { EXPECT_EQ(static_cast<moveTrackItem *>(i)->trackPara().nRangeType, -1); }},
+        {"data group data type, line style and font sizes", family(KIND_DATA_GROUP),
+         [&](QGraphicsItem *i) {
+             group(i)->m_nDataType = 9;
+             for (ChannelPara &c : group(i)->m_vecChannels)
+                 c.nLineStyle = 9;
+             group(i)->m_chartXY.nFontSizeX = 20;
+             group(i)->m_chartXY.nFontSizeY = 20;
+         },
+         {"comboBox_dataType", "CB_lineStyle", "X_Font_Size", "Y_Font_Size"},
+         [&](QGraphicsItem *i) {
+             EXPECT_EQ(group(i)->m_nDataType, -1);
+             ASSERT_FALSE(group(i)->m_vecChannels.isEmpty());
+             EXPECT_EQ(group(i)->m_vecChannels.first().nLineStyle, 0);
+             EXPECT_EQ(group(i)->m_chartXY.nFontSizeX, 0);
+             EXPECT_EQ(group(i)->m_chartXY.nFontSizeY, 0);
+         }},
+        {"history trend time format, line style and font sizes", family(KIND_HIS_TREND),
+         [&](QGraphicsItem *i) {
+             history(i)->m_chartXY.nTimeFormat = 5;
+             history(i)->m_chartXY.nFontSizeX = 20;
+             history(i)->m_chartXY.nFontSizeY = 20;
+             for (HisChannelPara &c : history(i)->m_channels)
+                 c.nLineStyle = 9;
+         },
+         {"X_Time", "X_Font", "Y_FontSize", "CB_lineStyle"},
+         [&](QGraphicsItem *i) {
+             EXPECT_EQ(history(i)->m_chartXY.nTimeFormat, -1);
+             EXPECT_EQ(history(i)->m_chartXY.nFontSizeX, 0);
+             EXPECT_EQ(history(i)->m_chartXY.nFontSizeY, 0);
+             ASSERT_FALSE(history(i)->m_channels.isEmpty());
+             EXPECT_EQ(history(i)->m_channels.first().nLineStyle, 0);
+         }},
+        {"history trend data source the data log lacks", family(KIND_HIS_TREND),
+         [&](QGraphicsItem *i) {
+             for (HisChannelPara &c : history(i)->m_channels)
+                 c.sDataSource = QStringLiteral("Gone");
+         },
+         {"CB_DataSource"},
+         [&](QGraphicsItem *i) {
+             for (const HisChannelPara &c : history(i)->m_channels)
+                 EXPECT_EQ(c.sDataSource, QStringLiteral("Gone"));
+         },
+         "CB_DataSource", "Gone"},
+        {"X-Y curve axis font sizes", family(KIND_XY_TREND),
+         [](QGraphicsItem *i) {
+             static_cast<XYtrend *>(i)->m_chartXY.nFontSizeX = 20;
+             static_cast<XYtrend *>(i)->m_chartXY.nFontSizeY = 20;
+         },
+         {"X_Font_Size", "Y_Font_Size"},
+         [](QGraphicsItem *i) {
+             EXPECT_EQ(static_cast<XYtrend *>(i)->m_chartXY.nFontSizeX, 0);
+             EXPECT_EQ(static_cast<XYtrend *>(i)->m_chartXY.nFontSizeY, 0);
+         }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.label);
+        std::unique_ptr<QGraphicsItem> made(c.make());
+        ASSERT_NE(made, nullptr);
+        bool opened = false;
+        std::unique_ptr<QGraphicsItem> item(readStored(okUnchanged(stored(made.get()), &opened)));
+        ASSERT_TRUE(opened);
+        ASSERT_NE(item, nullptr);
+        c.put(item.get());
+        QStringList shownEmpty;
+        QString keptShown;
+        inDialog = [&](QDialog *dialog) {
+            for (QComboBox *box : dialog->findChildren<QComboBox *>())
+                if (box->currentIndex() < 0)
+                    shownEmpty << box->objectName();
+            if (c.kept) {
+                if (auto *box = dialog->findChild<QComboBox *>(QString::fromLatin1(c.kept)))
+                    keptShown = box->placeholderText();
+            }
+        };
+        QByteArray placed;
+        const QByteArray first = okUnchanged(stored(item.get()), &opened, &placed);
+        inDialog = nullptr;
+        for (const char *name : c.empty)
+            EXPECT_TRUE(shownEmpty.contains(QString::fromLatin1(name))) << name << " shows an entry";
+        if (c.kept) {
+            EXPECT_EQ(keptShown, QString::fromLatin1(c.keptName)) << c.kept << " does not show the kept name";
+        }
+        std::unique_ptr<QGraphicsItem> reread(readStored(first));
+        ASSERT_NE(reread, nullptr);
+        c.check(reread.get());
+        const QByteArray second = okUnchanged(first, &opened, &placed);
+        EXPECT_TRUE(second == placed) << firstDifference(placed, second);
+    }
 }
 
 // The numeric, ASCII and date/time displays share one dialog, which shows the item small at the
