@@ -14,6 +14,7 @@
 #include "alarmbar.h"
 #include "imageitem.h"
 #include "chartitem.h"
+#include "compilefilenames.h"
 #include "datadisplayitem.h"
 #include "dropdownlistitem.h"
 #include "flowblockitem.h"
@@ -77,6 +78,14 @@
 #include <vector>
 
 namespace {
+
+// The class of a pointer to member.
+template <class M>
+struct MemberOf;
+template <class C, class T>
+struct MemberOf<T C::*> {
+    using Class = C;
+};
 
 int kindOf(QGraphicsItem *item)
 {
@@ -653,14 +662,44 @@ TEST_F(UnchangedOkTest, AStoredValueItsDialogShowsOtherwiseIsStoredAsShownByAnUn
 // The stored values are set by hand in the record of the item as its dialog left it.
 TEST_F(UnchangedOkTest, AStoredChoiceItsListLacksShowsNoEntryAndIsStoredAsTheDialogGivesIt)
 {
+    // One stored choice: the list that shows it, the value stored, what the OK stores.
+    struct Choice {
+        const char *list;
+        std::function<void(QGraphicsItem *)> put;
+        std::function<int(QGraphicsItem *)> held;
+        int stored;
+    };
+    const auto choice = [](const char *list, auto record, auto field, int lacked, int stored) {
+        using Item = typename MemberOf<decltype(record)>::Class;
+        return Choice{list, [=](QGraphicsItem *i) { (static_cast<Item *>(i)->*record).*field = lacked; },
+                      [=](QGraphicsItem *i) { return int((static_cast<Item *>(i)->*record).*field); }, stored};
+    };
+    const auto own = [](const char *list, auto field, int lacked, int stored) {
+        using Item = typename MemberOf<decltype(field)>::Class;
+        return Choice{list, [=](QGraphicsItem *i) { static_cast<Item *>(i)->*field = lacked; },
+                      [=](QGraphicsItem *i) { return int(static_cast<Item *>(i)->*field); }, stored};
+    };
+    // The first channel's line style, of a list of channels.
+    const auto style = [](auto channels) {
+        using Item = typename MemberOf<decltype(channels)>::Class;
+        return Choice{"CB_lineStyle",
+                      [=](QGraphicsItem *i) {
+                          for (auto &c : static_cast<Item *>(i)->*channels)
+                              c.nLineStyle = 9;
+                      },
+                      [=](QGraphicsItem *i) {
+                          const auto &list = static_cast<Item *>(i)->*channels;
+                          return list.isEmpty() ? -2 : int(list.first().nLineStyle);
+                      },
+                      0};
+    };
     struct Case {
         const char *label;
         std::function<QGraphicsItem *()> make; // the item as its create command and OK leave it
-        std::function<void(QGraphicsItem *)> put; // the stored choices the lists lack
-        std::vector<const char *> empty; // the lists that show no entry
-        std::function<void(QGraphicsItem *)> check; // what the untouched OK stored
+        std::vector<Choice> choices;
         const char *kept = nullptr; // the list that shows a kept name, and the name
-        const char *keptName = nullptr;
+        std::function<void(QGraphicsItem *)> putName = nullptr;
+        std::function<QString(QGraphicsItem *)> heldName = nullptr;
     };
     const auto family = [this](int kind, const char *button = nullptr) {
         return [this, kind, button]() -> QGraphicsItem * {
@@ -675,168 +714,82 @@ TEST_F(UnchangedOkTest, AStoredChoiceItsListLacksShowsNoEntryAndIsStoredAsTheDia
             return made;
         };
     };
-    const auto numeric = [](QGraphicsItem *i) -> ValueDisplayPara & { return static_cast<DataDisplayItem *>(i)->m_numeric; };
-    const auto chart = [](QGraphicsItem *i) { return static_cast<ChartItem *>(i); };
+    const QString gone = QStringLiteral("Gone");
     const auto list = [](QGraphicsItem *i) { return static_cast<DropDownListItem *>(i); };
-    const auto group = [](QGraphicsItem *i) { return static_cast<QTrendDataGroupAttr *>(i); };
+    const auto track = [](QGraphicsItem *i) { return static_cast<moveTrackItem *>(i); };
     const auto history = [](QGraphicsItem *i) { return static_cast<QHistrendAttr *>(i); };
     const Case cases[] = {
         {"numeric display data type, leading style and font size", family(KIND_NUMERIC),
-         [&](QGraphicsItem *i) {
-             numeric(i).nDataType = 20;
-             numeric(i).nLeadingStyle = 7;
-             numeric(i).nFontSizeIndex = 9;
-         },
-         {"m_DataTypefontCmbBox", "m_adjust", "m_fontSizecbBox"},
-         [&](QGraphicsItem *i) {
-             EXPECT_EQ(numeric(i).nDataType, -1);
-             EXPECT_EQ(numeric(i).nLeadingStyle, -1);
-             EXPECT_EQ(numeric(i).nFontSizeIndex, -1);
-         }},
+         {choice("m_DataTypefontCmbBox", &DataDisplayItem::m_numeric, &ValueDisplayPara::nDataType, 20, -1),
+          choice("m_adjust", &DataDisplayItem::m_numeric, &ValueDisplayPara::nLeadingStyle, 7, -1),
+          choice("m_fontSizecbBox", &DataDisplayItem::m_numeric, &ValueDisplayPara::nFontSizeIndex, 9, -1)}},
         {"numeric display range source and input range source", family(KIND_NUMERIC),
-         [&](QGraphicsItem *i) {
-             numeric(i).bRangeShow = true;
-             numeric(i).nRangeSource = 4;
-             numeric(i).bAllowInput = true;
-             numeric(i).bInputIsMonitor = true;
-             numeric(i).nLimitSource = 4;
-         },
-         {"m_LimitSourcecbBox"},
-         [&](QGraphicsItem *i) {
-             EXPECT_EQ(numeric(i).nRangeSource, -1);
-             EXPECT_EQ(numeric(i).nLimitSource, -1);
-         }},
+         {choice("groupBox_Range", &DataDisplayItem::m_numeric, &ValueDisplayPara::bRangeShow, 1, 1),
+          choice("m_AllowInputckBox", &DataDisplayItem::m_numeric, &ValueDisplayPara::bAllowInput, 1, 1),
+          choice("checkBox_2", &DataDisplayItem::m_numeric, &ValueDisplayPara::bInputIsMonitor, 1, 1),
+          choice("m_LimitSourcecbBox", &DataDisplayItem::m_numeric, &ValueDisplayPara::nRangeSource, 4, -1),
+          choice("m_LimitSourcecbBox", &DataDisplayItem::m_numeric, &ValueDisplayPara::nLimitSource, 4, -1)}},
         {"numeric display macro the project no longer offers", family(KIND_NUMERIC),
-         [&](QGraphicsItem *i) {
-             numeric(i).bUseMacro = true;
-             numeric(i).sMacroName = QStringLiteral("Gone");
-         },
-         {"m_MacroCmBox"},
-         [&](QGraphicsItem *i) { EXPECT_EQ(numeric(i).sMacroName, QStringLiteral("Gone")); }, "m_MacroCmBox", "Gone"},
+         {choice("m_MacroCmBox", &DataDisplayItem::m_numeric, &ValueDisplayPara::bUseMacro, 1, 1)}, "m_MacroCmBox",
+         [&](QGraphicsItem *i) { static_cast<DataDisplayItem *>(i)->m_numeric.sMacroName = gone; },
+         [](QGraphicsItem *i) { return static_cast<DataDisplayItem *>(i)->m_numeric.sMacroName; }},
         {"date and time display formats", family(KIND_NUMERIC, "m_timeInputBtn"),
-         [](QGraphicsItem *i) {
-             DateTimeDisplayPara &d = static_cast<DataDisplayItem *>(i)->m_dateTime;
-             d.nDateFormat = 9;
-             d.nTimeFormat = 9;
-         },
-         {"m_DatecbBox", "m_TimecbBox"},
-         [](QGraphicsItem *i) {
-             const DateTimeDisplayPara &d = static_cast<DataDisplayItem *>(i)->m_dateTime;
-             EXPECT_EQ(d.nDateFormat, -1);
-             EXPECT_EQ(d.nTimeFormat, -1);
-         }},
+         {choice("m_DatecbBox", &DataDisplayItem::m_dateTime, &DateTimeDisplayPara::nDateFormat, 9, -1),
+          choice("m_TimecbBox", &DataDisplayItem::m_dateTime, &DateTimeDisplayPara::nTimeFormat, 9, -1)}},
         {"bar graph data type, range type and pattern", family(KIND_CHART),
-         [&](QGraphicsItem *i) {
-             chart(i)->m_commonPara.nDataType = 9;
-             chart(i)->m_commonPara.nRangeType = 5;
-             chart(i)->m_commonPara.nPattern = 20;
-         },
-         {"Date_type", "range_Combox", "m_patterncmbox"},
-         [&](QGraphicsItem *i) {
-             EXPECT_EQ(chart(i)->m_commonPara.nDataType, -1);
-             EXPECT_EQ(chart(i)->m_commonPara.nRangeType, -1);
-             EXPECT_EQ(chart(i)->m_commonPara.nPattern, -1);
-         }},
+         {choice("Date_type", &ChartItem::m_commonPara, &ChartCommonPara::nDataType, 9, -1),
+          choice("range_Combox", &ChartItem::m_commonPara, &ChartCommonPara::nRangeType, 5, -1),
+          choice("m_patterncmbox", &ChartItem::m_commonPara, &ChartCommonPara::nPattern, 20, -1)}},
         {"meter data type, pointer type and shape", family(KIND_CHART, "m_MeterButton_2"),
-         [&](QGraphicsItem *i) {
-             chart(i)->m_meterPara.nDataType = 9;
-             chart(i)->m_meterPara.nPointerType = 9;
-             chart(i)->m_meterPara.nShape = 9;
-         },
-         {"datatype_comboBox", "m_PointTypecbBox", "m_load_shape"},
-         [&](QGraphicsItem *i) {
-             EXPECT_EQ(chart(i)->m_meterPara.nDataType, -1);
-             EXPECT_EQ(chart(i)->m_meterPara.nPointerType, -1);
-             EXPECT_EQ(chart(i)->m_meterPara.nShape, -1);
-         }},
+         {choice("datatype_comboBox", &ChartItem::m_meterPara, &ChartMeterPara::nDataType, 9, -1),
+          choice("m_PointTypecbBox", &ChartItem::m_meterPara, &ChartMeterPara::nPointerType, 9, -1),
+          choice("m_load_shape", &ChartItem::m_meterPara, &ChartMeterPara::nShape, 9, -1)}},
         {"ring data type and ring width", family(KIND_CHART, "m_DonutBtn"),
-         [&](QGraphicsItem *i) {
-             ChartDonutPara d = chart(i)->m_donutPara;
-             d.nDataType = 9;
-             d.nRingWidth = 40;
-             chart(i)->setDonutPara(d);
-         },
-         {"Date_type", "Load_LineWid"},
-         [&](QGraphicsItem *i) {
-             EXPECT_EQ(chart(i)->m_donutPara.nDataType, -1);
-             EXPECT_EQ(chart(i)->m_donutPara.nRingWidth, -1);
-         }},
+         {choice("Date_type", &ChartItem::m_donutPara, &ChartDonutPara::nDataType, 9, -1),
+          choice("Load_LineWid", &ChartItem::m_donutPara, &ChartDonutPara::nRingWidth, 40, -1)}},
         {"drop-down list data type, and a macro the project no longer offers", family(KIND_DROPDOWN),
+         {{"comboBox_dataType",
+           [&](QGraphicsItem *i) {
+               DropDownListPara p = list(i)->para();
+               p.nDataType = 9;
+               p.bUseMacro = true;
+               list(i)->setPara(p);
+           },
+           [&](QGraphicsItem *i) { return list(i)->para().nDataType; }, -1}},
+         "comboBox_macroIndex",
          [&](QGraphicsItem *i) {
              DropDownListPara p = list(i)->para();
-             p.nDataType = 9;
-             p.bUseMacro = true;
-             p.sMacroName = QStringLiteral("Gone");
+             p.sMacroName = gone;
              list(i)->setPara(p);
          },
-         {"comboBox_dataType", "comboBox_macroIndex"},
-         [&](QGraphicsItem *i) {
-             EXPECT_EQ(list(i)->para().nDataType, -1);
-             EXPECT_EQ(list(i)->para().sMacroName, QStringLiteral("Gone"));
-         },
-         "comboBox_macroIndex", "Gone"},
+         [&](QGraphicsItem *i) { return list(i)->para().sMacroName; }},
         {"move track range type", family(KIND_MOVE_TRACK),
-         [](QGraphicsItem *i) {
-             auto *track = static_cast<moveTrackItem *>(i);
-             MoveTrackPara p = track->trackPara();
-             p.nRangeType = 5;
-             track->setTrackPara(p);
-         },
-         {"range_Combox"},
-         [](QGraphicsItem *i) { EXPECT_EQ(static_cast<moveTrackItem *>(i)->trackPara().nRangeType, -1); }},
+         {{"range_Combox",
+           [&](QGraphicsItem *i) {
+               MoveTrackPara p = track(i)->trackPara();
+               p.nRangeType = 5;
+               track(i)->setTrackPara(p);
+           },
+           [&](QGraphicsItem *i) { return int(track(i)->trackPara().nRangeType); }, -1}}},
         {"data group data type, line style and font sizes", family(KIND_DATA_GROUP),
-         [&](QGraphicsItem *i) {
-             group(i)->m_nDataType = 9;
-             for (ChannelPara &c : group(i)->m_vecChannels)
-                 c.nLineStyle = 9;
-             group(i)->m_chartXY.nFontSizeX = 20;
-             group(i)->m_chartXY.nFontSizeY = 20;
-         },
-         {"comboBox_dataType", "CB_lineStyle", "X_Font_Size", "Y_Font_Size"},
-         [&](QGraphicsItem *i) {
-             EXPECT_EQ(group(i)->m_nDataType, -1);
-             ASSERT_FALSE(group(i)->m_vecChannels.isEmpty());
-             EXPECT_EQ(group(i)->m_vecChannels.first().nLineStyle, 0);
-             EXPECT_EQ(group(i)->m_chartXY.nFontSizeX, 0);
-             EXPECT_EQ(group(i)->m_chartXY.nFontSizeY, 0);
-         }},
+         {own("comboBox_dataType", &QTrendDataGroupAttr::m_nDataType, 9, -1), style(&QTrendDataGroupAttr::m_vecChannels),
+          choice("X_Font_Size", &QTrendDataGroupAttr::m_chartXY, &ChartXYPara::nFontSizeX, 20, 0),
+          choice("Y_Font_Size", &QTrendDataGroupAttr::m_chartXY, &ChartXYPara::nFontSizeY, 20, 0)}},
         {"history trend time format, line style and font sizes", family(KIND_HIS_TREND),
+         {choice("X_Time", &QHistrendAttr::m_chartXY, &ChartXYPara::nTimeFormat, 5, -1), style(&QHistrendAttr::m_channels),
+          choice("X_Font", &QHistrendAttr::m_chartXY, &ChartXYPara::nFontSizeX, 20, 0),
+          choice("Y_FontSize", &QHistrendAttr::m_chartXY, &ChartXYPara::nFontSizeY, 20, 0)}},
+        {"history trend data source the data log lacks", family(KIND_HIS_TREND), {}, "CB_DataSource",
          [&](QGraphicsItem *i) {
-             history(i)->m_chartXY.nTimeFormat = 5;
-             history(i)->m_chartXY.nFontSizeX = 20;
-             history(i)->m_chartXY.nFontSizeY = 20;
              for (HisChannelPara &c : history(i)->m_channels)
-                 c.nLineStyle = 9;
+                 c.sDataSource = gone;
          },
-         {"X_Time", "X_Font", "Y_FontSize", "CB_lineStyle"},
          [&](QGraphicsItem *i) {
-             EXPECT_EQ(history(i)->m_chartXY.nTimeFormat, -1);
-             EXPECT_EQ(history(i)->m_chartXY.nFontSizeX, 0);
-             EXPECT_EQ(history(i)->m_chartXY.nFontSizeY, 0);
-             ASSERT_FALSE(history(i)->m_channels.isEmpty());
-             EXPECT_EQ(history(i)->m_channels.first().nLineStyle, 0);
+             return history(i)->m_channels.isEmpty() ? QString() : history(i)->m_channels.last().sDataSource;
          }},
-        {"history trend data source the data log lacks", family(KIND_HIS_TREND),
-         [&](QGraphicsItem *i) {
-             for (HisChannelPara &c : history(i)->m_channels)
-                 c.sDataSource = QStringLiteral("Gone");
-         },
-         {"CB_DataSource"},
-         [&](QGraphicsItem *i) {
-             for (const HisChannelPara &c : history(i)->m_channels)
-                 EXPECT_EQ(c.sDataSource, QStringLiteral("Gone"));
-         },
-         "CB_DataSource", "Gone"},
         {"X-Y curve axis font sizes", family(KIND_XY_TREND),
-         [](QGraphicsItem *i) {
-             static_cast<XYtrend *>(i)->m_chartXY.nFontSizeX = 20;
-             static_cast<XYtrend *>(i)->m_chartXY.nFontSizeY = 20;
-         },
-         {"X_Font_Size", "Y_Font_Size"},
-         [](QGraphicsItem *i) {
-             EXPECT_EQ(static_cast<XYtrend *>(i)->m_chartXY.nFontSizeX, 0);
-             EXPECT_EQ(static_cast<XYtrend *>(i)->m_chartXY.nFontSizeY, 0);
-         }},
+         {choice("X_Font_Size", &XYtrend::m_chartXY, &ChartXYPara::nFontSizeX, 20, 0),
+          choice("Y_Font_Size", &XYtrend::m_chartXY, &ChartXYPara::nFontSizeY, 20, 0)}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.label);
@@ -846,29 +799,35 @@ TEST_F(UnchangedOkTest, AStoredChoiceItsListLacksShowsNoEntryAndIsStoredAsTheDia
         std::unique_ptr<QGraphicsItem> item(readStored(okUnchanged(stored(made.get()), &opened)));
         ASSERT_TRUE(opened);
         ASSERT_NE(item, nullptr);
-        c.put(item.get());
+        for (const Choice &ch : c.choices)
+            ch.put(item.get());
+        if (c.putName)
+            c.putName(item.get());
         QStringList shownEmpty;
         QString keptShown;
         inDialog = [&](QDialog *dialog) {
             for (QComboBox *box : dialog->findChildren<QComboBox *>())
                 if (box->currentIndex() < 0)
-                    shownEmpty << box->objectName();
-            if (c.kept) {
-                if (auto *box = dialog->findChild<QComboBox *>(QString::fromLatin1(c.kept)))
-                    keptShown = box->placeholderText();
-            }
+                    shownEmpty << box->objectName() + QLatin1Char('=') + box->placeholderText();
         };
         QByteArray placed;
         const QByteArray first = okUnchanged(stored(item.get()), &opened, &placed);
         inDialog = nullptr;
-        for (const char *name : c.empty)
-            EXPECT_TRUE(shownEmpty.contains(QString::fromLatin1(name))) << name << " shows an entry";
-        if (c.kept) {
-            EXPECT_EQ(keptShown, QString::fromLatin1(c.keptName)) << c.kept << " does not show the kept name";
-        }
         std::unique_ptr<QGraphicsItem> reread(readStored(first));
         ASSERT_NE(reread, nullptr);
-        c.check(reread.get());
+        for (const Choice &ch : c.choices) {
+            // A list stands for each stored choice; the flags that open a list are no ch.
+            if (ch.stored <= 0) {
+                EXPECT_TRUE(shownEmpty.contains(QString::fromLatin1(ch.list) + QLatin1Char('=')))
+                    << ch.list << " shows an entry: " << shownEmpty.join(QLatin1Char(' ')).toStdString();
+            }
+            EXPECT_EQ(ch.held(reread.get()), ch.stored) << ch.list;
+        }
+        if (c.kept) {
+            EXPECT_TRUE(shownEmpty.contains(QString::fromLatin1(c.kept) + QLatin1Char('=') + gone))
+                << c.kept << " does not show the kept name: " << shownEmpty.join(QLatin1Char(' ')).toStdString();
+            EXPECT_EQ(c.heldName(reread.get()), gone);
+        }
         const QByteArray second = okUnchanged(first, &opened, &placed);
         EXPECT_TRUE(second == placed) << firstDifference(placed, second);
     }
@@ -1508,5 +1467,83 @@ TEST_F(NewProjectItemDialogs, CompilesAndUntouchedOksInTurnGrowNoItemsStoredReco
     {
         SCOPED_TRACE("reopened project");
         turns();
+    }
+}
+
+// A stored choice its dialog's list lacks, in an item of a project the New command made, set in
+// the placed item's record by hand (another writer's value): after an untouched OK the compile
+// writes what the dialog stored for it, the list's index -1, and succeeds.
+TEST_F(NewProjectItemDialogs, AStoredChoiceItsListLacksIsCompiledAsItsUntouchedOkStoresIt)
+{
+    struct Field {
+        int at; // offset in the item's compiled record
+        int size; // bytes, little-endian
+    };
+    struct Case {
+        int kind;
+        std::function<void(QGraphicsItem *)> put;
+        std::vector<Field> compiled; // the fields that hold the list's index -1
+    };
+    const Case cases[] = {
+        {KIND_NUMERIC,
+         [](QGraphicsItem *i) {
+             ValueDisplayPara &n = static_cast<DataDisplayItem *>(i)->m_numeric;
+             n.nDataType = 20;
+             n.nLeadingStyle = 7;
+             n.nFontSizeIndex = 9;
+         },
+         {{182, 2}, {188, 2}, {190, 2}}},
+        {KIND_CHART,
+         [](QGraphicsItem *i) {
+             ChartCommonPara &c = static_cast<ChartItem *>(i)->m_commonPara;
+             c.nDataType = 9;
+             c.nRangeType = 5;
+         },
+         {{166, 2}, {168, 2}}},
+        {KIND_MOVE_TRACK,
+         [](QGraphicsItem *i) {
+             auto *track = static_cast<moveTrackItem *>(i);
+             MoveTrackPara p = track->trackPara();
+             p.nRangeType = 5;
+             track->setTrackPara(p);
+         },
+         {{166, 2}}},
+        {KIND_HIS_TREND, [](QGraphicsItem *i) { static_cast<QHistrendAttr *>(i)->m_chartXY.nTimeFormat = 5; },
+         {{170, 2}}},
+        {KIND_DATA_GROUP, [](QGraphicsItem *i) { static_cast<QTrendDataGroupAttr *>(i)->m_nDataType = 9; },
+         {{176, 1}}},
+    };
+    window->m_bSaved = true;
+    window->closeProject();
+    newByWizard(window.get(), QStringLiteral("Lacks"), QStringLiteral("ULK070"));
+    ASSERT_FALSE(window->m_bNoProject);
+    screen = window->m_sceneList.at(window->m_nCurScene);
+    ASSERT_NE(screen, nullptr);
+    window->m_pNewProjectInfo->projectFolder = dir.path() + QStringLiteral("/Project/");
+    ASSERT_TRUE(QDir().mkpath(window->m_pNewProjectInfo->projectFolder));
+    giveDataLog();
+    for (const Case &c : cases) {
+        SCOPED_TRACE(familyOfKind(c.kind)->command);
+        for (QGraphicsItem *top : screen->TopItems()) {
+            screen->removeItem(top);
+            delete top;
+        }
+        QGraphicsItem *item = created(*familyOfKind(c.kind));
+        ASSERT_NE(item, nullptr);
+        window->m_pendingItem = item;
+        screen->m_pressPos = screen->m_releasePos = QPointF(40, 40);
+        window->AddItemToScene();
+        ASSERT_EQ(item->scene(), screen);
+        c.put(item);
+        ASSERT_NE(okInPlace(item), nullptr);
+        compile();
+        QFile file(dir.path() + QLatin1Char('/') + QString::fromLatin1(CompileFileNames::CONTROLPARA_FILE));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QByteArray records = file.readAll();
+        ASSERT_GE(records.size(), 640);
+        const QByteArray record = records.left(640);
+        EXPECT_EQ(quint8(record.at(0)), quint8(c.kind));
+        for (const Field &f : c.compiled)
+            EXPECT_EQ(record.mid(f.at, f.size), QByteArray(f.size, char(0xFF))) << "at " << f.at;
     }
 }
