@@ -1162,6 +1162,21 @@ protected:
         window->m_pProjectSysData->dataLogs = {log};
     }
 
+    // The fixture's project closed and a new one made by the New command, in the folder a user
+    // browses to, with a data log; false when there is no screen to place items on.
+    bool startProject(const QString &name)
+    {
+        window->m_bSaved = true;
+        window->closeProject();
+        newByWizard(window.get(), name, QStringLiteral("ULK070"));
+        if (window->m_bNoProject || window->m_sceneList.isEmpty())
+            return false;
+        screen = window->m_sceneList.at(window->m_nCurScene);
+        window->m_pNewProjectInfo->projectFolder = dir.path() + QStringLiteral("/Project/");
+        giveDataLog();
+        return screen && QDir().mkpath(window->m_pNewProjectInfo->projectFolder);
+    }
+
     // The compile of the open project, which must succeed; every file it wrote.
     QMap<QString, QByteArray> compile()
     {
@@ -1513,15 +1528,7 @@ TEST_F(NewProjectItemDialogs, AStoredChoiceItsListLacksIsCompiledAsItsUntouchedO
         {KIND_DATA_GROUP, [](QGraphicsItem *i) { static_cast<QTrendDataGroupAttr *>(i)->m_nDataType = 9; },
          {{176, 1}}},
     };
-    window->m_bSaved = true;
-    window->closeProject();
-    newByWizard(window.get(), QStringLiteral("Lacks"), QStringLiteral("ULK070"));
-    ASSERT_FALSE(window->m_bNoProject);
-    screen = window->m_sceneList.at(window->m_nCurScene);
-    ASSERT_NE(screen, nullptr);
-    window->m_pNewProjectInfo->projectFolder = dir.path() + QStringLiteral("/Project/");
-    ASSERT_TRUE(QDir().mkpath(window->m_pNewProjectInfo->projectFolder));
-    giveDataLog();
+    ASSERT_TRUE(startProject(QStringLiteral("Lacks")));
     for (const Case &c : cases) {
         SCOPED_TRACE(familyOfKind(c.kind)->command);
         for (QGraphicsItem *top : screen->TopItems()) {
