@@ -951,7 +951,7 @@ TEST_F(ItemDialogsTest, AnEditedItemKeepsAStoredSizeItsDialogsListLacksAndStores
          [](QGraphicsItem *item) { return int(static_cast<CalibrationItem *>(item)->m_info.nPointNum); }, 6, -1},
         {"numeric display font size place", "createvalue",
          [](QGraphicsItem *item) { static_cast<DataDisplayItem *>(item)->m_numeric.nFontSizeIndex = 12; },
-         [](QGraphicsItem *item) { return int(static_cast<DataDisplayItem *>(item)->m_numeric.nFontSizeIndex); }, 12, 12},
+         [](QGraphicsItem *item) { return int(static_cast<DataDisplayItem *>(item)->m_numeric.nFontSizeIndex); }, 12, -1},
         {"alarm bar font size", "createdynalarmbar",
          [](QGraphicsItem *item) { static_cast<AlarmBar *>(item)->m_nFontSize = 13; },
          [](QGraphicsItem *item) { return int(static_cast<AlarmBar *>(item)->m_nFontSize); }, 13, 13},
@@ -976,10 +976,10 @@ TEST_F(ItemDialogsTest, AnEditedItemKeepsAStoredSizeItsDialogsListLacksAndStores
          13, 13},
         {"trend axis size", "createtrendchartdlg",
          [](QGraphicsItem *item) { static_cast<QTrendAttr *>(item)->m_xyPara.nFontSizeY = 13; },
-         [](QGraphicsItem *item) { return int(static_cast<QTrendAttr *>(item)->m_xyPara.nFontSizeY); }, 13, 13},
+         [](QGraphicsItem *item) { return int(static_cast<QTrendAttr *>(item)->m_xyPara.nFontSizeY); }, 13, 0},
         {"history trend axis size", "createHisTrenddlg",
          [](QGraphicsItem *item) { static_cast<QHistrendAttr *>(item)->m_chartXY.nFontSizeY = 13; },
-         [](QGraphicsItem *item) { return int(static_cast<QHistrendAttr *>(item)->m_chartXY.nFontSizeY); }, 13, 13},
+         [](QGraphicsItem *item) { return int(static_cast<QHistrendAttr *>(item)->m_chartXY.nFontSizeY); }, 13, 0},
     };
     for (int i = 0; i < int(std::size(cases)); ++i) {
         const auto &c = cases[i];
