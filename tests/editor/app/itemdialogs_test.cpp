@@ -916,7 +916,8 @@ TEST_F(ItemDialogsTest, AnExistingItemsDialogChecksWhatANewOneWithTheSameChoiceC
 // A placed item whose stored choice its dialog's list lacks (a font size or a place in a list
 // that an older or another writer left): its dialog opened and confirmed unchanged keeps a size,
 // which the list shows added to its entries; a place in a list of choices shows as no entry and
-// is stored as none (-1), as the dialog shows it.
+// is stored as none (-1), as the dialog shows it; the axis pages' size lists read back the entry's
+// text, and show a size they lack as no entry, stored as 0.
 TEST_F(ItemDialogsTest, AnEditedItemKeepsAStoredSizeItsDialogsListLacksAndStoresAnUnlistedPlaceAsNone)
 {
     const struct {
