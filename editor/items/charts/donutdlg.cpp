@@ -141,11 +141,11 @@ void DonutDlg::initData(ChartItem *item)
     ui->radiusStarAngle->setText(QString::number(d.nStartAngle));
     setButtonColor(ui->LineColorBtn, m_lineColor);
     ui->m_Alpha->setValue(m_nAlpha);
-    selectListedIndex(ui->LineType, m_nLineType);
-    selectListedIndex(ui->LineWidth, m_nLineWidth);
-    selectListedIndex(ui->Load_LineWid, m_nFillLineWidth);
+    ui->LineType->setCurrentIndex(m_nLineType);
+    ui->LineWidth->setCurrentIndex(m_nLineWidth);
+    ui->Load_LineWid->setCurrentIndex(m_nFillLineWidth);
     ui->Monitor_Address->setText(d.addrMonitor.sText);
-    selectListedIndex(ui->Date_type, d.nDataType);
+    ui->Date_type->setCurrentIndex(d.nDataType);
     ui->min_spinBox->setText(text(d.dMin));
     ui->max_spinBox->setText(text(d.dMax));
     if (m_bDrawRing)
@@ -165,14 +165,14 @@ bool DonutDlg::saveData(ChartDonutPara &r)
     if (!checkPageAddressEdit(m_monitorAddr, tr("监控字地址"), ui->Monitor_Address, 1, this))
         return false;
     r.sMonitorAddr = ui->Monitor_Address->text();
-    r.nDataType = qint16(listedIndex(ui->Date_type));
+    r.nDataType = qint16(ui->Date_type->currentIndex());
     r.addrMonitor = m_monitorAddr;
     r.nSpanAngle = m_nSpanAngle / 16;
     r.nStartAngle = m_nStartAngle / 16;
     r.nRadius = m_nRadius;
     r.nLineType = m_nLineType;
     r.nLineWidth = m_nLineWidth;
-    m_nFillLineWidth = listedIndex(ui->Load_LineWid);
+    m_nFillLineWidth = ui->Load_LineWid->currentIndex();
     r.nRingWidth = m_nFillLineWidth;
     r.lineColor = m_lineColor;
     // The record leaves the pattern colours out, but the item keeps them: a ring reopened in the

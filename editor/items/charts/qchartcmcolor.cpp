@@ -52,7 +52,7 @@ void QChartCmColor::init(ChartItem *item)
         setshowcolorbtnColor(ItemModifier::stringToColor(c.sShowColor));
         setbackgroudbtnColor(ItemModifier::stringToColor(c.sBackColor));
         setshapecolorbtnColor(ItemModifier::stringToColor(c.sShapeColor));
-        selectListedIndex(ui->m_patterncmbox, c.nPattern);
+        ui->m_patterncmbox->setCurrentIndex(c.nPattern);
         m_ringPara = c.ring;
         // A stored direction the list lacks selects nothing, and OK keeps it.
         ui->direct_Combobox->setCurrentIndex(-1);
@@ -90,7 +90,7 @@ bool QChartCmColor::save(ChartCommonPara &r)
     r.sShowColor = colorText(buttonColor(ui->m_showcolorbtn));
     r.sBackColor = colorText(buttonColor(ui->m_backgroudcolorbtn));
     r.sShapeColor = colorText(buttonColor(ui->m_shapecolorbtn));
-    r.nPattern = qint16(listedIndex(ui->m_patterncmbox));
+    r.nPattern = qint16(ui->m_patterncmbox->currentIndex());
     r.nShapeId = m_pBarItem ? m_pBarItem->data(ItemNameKey).toString().toInt() : 0;
     const int d = ui->direct_Combobox->currentIndex();
     if (d >= 0 && d < 4)
@@ -132,7 +132,7 @@ void QChartCmColor::buildShowRect(ChartItem *item, const QRectF &r)
     bar->setLineType(0);
     bar->setZValue(2);
     bar->setName(QStringLiteral("mShowRect"));
-    bar->setPattern(listedIndex(ui->m_patterncmbox));
+    bar->setPattern(ui->m_patterncmbox->currentIndex());
     bar->setFrontColor(buttonColor(ui->m_shapecolorbtn));
     bar->setFlag(QGraphicsItem::ItemIsSelectable, false);
     bar->setFlag(QGraphicsItem::ItemIsMovable, false);

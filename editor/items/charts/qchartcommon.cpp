@@ -33,8 +33,8 @@ void QChartCommon::init(ChartItem *item)
     if (item) {
         const ChartCommonPara &c = item->m_commonPara;
         ui->Monitor_Address->setText(c.addrMonitor.sText);
-        selectListedIndex(ui->Date_type, c.nDataType);
-        selectListedIndex(ui->range_Combox, c.nRangeType);
+        ui->Date_type->setCurrentIndex(c.nDataType);
+        ui->range_Combox->setCurrentIndex(c.nRangeType);
         on_range_Combox_currentIndexChanged(c.nRangeType);
         if (c.nRangeType == 0) {
             ui->min_Spinbox->setText(c.sSourceMin);
@@ -89,7 +89,7 @@ bool QChartCommon::save(ChartCommonPara &r)
     if (!checkPageAddressEdit(m_MonitorAddr, tr("监控字地址"), ui->Monitor_Address, 1, this))
         return false;
     r.addrMonitor = m_MonitorAddr;
-    const bool fromAddresses = listedIndex(ui->range_Combox) == 1;
+    const bool fromAddresses = ui->range_Combox->currentIndex() == 1;
     if (fromAddresses) {
         if (!checkPageAddressEdit(m_MonitorAddr, tr("最小值地址"), ui->m_sMinlineEdit, 1, this))
             return false;
@@ -99,8 +99,8 @@ bool QChartCommon::save(ChartCommonPara &r)
         r.addrSourceMax = m_MonitorAddr;
     }
     r.sMonitorAddr = ui->Monitor_Address->text();
-    r.nDataType = qint16(listedIndex(ui->Date_type));
-    r.nRangeType = qint16(listedIndex(ui->range_Combox));
+    r.nDataType = qint16(ui->Date_type->currentIndex());
+    r.nRangeType = qint16(ui->range_Combox->currentIndex());
     r.sSourceMin = fromAddresses ? ui->m_sMinlineEdit->text() : ui->min_Spinbox->text();
     r.sSourceMax = fromAddresses ? ui->m_sMaxlineEdit->text() : ui->max_Spinbox->text();
     r.dShowMin = number(ui->min_numEdit->text());

@@ -30,9 +30,9 @@ void QChartMeColor::init(ChartItem *item)
         setButtonColor(ui->m_backcolorbtn, ItemModifier::stringToColor(m.sBackColor));
         m_sBackColor = m.sBackColor;
         m_sPointerColor = m.sPointerColor;
-        selectListedIndex(ui->m_PointTypecbBox, m.nPointerType);
+        ui->m_PointTypecbBox->setCurrentIndex(m.nPointerType);
         m_nPointerType = m.nPointerType;
-        selectListedIndex(ui->m_load_shape, m.nShape);
+        ui->m_load_shape->setCurrentIndex(m.nShape);
         m_nShape = m.nShape;
         ui->m_ShowScalevalueCkBox->setChecked(m.bShowScaleValue);
         ui->m_mainScaleSpBox->setValue(m.nMainScale);
@@ -67,13 +67,13 @@ bool QChartMeColor::save(ChartMeterPara *r)
         return false;
     r->sPointerColor = colorText(buttonColor(ui->m_showcolorbtn));
     r->sBackColor = colorText(buttonColor(ui->m_backcolorbtn));
-    r->nPointerType = listedIndex(ui->m_PointTypecbBox);
+    r->nPointerType = ui->m_PointTypecbBox->currentIndex();
     r->bShowScaleValue = ui->m_ShowScalevalueCkBox->isChecked();
     r->nMainScale = qint16(ui->m_mainScaleSpBox->value());
     r->nSubScale = qint16(ui->m_subScaleSpinBox->value());
     r->sScaleColor = getScaleColor();
     r->bShowSubScale = ui->m_SubSgroupBox->isChecked();
-    r->nShape = listedIndex(ui->m_load_shape);
+    r->nShape = ui->m_load_shape->currentIndex();
     r->nFontSize = qint16(ui->m_FontSizeSpBox->value());
     return true;
 }

@@ -82,7 +82,7 @@ void QChartMeter::init(ChartItem *item)
         // gives an internal address), so that an unchanged OK writes the same address back.
         m_MonitorAddr = m.addrMonitor;
         ui->Monitor_Address->setText(m.addrMonitor.sText);
-        selectListedIndex(ui->datatype_comboBox, m.nDataType);
+        ui->datatype_comboBox->setCurrentIndex(m.nDataType);
         m_bTransparent = m.nTransparent != 0;
         ui->Transp_checkBox->setChecked(m_bTransparent);
         ui->min_spinBox->setText(m.sMin);
@@ -112,7 +112,7 @@ bool QChartMeter::save(ChartMeterPara *r)
         return false;
     r->addrMonitor = m_MonitorAddr;
     r->sMonitorAddr = ui->Monitor_Address->text();
-    r->nDataType = qint16(listedIndex(ui->datatype_comboBox));
+    r->nDataType = qint16(ui->datatype_comboBox->currentIndex());
     r->sMin = ui->min_spinBox->text();
     r->sMax = ui->max_spinBox->text();
     r->dMin = number(r->sMin);

@@ -134,9 +134,11 @@ void DropDownListDlg::initData(DropDownListItem *item)
                 e.texts.append(QString());
         m_bUseMacro = p.bUseMacro;
         m_sStoredMacro = p.sMacroName;
-        selectListedIndex(ui->comboBox_dataType, p.nDataType);
+        ui->comboBox_dataType->setCurrentIndex(p.nDataType);
         ui->edit_operatingAddr->setText(m_monitorAddr.sText);
         ui->macro_groupBox->setChecked(p.bUseMacro);
+        // A macro the library no longer offers is kept by OK: the box shows its name.
+        ui->comboBox_macroIndex->setPlaceholderText(p.sMacroName);
         ui->comboBox_macroIndex->setCurrentIndex(ui->comboBox_macroIndex->findText(p.sMacroName, Qt::MatchExactly | Qt::MatchCaseSensitive));
         // The macro settings of a placed list are locked until a double click opens them.
         ui->macro_groupBox->setEnabled(false);
@@ -240,7 +242,7 @@ void DropDownListDlg::on_tableWidget_currentCellChanged(int row, int column, int
     m_nEditCol = column;
     auto *editor = new QLineEdit;
     if (column == kValueColumn) {
-        const ValueRange r = valueRange(listedIndex(ui->comboBox_dataType));
+        const ValueRange r = valueRange(ui->comboBox_dataType->currentIndex());
         editor->setValidator(new DoubleValidator(r.bottom, r.top, r.decimals, editor));
     }
     editor->resize(ui->tableWidget->columnWidth(column), ui->tableWidget->rowHeight(row));
@@ -375,7 +377,7 @@ void DropDownListDlg::on_m_okBtn_clicked()
 
     if (!checkPageAddressEdit(m_monitorAddr, wordAddressLabel(), ui->edit_operatingAddr, 1, this))
         return;
-    const int dataType = listedIndex(ui->comboBox_dataType);
+    const int dataType = ui->comboBox_dataType->currentIndex();
     const ValueRange range = valueRange(dataType);
     const ValueRange whole = typeRange(dataType);
     for (int i = 0; i < m_entries.size(); ++i) {
@@ -400,7 +402,7 @@ void DropDownListDlg::on_m_okBtn_clicked()
     m_pItem->setSecurity(m_pSecurity->m_security);
     DropDownListPara p;
     p.nItemCount = ui->spinBox->value();
-    p.nDataType = listedIndex(ui->comboBox_dataType);
+    p.nDataType = ui->comboBox_dataType->currentIndex();
     p.monitorAddr = m_monitorAddr;
     p.backColor = m_backColor;
     p.textColor = m_textColor;

@@ -53,9 +53,9 @@ void moveTrackGeneral::init(moveTrackItem *item)
     m_picture = p.picture;
     ui->moveDistance_spinBox->setValue(p.nMoveDistance);
     m_nDistance = p.nMoveDistance;
-    selectListedIndex(ui->direction_comboBox, p.nDirection);
+    ui->direction_comboBox->setCurrentIndex(p.nDirection);
     m_nDirection = p.nDirection;
-    selectListedIndex(ui->range_Combox, p.nRangeType);
+    ui->range_Combox->setCurrentIndex(p.nRangeType);
     on_range_Combox_currentIndexChanged(p.nRangeType);
     if (p.nRangeType != 0) {
         ui->max_lineEdit->setText(QStringLiteral("100"));
@@ -187,7 +187,7 @@ bool moveTrackGeneral::save(MoveTrackPara &p)
     if (!checkPageAddressEdit(m_writeAddr, tr("写入地址"), ui->writeAddr_lineEdit, 1, this))
         return false;
     p.writeAddr = m_writeAddr;
-    const int range = listedIndex(ui->range_Combox);
+    const int range = ui->range_Combox->currentIndex();
     if (range == 1) {
         if (!checkPageAddressEdit(m_minAddr, tr("最小值地址"), ui->minAddr_lineEdit, 1, this))
             return false;

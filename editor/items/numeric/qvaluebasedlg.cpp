@@ -469,9 +469,11 @@ void QValueBaseDlg::fillMacroList()
             ui->m_MacroCmBox->addItem(lib.libName);
 }
 
-// A name that is no longer listed leaves the box without a selection.
+// A name that is no longer listed leaves the box without a selection; the box then shows that
+// name in its place, since OK keeps it (chosenMacro).
 void QValueBaseDlg::selectMacro(const QString &name)
 {
+    ui->m_MacroCmBox->setPlaceholderText(name);
     ui->m_MacroCmBox->setCurrentIndex(ui->m_MacroCmBox->findText(name, Qt::MatchExactly | Qt::MatchCaseSensitive));
 }
 
@@ -531,7 +533,7 @@ void QValueBaseDlg::init(DataDisplayItem *item)
         }
         const int t = adjustTypeForS7Vd(n.monitorAddr.nLinkNo, n.monitorAddr.sLinkName, n.monitorAddr.sRegister,
                                         n.nDataType);
-        selectListedIndex(ui->m_DataTypefontCmbBox, t);
+        ui->m_DataTypefontCmbBox->setCurrentIndex(t);
         ui->Monitor_Address->setText(n.monitorAddr.sText);
         emit scaleClicked(n.bScale);
         ui->m_secretCkBox->setChecked(n.bPassword);
@@ -541,8 +543,8 @@ void QValueBaseDlg::init(DataDisplayItem *item)
         m_bInit = true;
         on_m_DataTypefontCmbBox_currentIndexChanged(ui->m_DataTypefontCmbBox->currentIndex());
         if (n.bAllowInput) {
-            selectListedIndex(ui->m_LimitSourcecbBox, n.nLimitSource);
-            if (listedIndex(ui->m_LimitSourcecbBox) == 1) {
+            ui->m_LimitSourcecbBox->setCurrentIndex(n.nLimitSource);
+            if (ui->m_LimitSourcecbBox->currentIndex() == 1) {
                 ui->m_MaxLimitlineEdit->setText(n.sMaxLimit);
                 ui->m_MinLimitlineEdit->setText(n.sMinLimit);
             } else {
@@ -565,7 +567,7 @@ void QValueBaseDlg::init(DataDisplayItem *item)
         ui->m_UseMacroCkkgroupBox->show();
         ui->checkBox_2->setChecked(a.bInputIsMonitor);
         on_checkBox_2_clicked(a.bInputIsMonitor);
-        selectListedIndex(ui->m_DataTypefontCmbBox, a.nDataType);
+        ui->m_DataTypefontCmbBox->setCurrentIndex(a.nDataType);
         ui->m_HtoLCkBox->setChecked(a.bSwapBytes);
         ui->Monitor_Address->setText(a.monitorAddr.sText);
         ui->m_UseMacroCkkgroupBox->setChecked(a.bUseMacro);
@@ -580,8 +582,8 @@ void QValueBaseDlg::init(DataDisplayItem *item)
         ui->m_DateckBox->setChecked(d.bShowDate);
         ui->m_WeekckBox->setChecked(d.bShowWeek);
         ui->m_TimeckBox->setChecked(d.bShowTime);
-        selectListedIndex(ui->m_DatecbBox, d.nDateFormat);
-        selectListedIndex(ui->m_TimecbBox, d.nTimeFormat);
+        ui->m_DatecbBox->setCurrentIndex(d.nDateFormat);
+        ui->m_TimecbBox->setCurrentIndex(d.nTimeFormat);
         updateDateTimePreview();
         ui->m_ShowlineEdit->setText(d.sPreview);
     }
@@ -623,7 +625,7 @@ bool QValueBaseDlg::saveNumeric(ValueDisplayPara &n)
         if (!checkEdit(m_workAddr, tr("输入地址"), ui->m_offsetAddress_2))
             return false;
         n.inputAddr = m_workAddr;
-        n.nLimitSource = qint16(listedIndex(ui->m_LimitSourcecbBox));
+        n.nLimitSource = qint16(ui->m_LimitSourcecbBox->currentIndex());
         if (n.nLimitSource == 1) {
             if (!checkEdit(m_maxLimitAddr, tr("输入最大值地址"), ui->m_MaxLimitlineEdit))
                 return false;
@@ -648,7 +650,7 @@ bool QValueBaseDlg::saveNumeric(ValueDisplayPara &n)
     n.bScale = ui->m_scalGroupBox->isChecked();
     n.sGain = ui->m_GainBox->text();
     n.sOffset = ui->m_OffsetBox->text();
-    n.nDataType = qint16(listedIndex(ui->m_DataTypefontCmbBox));
+    n.nDataType = qint16(ui->m_DataTypefontCmbBox->currentIndex());
     n.bPassword = ui->m_secretCkBox->isChecked();
     if (pageKind() >= 0)
         n.nDisplayType = pageKind();
@@ -674,7 +676,7 @@ bool QValueBaseDlg::saveAscii(AsciiDisplayPara &a)
             return false;
         a.inputAddr = m_workAddr;
     }
-    a.nDataType = qint16(listedIndex(ui->m_DataTypefontCmbBox));
+    a.nDataType = qint16(ui->m_DataTypefontCmbBox->currentIndex());
     if (pageKind() >= 0)
         a.nDisplayType = pageKind();
     a.nGB2312 = ui->ShowGB2312->isChecked() ? 1 : 0;
@@ -692,8 +694,8 @@ bool QValueBaseDlg::saveDateTime(DateTimeDisplayPara &d)
     d.bShowDate = ui->m_DateckBox->isChecked();
     d.bShowTime = ui->m_TimeckBox->isChecked();
     d.bShowWeek = ui->m_WeekckBox->isChecked();
-    d.nDateFormat = qint16(listedIndex(ui->m_DatecbBox));
-    d.nTimeFormat = qint16(listedIndex(ui->m_TimecbBox));
+    d.nDateFormat = qint16(ui->m_DatecbBox->currentIndex());
+    d.nTimeFormat = qint16(ui->m_TimecbBox->currentIndex());
     d.sPreview = ui->m_ShowlineEdit->text();
     if (pageKind() >= 0)
         d.nDisplayType = pageKind();

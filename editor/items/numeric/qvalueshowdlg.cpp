@@ -127,8 +127,8 @@ void QValueShowDlg::init(DataDisplayItem *item)
         ui->m_customBox->setChecked(n.bCustomShow);
         ui->CustomLineEdit->setEnabled(n.bCustomShow);
         ui->CustomLineEdit->setText(n.sCustomText);
-        selectListedIndex(ui->m_fontSizecbBox, n.nFontSizeIndex);
-        selectListedIndex(ui->m_adjust, n.nLeadingStyle);
+        ui->m_fontSizecbBox->setCurrentIndex(n.nFontSizeIndex);
+        ui->m_adjust->setCurrentIndex(n.nLeadingStyle);
         ui->m_totalspBox->setValue(n.nTotalDigits);
         ui->m_DecimalspBox->setValue(n.nDecimals);
         onSetValueColor(ItemModifier::stringToColor(n.sValueColor));
@@ -138,8 +138,8 @@ void QValueShowDlg::init(DataDisplayItem *item)
         ui->spin_Trans->setValue(n.nTransparency);
         ui->groupBox_Range->setChecked(n.bRangeShow);
         if (n.bRangeShow) {
-            selectListedIndex(ui->m_LimitSourcecbBox, n.nRangeSource);
-            if (listedIndex(ui->m_LimitSourcecbBox) == 1) {
+            ui->m_LimitSourcecbBox->setCurrentIndex(n.nRangeSource);
+            if (ui->m_LimitSourcecbBox->currentIndex() == 1) {
                 ui->m_HighLimitlineEdit->setText(n.sHighLimit);
                 ui->m_LowLimitlineEdit->setText(n.sLowLimit);
             } else {
@@ -153,7 +153,7 @@ void QValueShowDlg::init(DataDisplayItem *item)
     case DataDisplayItem::Ascii: {
         const AsciiDisplayPara &a = item->m_ascii;
         selectFont(a.sFontName);
-        selectListedIndex(ui->m_fontSizecbBox, a.nFontSizeIndex);
+        ui->m_fontSizecbBox->setCurrentIndex(a.nFontSizeIndex);
         ui->m_totalspBox->setValue(a.nCharCount);
         onSetValueColor(ItemModifier::stringToColor(a.sTextColor));
         onSetValueBackColor(ItemModifier::stringToColor(a.sBackColor));
@@ -164,7 +164,7 @@ void QValueShowDlg::init(DataDisplayItem *item)
     default: {
         const DateTimeDisplayPara &d = item->m_dateTime;
         selectFont(d.sFontName);
-        selectListedIndex(ui->m_fontSizecbBox, d.nFontSizeIndex);
+        ui->m_fontSizecbBox->setCurrentIndex(d.nFontSizeIndex);
         onSetValueColor(ItemModifier::stringToColor(d.sTextColor));
         onSetValueBackColor(ItemModifier::stringToColor(d.sBackColor));
         ui->spin_Trans->setValue(d.nTransparency);
@@ -180,7 +180,7 @@ bool QValueShowDlg::saveNumeric(ValueDisplayPara &n)
 {
     n.nFontIndex = qint16(ui->m_fontCbBox->currentIndex());
     n.sFontName = ui->m_fontCbBox->currentText();
-    n.nFontSizeIndex = qint16(listedIndex(ui->m_fontSizecbBox));
+    n.nFontSizeIndex = qint16(ui->m_fontSizecbBox->currentIndex());
     on_m_fontSizecbBox_currentIndexChanged(n.nFontSizeIndex);
     n.nTotalDigits = qint16(qMax(1, ui->m_totalspBox->value()));
     n.nDecimals = qint16(ui->m_DecimalspBox->value());
@@ -188,13 +188,13 @@ bool QValueShowDlg::saveNumeric(ValueDisplayPara &n)
     n.sValueBackColor = colourText(valueBackColor());
     n.sLowColor = colourText(lowColor());
     n.sHighColor = colourText(highColor());
-    n.nLeadingStyle = qint16(listedIndex(ui->m_adjust));
+    n.nLeadingStyle = qint16(ui->m_adjust->currentIndex());
     n.nTransparency = ui->spin_Trans->value();
     n.bCustomShow = ui->m_customBox->isChecked();
     n.sCustomText = ui->CustomLineEdit->text();
     n.bRangeShow = ui->groupBox_Range->isChecked();
     if (n.bRangeShow) {
-        n.nRangeSource = qint16(listedIndex(ui->m_LimitSourcecbBox));
+        n.nRangeSource = qint16(ui->m_LimitSourcecbBox->currentIndex());
         if (n.nRangeSource == 1) {
             const AddressCheckContext context =
                 g_mainServices ? g_mainServices->addressCheckContext() : AddressCheckContext();
@@ -219,7 +219,7 @@ bool QValueShowDlg::saveAscii(AsciiDisplayPara &a)
 {
     a.nFontIndex = qint16(ui->m_fontCbBox->currentIndex());
     a.sFontName = ui->m_fontCbBox->currentText();
-    a.nFontSizeIndex = qint16(listedIndex(ui->m_fontSizecbBox));
+    a.nFontSizeIndex = qint16(ui->m_fontSizecbBox->currentIndex());
     on_m_fontSizecbBox_currentIndexChanged(a.nFontSizeIndex);
     a.nCharCount = qint16(qMax(1, ui->m_totalspBox->value()));
     a.sTextColor = colourText(valueColor());
@@ -233,7 +233,7 @@ void QValueShowDlg::saveDateTime(DateTimeDisplayPara &d)
 {
     d.nFontIndex = qint16(ui->m_fontCbBox->currentIndex());
     d.sFontName = ui->m_fontCbBox->currentText();
-    d.nFontSizeIndex = qint16(listedIndex(ui->m_fontSizecbBox));
+    d.nFontSizeIndex = qint16(ui->m_fontSizecbBox->currentIndex());
     on_m_fontSizecbBox_currentIndexChanged(d.nFontSizeIndex);
     d.sTextColor = colourText(valueColor());
     d.sBackColor = colourText(valueBackColor());

@@ -94,7 +94,8 @@ void ChartAxesPage::showAxis(Axis &a, bool ticks, bool grid, const QColor &axisC
     a.sub->setValue(sub);
     a.marks->setChecked(marks);
     setShown(a.numbers, marks);
-    selectListedText(a.fontSize, QString::number(fontSize));
+    // A size the list lacks selects no entry, and an OK then stores 0.
+    a.fontSize->setCurrentIndex(a.fontSize->findText(QString::number(fontSize), Qt::MatchExactly));
     a.totalDigits->setValue(totalDigits);
     a.fractional->setValue(fractional);
 }

@@ -106,7 +106,7 @@ void DataGroupGenDlg::initData(QTrendDataGroupAttr *item)
         ui->comboBox_Sample->setCurrentIndex(1);
     }
     ui->spinCount->setValue(m_nChannelCount);
-    selectListedIndex(ui->comboBox_dataType, m_nDataType);
+    ui->comboBox_dataType->setCurrentIndex(m_nDataType);
     ui->LE_TriggerAddr->setText(m_TriggerAddr.sText);
     ui->LE_ReadAddr->setText(m_ReadAddr.sText);
     ui->m_SampleAddrLineEdit->setText(m_SampleAddr.sText);
@@ -166,9 +166,6 @@ void DataGroupGenDlg::on_CB_CurrentValue_activated(int index)
 
 void DataGroupGenDlg::on_CB_lineStyle_currentIndexChanged(int index)
 {
-    // A stored style the list lacks selects nothing and stays the channel's.
-    if (index < 0)
-        return;
     if (ChannelPara *c = shownChannel())
         c->nLineStyle = index + 1;
 }
@@ -237,7 +234,7 @@ bool DataGroupGenDlg::saveData()
     if (!checkAddressEdit(context, m_ReadAddr, tr("读取地址"), ui->LE_ReadAddr, 1, this))
         return false;
     m_nChannelCount = ui->spinCount->value();
-    m_nDataType = listedIndex(ui->comboBox_dataType);
+    m_nDataType = ui->comboBox_dataType->currentIndex();
     m_bDrawPoint = ui->CK_IfPoint->isChecked();
     m_bDrawLine = ui->CK_IfLine->isChecked();
     m_BackColor = ChartAxesPage::shownColour(ui->PB_BackGroundColor);

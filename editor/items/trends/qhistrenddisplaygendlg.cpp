@@ -123,7 +123,8 @@ void QHisTrendDisplayGenDlg::on_CB_CurrentValue_currentIndexChanged(int index)
     // The slots below write into the list: show from a copy.
     const HisChannelPara shown = m_vecChannels.at(index);
     // A stored source the data log lacks selects nothing and stays the channel's until the user
-    // chooses one.
+    // chooses one; the box shows its name meanwhile.
+    ui->CB_DataSource->setPlaceholderText(shown.sDataSource);
     ui->CB_DataSource->setCurrentIndex(
         ui->CB_DataSource->findText(shown.sDataSource, Qt::MatchExactly | Qt::MatchCaseSensitive));
     ui->LE_Min->setText(ChartAxesPage::trimmedNumber(shown.dMin));
@@ -163,9 +164,6 @@ void QHisTrendDisplayGenDlg::on_CB_DataSource_currentIndexChanged(int index)
 
 void QHisTrendDisplayGenDlg::on_CB_lineStyle_currentIndexChanged(int index)
 {
-    // A stored style the list lacks selects nothing and stays the channel's.
-    if (index < 0)
-        return;
     if (HisChannelPara *c = selectedChannel())
         c->nLineStyle = index + 1;
 }

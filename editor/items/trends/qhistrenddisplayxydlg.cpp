@@ -18,9 +18,10 @@ void setShown(std::initializer_list<QWidget *> widgets, bool shown)
         w->setVisible(shown);
 }
 
+// A size the list lacks selects no entry, and an OK then stores 0.
 void selectFontSize(QComboBox *combo, short size)
 {
-    selectListedText(combo, QString::number(size));
+    combo->setCurrentIndex(combo->findText(QString::number(size), Qt::MatchExactly));
 }
 
 short shownFontSize(const QComboBox *combo)
@@ -82,7 +83,7 @@ void QHisTrendDisplayXYDlg::initData(QHistrendAttr *item)
     ui->X_Major->setValue(p.nMajorX);
     ui->X_Sub->setValue(p.nSubX);
     selectFontSize(ui->X_Font, p.nFontSizeX);
-    selectListedIndex(ui->X_Time, p.nTimeFormat);
+    ui->X_Time->setCurrentIndex(p.nTimeFormat);
     ui->X_Hour->setValue(p.nHour);
     ui->X_Minute->setValue(p.nMinute);
     ui->X_Second->setValue(p.nSecond);
@@ -129,7 +130,7 @@ void QHisTrendDisplayXYDlg::saveData(QHistrendAttr *item)
     p.nMajorX = short(ui->X_Major->value());
     p.nSubX = short(ui->X_Sub->value());
     p.bDisplayTime = ui->groupBox_X_DisplayTime->isChecked();
-    p.nTimeFormat = short(listedIndex(ui->X_Time));
+    p.nTimeFormat = short(ui->X_Time->currentIndex());
     p.nFontSizeX = shownFontSize(ui->X_Font);
     p.nHour = short(ui->X_Hour->value());
     p.nMinute = short(ui->X_Minute->value());

@@ -916,7 +916,8 @@ TEST_F(ItemDialogsTest, AnExistingItemsDialogChecksWhatANewOneWithTheSameChoiceC
 // A placed item whose stored choice its dialog's list lacks (a font size or a place in a list
 // that an older or another writer left): its dialog opened and confirmed unchanged keeps a size,
 // which the list shows added to its entries; a place in a list of choices shows as no entry and
-// is stored as none (-1), as the dialog shows it.
+// is stored as none (-1), as the dialog shows it; the axis pages' size lists read back the entry's
+// text, and show a size they lack as no entry, stored as 0.
 TEST_F(ItemDialogsTest, AnEditedItemKeepsAStoredSizeItsDialogsListLacksAndStoresAnUnlistedPlaceAsNone)
 {
     const struct {
@@ -951,7 +952,7 @@ TEST_F(ItemDialogsTest, AnEditedItemKeepsAStoredSizeItsDialogsListLacksAndStores
          [](QGraphicsItem *item) { return int(static_cast<CalibrationItem *>(item)->m_info.nPointNum); }, 6, -1},
         {"numeric display font size place", "createvalue",
          [](QGraphicsItem *item) { static_cast<DataDisplayItem *>(item)->m_numeric.nFontSizeIndex = 12; },
-         [](QGraphicsItem *item) { return int(static_cast<DataDisplayItem *>(item)->m_numeric.nFontSizeIndex); }, 12, 12},
+         [](QGraphicsItem *item) { return int(static_cast<DataDisplayItem *>(item)->m_numeric.nFontSizeIndex); }, 12, -1},
         {"alarm bar font size", "createdynalarmbar",
          [](QGraphicsItem *item) { static_cast<AlarmBar *>(item)->m_nFontSize = 13; },
          [](QGraphicsItem *item) { return int(static_cast<AlarmBar *>(item)->m_nFontSize); }, 13, 13},
@@ -977,10 +978,10 @@ TEST_F(ItemDialogsTest, AnEditedItemKeepsAStoredSizeItsDialogsListLacksAndStores
          13, 13},
         {"trend axis size", "createtrendchartdlg",
          [](QGraphicsItem *item) { static_cast<QTrendAttr *>(item)->m_xyPara.nFontSizeY = 13; },
-         [](QGraphicsItem *item) { return int(static_cast<QTrendAttr *>(item)->m_xyPara.nFontSizeY); }, 13, 13},
+         [](QGraphicsItem *item) { return int(static_cast<QTrendAttr *>(item)->m_xyPara.nFontSizeY); }, 13, 0},
         {"history trend axis size", "createHisTrenddlg",
          [](QGraphicsItem *item) { static_cast<QHistrendAttr *>(item)->m_chartXY.nFontSizeY = 13; },
-         [](QGraphicsItem *item) { return int(static_cast<QHistrendAttr *>(item)->m_chartXY.nFontSizeY); }, 13, 13},
+         [](QGraphicsItem *item) { return int(static_cast<QHistrendAttr *>(item)->m_chartXY.nFontSizeY); }, 13, 0},
     };
     for (int i = 0; i < int(std::size(cases)); ++i) {
         const auto &c = cases[i];

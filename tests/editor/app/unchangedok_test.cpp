@@ -14,6 +14,7 @@
 #include "alarmbar.h"
 #include "imageitem.h"
 #include "chartitem.h"
+#include "compilefilenames.h"
 #include "datadisplayitem.h"
 #include "dropdownlistitem.h"
 #include "flowblockitem.h"
@@ -59,6 +60,7 @@
 
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
+#include <QComboBox>
 #include <QApplication>
 #include <QDirIterator>
 #include <QFileInfo>
@@ -80,8 +82,17 @@
 #include <cmath>
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace {
+
+// The class of a pointer to member.
+template <class M>
+struct MemberOf;
+template <class C, class T>
+struct MemberOf<T C::*> {
+    using Class = C;
+};
 
 int kindOf(QGraphicsItem *item)
 {
@@ -331,22 +342,10 @@ TEST_F(UnchangedOkTest, AStoredValueItsDialogsListLacksIsKeptByAnUnchangedOk)
         item->setDonutPara(d);
         return item;
     };
-    const auto ringType = [](int type) {
-        return [type](QGraphicsItem *item) {
-            ChartDonutPara d = static_cast<ChartItem *>(item)->m_donutPara;
-            d.nDataType = qint16(type);
-            d.dMax = 5000;
-            d.dMin = -20;
-            static_cast<ChartItem *>(item)->setDonutPara(d);
-        };
-    };
     const Case cases[] = {
-        {"ring data type 7 with max 5000", ring, ringType(7)},
-        {"ring data type 9 with max 5000", ring, ringType(9)},
-        {"ring line width and ring width beyond the list", ring,
+        {"ring line type beyond the list", ring,
          [](QGraphicsItem *item) {
              ChartDonutPara d = static_cast<ChartItem *>(item)->m_donutPara;
-             d.nRingWidth = 40;
              d.nLineType = 8;
              static_cast<ChartItem *>(item)->setDonutPara(d);
          }},
@@ -355,25 +354,6 @@ TEST_F(UnchangedOkTest, AStoredValueItsDialogsListLacksIsKeptByAnUnchangedOk)
              for (QGraphicsItem *child : item->childItems())
                  if (auto *shape = dynamic_cast<TvnDrawItemBase *>(child))
                      shape->m_itemId = 7;
-         }},
-        {"bar graph data type, range type and pattern", family(KIND_CHART),
-         [](QGraphicsItem *item) {
-             ChartCommonPara &c = static_cast<ChartItem *>(item)->m_commonPara;
-             c.nDataType = 9;
-             c.nPattern = 20;
-         }},
-        {"numeric display data type 20 and leading style", family(KIND_NUMERIC),
-         [](QGraphicsItem *item) {
-             ValueDisplayPara &n = static_cast<DataDisplayItem *>(item)->m_numeric;
-             n.nDataType = 20;
-             n.nLeadingStyle = 7;
-         }},
-        {"drop-down list data type", family(KIND_DROPDOWN),
-         [](QGraphicsItem *item) {
-             auto *list = static_cast<DropDownListItem *>(item);
-             DropDownListPara p = list->para();
-             p.nDataType = 9;
-             list->setPara(p);
          }},
         {"drop-down list alignment and opening direction", family(KIND_DROPDOWN),
          [](QGraphicsItem *item) {
@@ -397,20 +377,6 @@ TEST_F(UnchangedOkTest, AStoredValueItsDialogsListLacksIsKeptByAnUnchangedOk)
              MoveTrackPara p = track->trackPara();
              p.nMoveDistance = 2000000;
              track->setTrackPara(p);
-         }},
-        {"data group data type and line style", family(KIND_DATA_GROUP),
-         [](QGraphicsItem *item) {
-             auto *group = static_cast<QTrendDataGroupAttr *>(item);
-             group->m_nDataType = 9;
-             for (ChannelPara &c : group->m_vecChannels)
-                 c.nLineStyle = 9;
-         }},
-        {"history trend time format and line style", family(KIND_HIS_TREND),
-         [](QGraphicsItem *item) {
-             auto *trend = static_cast<QHistrendAttr *>(item);
-             trend->m_chartXY.nTimeFormat = 5;
-             for (HisChannelPara &c : trend->m_channels)
-                 c.nLineStyle = 9;
          }},
         {"history trend data source the data log lacks", family(KIND_HIS_TREND),
          [](QGraphicsItem *item) {
@@ -670,6 +636,186 @@ TEST_F(UnchangedOkTest, AStoredValueItsDialogShowsOtherwiseIsStoredAsShownByAnUn
         }
     }
     g_bEnglish = 0;
+}
+
+// A stored choice that is no entry of its dialog's list (a data type, pattern, shape, format,
+// line style, font size or range source that another writer stored): the list shows no entry,
+// and an untouched OK stores what the dialog gives for that, the list's own index -1 or, for a
+// list of sizes or styles read back from the entry's text, 0; a second untouched OK changes no
+// byte. A macro or data source the project no longer offers is the one choice kept: binding the
+// item to another would change what it does on the panel, so the box shows the kept name.
+// The stored values are set by hand in the record of the item as its dialog left it.
+TEST_F(UnchangedOkTest, AStoredChoiceItsListLacksShowsNoEntryAndIsStoredAsTheDialogGivesIt)
+{
+    // One stored choice: the list that shows it, the value stored, what the OK stores.
+    struct Choice {
+        const char *list;
+        std::function<void(QGraphicsItem *)> put;
+        std::function<int(QGraphicsItem *)> held;
+        int stored;
+    };
+    const auto choice = [](const char *list, auto record, auto field, int lacked, int stored) {
+        using Item = typename MemberOf<decltype(record)>::Class;
+        return Choice{list, [=](QGraphicsItem *i) { (static_cast<Item *>(i)->*record).*field = lacked; },
+                      [=](QGraphicsItem *i) { return int((static_cast<Item *>(i)->*record).*field); }, stored};
+    };
+    const auto own = [](const char *list, auto field, int lacked, int stored) {
+        using Item = typename MemberOf<decltype(field)>::Class;
+        return Choice{list, [=](QGraphicsItem *i) { static_cast<Item *>(i)->*field = lacked; },
+                      [=](QGraphicsItem *i) { return int(static_cast<Item *>(i)->*field); }, stored};
+    };
+    // The first channel's line style, of a list of channels.
+    const auto style = [](auto channels) {
+        using Item = typename MemberOf<decltype(channels)>::Class;
+        return Choice{"CB_lineStyle",
+                      [=](QGraphicsItem *i) {
+                          for (auto &c : static_cast<Item *>(i)->*channels)
+                              c.nLineStyle = 9;
+                      },
+                      [=](QGraphicsItem *i) {
+                          const auto &list = static_cast<Item *>(i)->*channels;
+                          return list.isEmpty() ? -2 : int(list.first().nLineStyle);
+                      },
+                      0};
+    };
+    struct Case {
+        const char *label;
+        std::function<QGraphicsItem *()> make; // the item as its create command and OK leave it
+        std::vector<Choice> choices;
+        const char *kept = nullptr; // the list that shows a kept name, and the name
+        std::function<void(QGraphicsItem *)> putName = nullptr;
+        std::function<QString(QGraphicsItem *)> heldName = nullptr;
+    };
+    const auto family = [this](int kind, const char *button = nullptr) {
+        return [this, kind, button]() -> QGraphicsItem * {
+            if (button)
+                inDialog = [button](QDialog *dialog) {
+                    auto *kindButton = dialog->findChild<QAbstractButton *>(QString::fromLatin1(button));
+                    ASSERT_NE(kindButton, nullptr) << button;
+                    kindButton->click();
+                };
+            QGraphicsItem *made = created(*familyOfKind(kind));
+            inDialog = nullptr;
+            return made;
+        };
+    };
+    const QString gone = QStringLiteral("Gone");
+    const auto list = [](QGraphicsItem *i) { return static_cast<DropDownListItem *>(i); };
+    const auto track = [](QGraphicsItem *i) { return static_cast<moveTrackItem *>(i); };
+    const auto history = [](QGraphicsItem *i) { return static_cast<QHistrendAttr *>(i); };
+    const Case cases[] = {
+        {"numeric display data type, leading style and font size", family(KIND_NUMERIC),
+         {choice("m_DataTypefontCmbBox", &DataDisplayItem::m_numeric, &ValueDisplayPara::nDataType, 20, -1),
+          choice("m_adjust", &DataDisplayItem::m_numeric, &ValueDisplayPara::nLeadingStyle, 7, -1),
+          choice("m_fontSizecbBox", &DataDisplayItem::m_numeric, &ValueDisplayPara::nFontSizeIndex, 9, -1)}},
+        {"numeric display range source and input range source", family(KIND_NUMERIC),
+         {choice("groupBox_Range", &DataDisplayItem::m_numeric, &ValueDisplayPara::bRangeShow, 1, 1),
+          choice("m_AllowInputckBox", &DataDisplayItem::m_numeric, &ValueDisplayPara::bAllowInput, 1, 1),
+          choice("checkBox_2", &DataDisplayItem::m_numeric, &ValueDisplayPara::bInputIsMonitor, 1, 1),
+          choice("m_LimitSourcecbBox", &DataDisplayItem::m_numeric, &ValueDisplayPara::nRangeSource, 4, -1),
+          choice("m_LimitSourcecbBox", &DataDisplayItem::m_numeric, &ValueDisplayPara::nLimitSource, 4, -1)}},
+        {"numeric display macro the project no longer offers", family(KIND_NUMERIC),
+         {choice("m_MacroCmBox", &DataDisplayItem::m_numeric, &ValueDisplayPara::bUseMacro, 1, 1)}, "m_MacroCmBox",
+         [&](QGraphicsItem *i) { static_cast<DataDisplayItem *>(i)->m_numeric.sMacroName = gone; },
+         [](QGraphicsItem *i) { return static_cast<DataDisplayItem *>(i)->m_numeric.sMacroName; }},
+        {"date and time display formats", family(KIND_NUMERIC, "m_timeInputBtn"),
+         {choice("m_DatecbBox", &DataDisplayItem::m_dateTime, &DateTimeDisplayPara::nDateFormat, 9, -1),
+          choice("m_TimecbBox", &DataDisplayItem::m_dateTime, &DateTimeDisplayPara::nTimeFormat, 9, -1)}},
+        {"bar graph data type, range type and pattern", family(KIND_CHART),
+         {choice("Date_type", &ChartItem::m_commonPara, &ChartCommonPara::nDataType, 9, -1),
+          choice("range_Combox", &ChartItem::m_commonPara, &ChartCommonPara::nRangeType, 5, -1),
+          choice("m_patterncmbox", &ChartItem::m_commonPara, &ChartCommonPara::nPattern, 20, -1)}},
+        {"meter data type, pointer type and shape", family(KIND_CHART, "m_MeterButton_2"),
+         {choice("datatype_comboBox", &ChartItem::m_meterPara, &ChartMeterPara::nDataType, 9, -1),
+          choice("m_PointTypecbBox", &ChartItem::m_meterPara, &ChartMeterPara::nPointerType, 9, -1),
+          choice("m_load_shape", &ChartItem::m_meterPara, &ChartMeterPara::nShape, 9, -1)}},
+        {"ring data type and ring width", family(KIND_CHART, "m_DonutBtn"),
+         {choice("Date_type", &ChartItem::m_donutPara, &ChartDonutPara::nDataType, 9, -1),
+          choice("Load_LineWid", &ChartItem::m_donutPara, &ChartDonutPara::nRingWidth, 40, -1)}},
+        {"drop-down list data type, and a macro the project no longer offers", family(KIND_DROPDOWN),
+         {{"comboBox_dataType",
+           [&](QGraphicsItem *i) {
+               DropDownListPara p = list(i)->para();
+               p.nDataType = 9;
+               p.bUseMacro = true;
+               list(i)->setPara(p);
+           },
+           [&](QGraphicsItem *i) { return list(i)->para().nDataType; }, -1}},
+         "comboBox_macroIndex",
+         [&](QGraphicsItem *i) {
+             DropDownListPara p = list(i)->para();
+             p.sMacroName = gone;
+             list(i)->setPara(p);
+         },
+         [&](QGraphicsItem *i) { return list(i)->para().sMacroName; }},
+        {"move track range type", family(KIND_MOVE_TRACK),
+         {{"range_Combox",
+           [&](QGraphicsItem *i) {
+               MoveTrackPara p = track(i)->trackPara();
+               p.nRangeType = 5;
+               track(i)->setTrackPara(p);
+           },
+           [&](QGraphicsItem *i) { return int(track(i)->trackPara().nRangeType); }, -1}}},
+        {"data group data type, line style and font sizes", family(KIND_DATA_GROUP),
+         {own("comboBox_dataType", &QTrendDataGroupAttr::m_nDataType, 9, -1), style(&QTrendDataGroupAttr::m_vecChannels),
+          choice("X_Font_Size", &QTrendDataGroupAttr::m_chartXY, &ChartXYPara::nFontSizeX, 20, 0),
+          choice("Y_Font_Size", &QTrendDataGroupAttr::m_chartXY, &ChartXYPara::nFontSizeY, 20, 0)}},
+        {"history trend time format, line style and font sizes", family(KIND_HIS_TREND),
+         {choice("X_Time", &QHistrendAttr::m_chartXY, &ChartXYPara::nTimeFormat, 5, -1), style(&QHistrendAttr::m_channels),
+          choice("X_Font", &QHistrendAttr::m_chartXY, &ChartXYPara::nFontSizeX, 20, 0),
+          choice("Y_FontSize", &QHistrendAttr::m_chartXY, &ChartXYPara::nFontSizeY, 20, 0)}},
+        {"history trend data source the data log lacks", family(KIND_HIS_TREND), {}, "CB_DataSource",
+         [&](QGraphicsItem *i) {
+             for (HisChannelPara &c : history(i)->m_channels)
+                 c.sDataSource = gone;
+         },
+         [&](QGraphicsItem *i) {
+             return history(i)->m_channels.isEmpty() ? QString() : history(i)->m_channels.last().sDataSource;
+         }},
+        {"X-Y curve axis font sizes", family(KIND_XY_TREND),
+         {choice("X_Font_Size", &XYtrend::m_chartXY, &ChartXYPara::nFontSizeX, 20, 0),
+          choice("Y_Font_Size", &XYtrend::m_chartXY, &ChartXYPara::nFontSizeY, 20, 0)}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.label);
+        std::unique_ptr<QGraphicsItem> made(c.make());
+        ASSERT_NE(made, nullptr);
+        bool opened = false;
+        std::unique_ptr<QGraphicsItem> item(readStored(okUnchanged(stored(made.get()), &opened)));
+        ASSERT_TRUE(opened);
+        ASSERT_NE(item, nullptr);
+        for (const Choice &ch : c.choices)
+            ch.put(item.get());
+        if (c.putName)
+            c.putName(item.get());
+        QStringList shownEmpty;
+        QString keptShown;
+        inDialog = [&](QDialog *dialog) {
+            for (QComboBox *box : dialog->findChildren<QComboBox *>())
+                if (box->currentIndex() < 0)
+                    shownEmpty << box->objectName() + QLatin1Char('=') + box->placeholderText();
+        };
+        QByteArray placed;
+        const QByteArray first = okUnchanged(stored(item.get()), &opened, &placed);
+        inDialog = nullptr;
+        std::unique_ptr<QGraphicsItem> reread(readStored(first));
+        ASSERT_NE(reread, nullptr);
+        for (const Choice &ch : c.choices) {
+            // A list stands for each stored choice; the flags that open a list are no ch.
+            if (ch.stored <= 0) {
+                EXPECT_TRUE(shownEmpty.contains(QString::fromLatin1(ch.list) + QLatin1Char('=')))
+                    << ch.list << " shows an entry: " << shownEmpty.join(QLatin1Char(' ')).toStdString();
+            }
+            EXPECT_EQ(ch.held(reread.get()), ch.stored) << ch.list;
+        }
+        if (c.kept) {
+            EXPECT_TRUE(shownEmpty.contains(QString::fromLatin1(c.kept) + QLatin1Char('=') + gone))
+                << c.kept << " does not show the kept name: " << shownEmpty.join(QLatin1Char(' ')).toStdString();
+            EXPECT_EQ(c.heldName(reread.get()), gone);
+        }
+        const QByteArray second = okUnchanged(first, &opened, &placed);
+        EXPECT_TRUE(second == placed) << firstDifference(placed, second);
+    }
 }
 
 // The numeric, ASCII and date/time displays share one dialog, which shows the item small at the
@@ -1019,6 +1165,18 @@ protected:
         channel.sAddrName = QStringLiteral("T1");
         log.channels = {channel};
         window->m_pProjectSysData->dataLogs = {log};
+    }
+
+    // The fixture's project closed and a new one made by the New command, in the folder a user
+    // browses to, with a data log; false when there is no screen to place items on.
+    bool startProject(const QString &name)
+    {
+        newProject(name);
+        if (!screen)
+            return false;
+        window->m_pNewProjectInfo->projectFolder = dir.path() + QStringLiteral("/Project/");
+        giveDataLog();
+        return screen && QDir().mkpath(window->m_pNewProjectInfo->projectFolder);
     }
 
     // The compile of the open project, which must succeed; every file it wrote.
@@ -1634,5 +1792,75 @@ TEST_F(NewProjectItemDialogs, AStoredValueItsListLacksIsShownStoredAndCompiledAs
             delete top;
         }
         window->m_pUndoStack->clear();
+    }
+}
+
+// A stored choice its dialog's list lacks, in an item of a project the New command made, set in
+// the placed item's record by hand (another writer's value): after an untouched OK the compile
+// writes what the dialog stored for it, the list's index -1, and succeeds.
+TEST_F(NewProjectItemDialogs, AStoredChoiceItsListLacksIsCompiledAsItsUntouchedOkStoresIt)
+{
+    struct Field {
+        int at; // offset in the item's compiled record
+        int size; // bytes, little-endian
+    };
+    struct Case {
+        int kind;
+        std::function<void(QGraphicsItem *)> put;
+        std::vector<Field> compiled; // the fields that hold the list's index -1
+    };
+    const Case cases[] = {
+        {KIND_NUMERIC,
+         [](QGraphicsItem *i) {
+             ValueDisplayPara &n = static_cast<DataDisplayItem *>(i)->m_numeric;
+             n.nDataType = 20;
+             n.nLeadingStyle = 7;
+             n.nFontSizeIndex = 9;
+         },
+         {{182, 2}, {188, 2}, {190, 2}}},
+        {KIND_CHART,
+         [](QGraphicsItem *i) {
+             ChartCommonPara &c = static_cast<ChartItem *>(i)->m_commonPara;
+             c.nDataType = 9;
+             c.nRangeType = 5;
+         },
+         {{166, 2}, {168, 2}}},
+        {KIND_MOVE_TRACK,
+         [](QGraphicsItem *i) {
+             auto *track = static_cast<moveTrackItem *>(i);
+             MoveTrackPara p = track->trackPara();
+             p.nRangeType = 5;
+             track->setTrackPara(p);
+         },
+         {{166, 2}}},
+        {KIND_HIS_TREND, [](QGraphicsItem *i) { static_cast<QHistrendAttr *>(i)->m_chartXY.nTimeFormat = 5; },
+         {{170, 2}}},
+        {KIND_DATA_GROUP, [](QGraphicsItem *i) { static_cast<QTrendDataGroupAttr *>(i)->m_nDataType = 9; },
+         {{176, 1}}},
+    };
+    ASSERT_TRUE(startProject(QStringLiteral("Lacks")));
+    for (const Case &c : cases) {
+        SCOPED_TRACE(familyOfKind(c.kind)->command);
+        for (QGraphicsItem *top : screen->TopItems()) {
+            screen->removeItem(top);
+            delete top;
+        }
+        QGraphicsItem *item = created(*familyOfKind(c.kind));
+        ASSERT_NE(item, nullptr);
+        window->m_pendingItem = item;
+        screen->m_pressPos = screen->m_releasePos = QPointF(40, 40);
+        window->AddItemToScene();
+        ASSERT_EQ(item->scene(), screen);
+        c.put(item);
+        ASSERT_NE(okInPlace(item), nullptr);
+        compile();
+        QFile file(dir.path() + QLatin1Char('/') + QString::fromLatin1(CompileFileNames::CONTROLPARA_FILE));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QByteArray records = file.readAll();
+        ASSERT_GE(records.size(), 640);
+        const QByteArray record = records.left(640);
+        EXPECT_EQ(quint8(record.at(0)), quint8(c.kind));
+        for (const Field &f : c.compiled)
+            EXPECT_EQ(record.mid(f.at, f.size), QByteArray(f.size, char(0xFF))) << "at " << f.at;
     }
 }

@@ -363,16 +363,16 @@ TEST_F(HisTrendPages, TheAxisPageShowsOddStoredValuesAsItCanAndStoresThemBack)
     item.m_chartXY.AxisColorY = QColor(10, 20, 30, 40);
     QHisTrendDisplayXYDlg page;
     page.initData(&item);
-    // The size the list lacks is shown after the listed ones and kept.
-    EXPECT_EQ(part<QComboBox>(&page, "Y_FontSize")->currentText(), QStringLiteral("20"));
+    // A size the list lacks selects no entry.
+    EXPECT_EQ(part<QComboBox>(&page, "Y_FontSize")->currentIndex(), -1);
     EXPECT_EQ(part<QLineEdit>(&page, "Y_Min")->text(), QStringLiteral("1.2346"));
     EXPECT_EQ(part<QLineEdit>(&page, "Y_Max")->text(), QStringLiteral("100"));
     QHistrendAttr saved;
     page.saveData(&saved);
-    EXPECT_EQ(saved.m_chartXY.nFontSizeY, 20);
-    // A time format the list lacks selects nothing and is kept.
+    EXPECT_EQ(saved.m_chartXY.nFontSizeY, 0);
+    // A time format the list lacks selects nothing and is stored as -1.
     EXPECT_EQ(part<QComboBox>(&page, "X_Time")->currentIndex(), -1);
-    EXPECT_EQ(saved.m_chartXY.nTimeFormat, 5);
+    EXPECT_EQ(saved.m_chartXY.nTimeFormat, -1);
     // An hour beyond the spin box shows as its top, and is stored as it shows.
     EXPECT_EQ(part<QSpinBox>(&page, "X_Hour")->value(), 48);
     EXPECT_EQ(saved.m_chartXY.nHour, 48);

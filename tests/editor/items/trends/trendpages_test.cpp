@@ -71,8 +71,8 @@ TEST(TrendAxisPage, ShowsAndStoresTheRecordsOddValuesAsThePageCan)
     p.AxisColorY = QColor(10, 20, 30, 40);
     h.page->initData(p);
     QWidget *page = h.page;
-    // The size the list lacks is shown after the listed ones and kept.
-    EXPECT_EQ(part<QComboBox>(page, "Y_Font_Size")->currentText(), QStringLiteral("20"));
+    // A size the list lacks selects no entry.
+    EXPECT_EQ(part<QComboBox>(page, "Y_Font_Size")->currentIndex(), -1);
     EXPECT_EQ(part<QSpinBox>(page, "Y_Fractional")->value(), 3);
     EXPECT_EQ(edit(page, "Y_Min")->text(), QStringLiteral("0.5"));
     EXPECT_EQ(edit(page, "Y_Max")->text(), QStringLiteral("1000"));
@@ -81,7 +81,7 @@ TEST(TrendAxisPage, ShowsAndStoresTheRecordsOddValuesAsThePageCan)
     out.nLimitSource = 1;
     out.nHour = 9;
     h.page->saveData(out);
-    EXPECT_EQ(out.nFontSizeY, 20);
+    EXPECT_EQ(out.nFontSizeY, 0); // no entry selected
     EXPECT_EQ(out.nFractionalY, 3); // stored as the box shows it
     EXPECT_EQ(out.dMinY, 0.5);
     EXPECT_EQ(out.dMaxX, 1000000.0);
