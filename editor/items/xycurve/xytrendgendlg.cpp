@@ -153,9 +153,6 @@ void XYTrendGenDlg::on_CB_CurrentValue_activated(int index)
 
 void XYTrendGenDlg::on_CB_lineStyle_currentIndexChanged(int index)
 {
-    // A stored style the list lacks selects nothing and stays the channel's.
-    if (index < 0)
-        return;
     if (ChannelPara *c = shownChannel())
         c->nLineStyle = index + 1;
 }
@@ -217,7 +214,7 @@ bool XYTrendGenDlg::saveData()
     m_readAddr = read;
     m_clearAddr = clear;
     m_nChannelNum = ui->spinCount->value();
-    m_nDataType = listedIndex(ui->comboBox_dataType);
+    m_nDataType = ui->comboBox_dataType->currentIndex();
     m_nPeriod = ui->spinTime->value();
     m_nPointNum = ui->spinLength->value();
     m_bDrawPoint = ui->CK_IfPoint->isChecked();

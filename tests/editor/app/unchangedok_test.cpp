@@ -772,8 +772,9 @@ TEST_F(UnchangedOkTest, AStoredChoiceItsListLacksShowsNoEntryAndIsStoredAsTheDia
          [&](QGraphicsItem *i) {
              return history(i)->m_channels.isEmpty() ? QString() : history(i)->m_channels.last().sDataSource;
          }},
-        {"X-Y curve axis font sizes", family(KIND_XY_TREND),
-         {choice("X_Font_Size", &XYtrend::m_chartXY, &ChartXYPara::nFontSizeX, 20, 0),
+        {"X-Y curve line style and axis font sizes", family(KIND_XY_TREND),
+         {style(&XYtrend::m_channels),
+          choice("X_Font_Size", &XYtrend::m_chartXY, &ChartXYPara::nFontSizeX, 20, 0),
           choice("Y_Font_Size", &XYtrend::m_chartXY, &ChartXYPara::nFontSizeY, 20, 0)}},
     };
     for (const Case &c : cases) {
