@@ -14,8 +14,9 @@
 void MainWindow::searchScreenItems(const QString &key, const QString &second, QStringList &out)
 {
     Q_UNUSED(second);
-    // The dialog's any entry, in either interface language, stands for every macro.
-    const bool any = key == QString::fromUtf8("任意") || key == QLatin1String("Arbitrarily");
+    // The dialog's any entry stands for every macro: "任意", and in the English interface the
+    // word the dialog offers there. In the Chinese interface that word is a macro's name.
+    const bool any = key == QString::fromUtf8("任意") || (g_bEnglish && key == QLatin1String("Arbitrarily"));
     ::searchScreenItems(m_sceneList, m_pSysParameter, key, any, out);
 }
 

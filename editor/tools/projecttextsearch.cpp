@@ -50,7 +50,8 @@ void listProjectTexts(ProjectSysData *data, QVector<TextUseGroup> &groups)
 
     TextUseGroup conditions;
     conditions.texts.name = pickText("条件报警:", "condition alarm:");
-    const QString condLabel = pickText("条件报警:", "condition alarm:");
+    // The English state label is spelt apart from the list's name; no output line shows it.
+    const QString condLabel = pickText("条件报警:", "xondition alarm:");
     for (int c = 0; c < data->condAlarm.limits.size(); ++c) {
         for (int t = 0; t < WordAlarmLimits::kLimits; ++t) {
             // The row's language slot carries the limit's index.

@@ -124,4 +124,34 @@ TEST_F(MacroListingTest, GlobalAndInitialisationMacrosFollowAndAnyMacroMatchesTh
     EXPECT_EQ(command, QStringList({u("画面1 开关")}));
 }
 
+// The command takes the any entry its dialog offers in the interface's language; in the Chinese
+// interface the English word is a name like any other, here the second global macro's.
+TEST_F(MacroListingTest, TheCommandTakesTheAnyEntryOfTheInterfacesLanguage)
+{
+    put(0, KIND_SWITCH, QStringLiteral("M2"));
+    window->m_pSysParameter->globalMacros.resize(2);
+    window->m_pSysParameter->globalMacros[0].sMacroName = QStringLiteral("M1");
+    window->m_pSysParameter->globalMacros[1].sMacroName = QStringLiteral("Arbitrarily");
+    struct Case
+    {
+        int english;
+        QString name;
+        QStringList lines;
+    };
+    const QStringList every{u("画面0 开关"), u("第1个全局宏"), u("第2个全局宏")};
+    const Case cases[] = {
+        {0, QStringLiteral("Arbitrarily"), {u("第2个全局宏")}},
+        {0, u("任意"), every},
+        {1, QStringLiteral("Arbitrarily"), {QStringLiteral("Screen0switch"), u("第1个全局宏"), u("第2个全局宏")}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name.toStdString() + (c.english ? " english" : " chinese"));
+        g_bEnglish = c.english;
+        QStringList out;
+        window->searchScreenItems(c.name, QString(), out);
+        EXPECT_EQ(out, c.lines);
+    }
+    g_bEnglish = 0;
+}
+
 } // namespace
