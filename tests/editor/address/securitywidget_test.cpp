@@ -132,12 +132,10 @@ TEST_P(SecurityPage, EveryControlEditsItsField)
 TEST_P(SecurityPage, LevelListsNameThePanelsLevelsInOrder)
 {
     ItemSecurity shown;
-    shown.touchEnabled = true;
-    shown.touchMode = ByLevel;
-    shown.touchLevel = 3;
-    shown.showEnabled = true;
+    shown.showEnabled = shown.touchEnabled = true;
     shown.showMode = ByBitAndLevel;
-    shown.showLevel = 0;
+    shown.touchMode = ByLevel;
+    shown.touchLevel = 3; // level "4"; the show level stays at 0, level "1"
 
     Page p;
     for (const char *name : {"comboBox_Touch_UserLevel", "comboBox_Show_UserLevel"}) {
