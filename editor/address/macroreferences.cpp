@@ -20,13 +20,13 @@ namespace {
 // none or whose flag is set without a name. Every family that can run a macro answers here:
 // switches, numeric and text displays, function selections, multi-function buttons and
 // drop-down lists.
-std::optional<MacroReference> itemMacroUse(QItemGroup *item, const QString &sceneName)
+std::optional<MacroUseRow> itemMacroUse(QItemGroup *item, const QString &sceneName)
 {
     auto row = [&sceneName](bool uses, const QString &owner, const QString &macro,
-                            const QString &entry) -> std::optional<MacroReference> {
+                            const QString &entry) -> std::optional<MacroUseRow> {
         if (!uses || macro.isEmpty())
             return std::nullopt;
-        return MacroReference{sceneName, owner, macro, entry};
+        return MacroUseRow{sceneName, owner, macro, entry};
     };
     if (auto *display = dynamic_cast<DataDisplayItem *>(item)) {
         if (display->nDisplayType == DataDisplayItem::Numeric)
@@ -64,12 +64,12 @@ std::optional<MacroReference> itemMacroUse(QItemGroup *item, const QString &scen
 } // namespace
 
 void findMacroReferences(const QVector<TvnDrawScene *> *scenes, const SysParameter *sysParam,
-                         QVector<MacroReference> &rows)
+                         QVector<MacroUseRow> &rows)
 {
     if (scenes) {
         for (const TvnDrawScene *scene : *scenes) {
             for (QItemGroup *item : topLevelComposites(scene)) {
-                if (const std::optional<MacroReference> row = itemMacroUse(item, scene->m_sName))
+                if (const std::optional<MacroUseRow> row = itemMacroUse(item, scene->m_sName))
                     rows.append(*row);
             }
         }

@@ -8,7 +8,7 @@ class SysParameter;
 class TvnDrawScene;
 
 // One place of the project that names a macro, as the macro use table lists it.
-struct MacroReference
+struct MacroUseRow
 {
     QString place; // the scene of an item, or a category ("工程管理器", "画面宏", "窗口宏")
     QString owner; // the item's kind label, the macro category, or the scene's name
@@ -20,6 +20,6 @@ struct MacroReference
 // every scene that run a macro, then the global macros, the initialisation macros and the
 // macros of each screen and window, all in project order. A null part contributes nothing.
 void findMacroReferences(const QVector<TvnDrawScene *> *scenes, const SysParameter *sysParam,
-                         QVector<MacroReference> &rows);
+                         QVector<MacroUseRow> &rows);
 
 #endif

@@ -8,7 +8,7 @@
 #include "plcaddr.h"
 
 struct AddrUseGroup;
-struct MacroReference;
+struct MacroUseRow;
 
 // What the address inputs, checks and listings read of the open project: the links and panel
 // model the checks take, the default addresses, the kind of the next address input built from
@@ -34,7 +34,7 @@ public:
     virtual QVector<AddrUseGroup> *addrUseGroups() { return nullptr; }
     virtual void collectAddrUses() {}
     // Appends every place of the project that names a macro.
-    virtual void findMacroReferences(QVector<MacroReference> &rows) { (void)rows; }
+    virtual void findMacroReferences(QVector<MacroUseRow> &rows) { (void)rows; }
 };
 
 // The project's addresses, or null while there is no main window.

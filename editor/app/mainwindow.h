@@ -43,7 +43,7 @@ class QTreeCtrlNewScreenDlg;
 struct SceneListEdit;
 struct AddressCheckContext;
 struct FindRequest;
-struct MacroReference;
+struct MacroUseRow;
 class ProtocolInfo;
 class ProjectInfo;
 class ProjectSysData;
@@ -1073,7 +1073,7 @@ public:
     bool checkStartScreens();
     bool checkMacroReferences();
     // Appends every place of the project that names a macro.
-    void findMacroReferences(QVector<MacroReference> &rows);
+    void findMacroReferences(QVector<MacroUseRow> &rows);
 
     // Every address use of the project, by owner; refilled by each user right before it reads.
     QVector<AddrUseGroup> m_addrUseGroups;

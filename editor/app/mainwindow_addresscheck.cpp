@@ -76,7 +76,7 @@ bool MainWindow::checkMacroReferences()
     return rows.isEmpty();
 }
 
-void MainWindow::findMacroReferences(QVector<MacroReference> &rows)
+void MainWindow::findMacroReferences(QVector<MacroUseRow> &rows)
 {
     ::findMacroReferences(&m_sceneList, m_pSysParameter, rows);
 }

@@ -553,7 +553,7 @@ void MainWindowBinding::collectAddrUses()
     m_window->collectAddrUses();
 }
 
-void MainWindowBinding::findMacroReferences(QVector<MacroReference> &rows)
+void MainWindowBinding::findMacroReferences(QVector<MacroUseRow> &rows)
 {
     m_window->findMacroReferences(rows);
 }

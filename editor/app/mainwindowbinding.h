@@ -133,7 +133,7 @@ public:
     QString getDefaultAddrText(int kind) override;
     QVector<AddrUseGroup> *addrUseGroups() override;
     void collectAddrUses() override;
-    void findMacroReferences(QVector<MacroReference> &rows) override;
+    void findMacroReferences(QVector<MacroUseRow> &rows) override;
     // CompileState.
     void setCompiling(bool compiling) override;
     bool needsCompile() const override;

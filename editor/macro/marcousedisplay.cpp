@@ -40,7 +40,7 @@ void MarcoUseDisplay::fillTable()
     table->setHorizontalHeaderLabels({pickText("画面名称", "Screen Name"), pickText("控件名称", "Controls the name"),
                                       pickText("脚本名称", "ScriptName")});
     const QString chosen = ui->m_sheetcmb->currentText();
-    for (const MacroReference &use : std::as_const(m_macroUses)) {
+    for (const MacroUseRow &use : std::as_const(m_macroUses)) {
         if (m_nShowMode == 1 && use.place != chosen)
             continue;
         const int row = table->rowCount();

@@ -22,7 +22,7 @@ public:
     void fillTable();
 
     Ui_MarcoUseDisplay *ui = nullptr;
-    QVector<MacroReference> m_macroUses; // collected once, when the dialog is built
+    QVector<MacroUseRow> m_macroUses; // collected once, when the dialog is built
     int m_nShowMode = 0;              // 0 every row, 1 the rows of the chosen scene
 
 public slots:

@@ -23,7 +23,7 @@ struct ItemSecurity {
     qint32 touchMode = NoCondition;
     PlcAddr touchAddr;
     qint32 touchState = 0;
-    qint32 touchLevel = 0; // index into "8" .. "1"
+    qint32 touchLevel = 0; // the lowest user level less one: 0 is level 1, 7 level 8
     bool notifyEnabled = false;
     qint32 notifyState = 0;
     PlcAddr notifyAddr;
@@ -36,7 +36,7 @@ struct ItemSecurity {
     bool operator==(const ItemSecurity &other) const;
     bool operator!=(const ItemSecurity &other) const { return !(*this == other); }
 
-    // Level indexes the panel knows: 0 ("8") to 7 ("1").
+    // Level indexes the panel knows: 0 (level 1) to 7 (level 8).
     static constexpr qint32 kMaxLevelIndex = 7;
 };
 

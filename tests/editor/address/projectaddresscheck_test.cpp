@@ -521,10 +521,10 @@ TEST_P(ProjectCheck, MacroUseTableListsEveryItemKindThatRunsAMacro)
         screen->addItem(items[i]);
     }
 
-    QVector<MacroReference> rows;
+    QVector<MacroUseRow> rows;
     window->findMacroReferences(rows);
     QVector<QStringList> got;
-    for (const MacroReference &r : rows)
+    for (const MacroUseRow &r : rows)
         got.append({r.place, r.owner, r.macro, r.entry});
     const QString main = QStringLiteral("Main");
     const QString entry = QStringLiteral("MACRO_MAIN");
@@ -542,7 +542,7 @@ TEST_P(ProjectCheck, MacroUseTableListsEveryItemKindThatRunsAMacro)
 TEST_P(ProjectCheck, MacroReferencesListTheProjectsMacroLists)
 {
     // A project without macros gives nothing.
-    QVector<MacroReference> none;
+    QVector<MacroUseRow> none;
     window->findMacroReferences(none);
     EXPECT_TRUE(none.isEmpty());
 
@@ -561,13 +561,13 @@ TEST_P(ProjectCheck, MacroReferencesListTheProjectsMacroLists)
     popup->m_macros = {screenMacro("W1", false, PlcAddr()), screenMacro("W2", true, PlcAddr())};
     addScene("Keys", 2)->m_macros = {screenMacro("K1", false, PlcAddr())};
 
-    QVector<MacroReference> rows{{QStringLiteral("kept"), {}, {}, {}}};
+    QVector<MacroUseRow> rows{{QStringLiteral("kept"), {}, {}, {}}};
     window->findMacroReferences(rows);
     auto row = [](const QString &place, const QString &owner, const char *macro, const char *entry) {
         return QStringList{place, owner, u(macro), u(entry)};
     };
     QVector<QStringList> got;
-    for (const MacroReference &r : rows)
+    for (const MacroUseRow &r : rows)
         got.append({r.place, r.owner, r.macro, r.entry});
     const QString manager = text("工程管理器", "Project Manager");
     const QVector<QStringList> expected = {

@@ -65,13 +65,8 @@ TEST_P(SecurityPage, FreshPageSavesTheFreshRecordWithNoConditions)
     Page p;
     EXPECT_EQ(p.combo("comboBox_Touch_UserLevel")->currentIndex(), 1);
     EXPECT_EQ(p.combo("comboBox_Show_UserLevel")->currentIndex(), 0);
-    // The lists offer the level indexes the panel knows, index 0 being level "8".
-    for (const char *name : {"comboBox_Touch_UserLevel", "comboBox_Show_UserLevel"}) {
-        QComboBox *levels = p.combo(name);
-        ASSERT_EQ(levels->count(), ItemSecurity::kMaxLevelIndex + 1) << name;
-        for (int i = 0; i < levels->count(); ++i)
-            EXPECT_EQ(levels->itemText(i), QString::number(8 - i)) << name;
-    }
+    EXPECT_EQ(p.combo("comboBox_Touch_UserLevel")->currentText(), QStringLiteral("2"));
+    EXPECT_EQ(p.combo("comboBox_Show_UserLevel")->currentText(), QStringLiteral("1"));
     ASSERT_TRUE(p.page.save());
     EXPECT_EQ(bytesOf(p.page.m_security), bytesOf(ItemSecurity()));
     for (const char *name : {"edit_ctlAddrT", "edit_ctlAddrV", "edit_noticeAddr"})
@@ -130,6 +125,42 @@ TEST_P(SecurityPage, EveryControlEditsItsField)
     EXPECT_EQ(s.touchAddr.sNumber, QStringLiteral("7"));
     EXPECT_EQ(s.notifyAddr.sText, QStringLiteral("LB9"));
     EXPECT_EQ(s.showAddr.sText, QStringLiteral("LB11"));
+}
+
+// The level lists name the levels "1" to "8" in order: the stored position is the level less
+// one, which is how the panel reads it (an item at position p asks for level p + 1).
+TEST_P(SecurityPage, LevelListsNameThePanelsLevelsInOrder)
+{
+    ItemSecurity shown;
+    shown.showEnabled = shown.touchEnabled = true;
+    shown.showMode = ByBitAndLevel;
+    shown.touchMode = ByLevel;
+    shown.touchLevel = 3; // level "4"; the show level stays at 0, level "1"
+
+    Page p;
+    for (const char *name : {"comboBox_Touch_UserLevel", "comboBox_Show_UserLevel"}) {
+        QComboBox *levels = p.combo(name);
+        ASSERT_EQ(levels->count(), 8) << name;
+        for (int i = 0; i < levels->count(); ++i)
+            EXPECT_EQ(levels->itemText(i), QString::number(i + 1)) << name;
+    }
+    p.page.setSecurityData(shown);
+    EXPECT_EQ(p.combo("comboBox_Touch_UserLevel")->currentText(), QStringLiteral("4"));
+    EXPECT_EQ(p.combo("comboBox_Show_UserLevel")->currentText(), QStringLiteral("1"));
+
+    const struct {
+        const char *touch, *show;
+        qint32 touchLevel, showLevel;
+    } picks[] = {{"6", "8", 5, 7}, {"1", "3", 0, 2}};
+    for (const auto &pick : picks) {
+        QComboBox *touch = p.combo("comboBox_Touch_UserLevel");
+        QComboBox *show = p.combo("comboBox_Show_UserLevel");
+        touch->setCurrentIndex(touch->findText(QLatin1String(pick.touch)));
+        show->setCurrentIndex(show->findText(QLatin1String(pick.show)));
+        ASSERT_TRUE(p.page.save());
+        EXPECT_EQ(p.page.m_security.touchLevel, pick.touchLevel) << pick.touch;
+        EXPECT_EQ(p.page.m_security.showLevel, pick.showLevel) << pick.show;
+    }
 }
 
 // A dialog opened on an item and confirmed without a change: the item's record comes back byte

@@ -405,11 +405,11 @@ TEST(DataDisplayItem, MacroReferencesNameTheDisplaysThatRunAMacro)
     for (DataDisplayItem *item : {numeric, text, silent, clock})
         scene.addItem(item);
     const QVector<TvnDrawScene *> scenes{&scene};
-    QVector<MacroReference> rows;
+    QVector<MacroUseRow> rows;
     findMacroReferences(&scenes, nullptr, rows);
     ASSERT_EQ(rows.size(), 2);
     QStringList seen;
-    for (const MacroReference &row : rows)
+    for (const MacroUseRow &row : rows)
         seen << row.place + QLatin1Char('|') + row.owner + QLatin1Char('|') + row.macro + QLatin1Char('|') + row.entry;
     seen.sort();
     EXPECT_EQ(seen, (QStringList{QStringLiteral("Main|ASCII Display|text|MACRO_MAIN"),
