@@ -370,12 +370,8 @@ bool CompileThrd::compileProject(bool offline)
     writeCurveData();
     writeSimMessage();
     if (m_modelParam.USB != 0) {
-        if (!waitForLogoStep()) {
-            if (!isInterruptionRequested())
-                report(pickText("启动画面的图片没有按时写完", "The start screen's picture was not written in time"),
-                       MSG_ERROR);
+        if (!waitForLogoStep())
             return false;
-        }
         writePicLenPara();
     }
     if (!checkCompileLimits()) {
@@ -390,11 +386,9 @@ bool CompileThrd::compileProject(bool offline)
 
 bool CompileThrd::waitForLogoStep()
 {
-    QElapsedTimer clock;
-    clock.start();
     const QString marker = QString::fromLatin1(kLogoMarker);
     while (QFile::exists(marker)) {
-        if (isInterruptionRequested() || clock.elapsed() > logoStepWaitMs)
+        if (isInterruptionRequested())
             return false;
         QThread::msleep(3);
     }

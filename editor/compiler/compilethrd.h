@@ -94,9 +94,8 @@ class CompileThrd : public QThread
 public:
     // The follow-up of a successful run.
     enum Mode { ModeCompile = 1, ModeDownload = 2, ModeOfflineSimulation = 3, ModeOnlineSimulation = 4 };
-    // How long the worker waits for the macro build and for the start-logo step.
+    // How long the worker waits for the macro build.
     static constexpr int kMacroBuildWaitMs = 300000;
-    static constexpr int kLogoStepWaitMs = 30000;
     // The marker file of the hand-shake with the start-logo step (the compile's own marker is
     // CompileFileNames::COMPILE_MARKER).
     static constexpr char kLogoMarker[] = "gSingle";
@@ -155,9 +154,6 @@ public:
     QString workDir;
     QString filePath(const char *relative) const;
 
-    // How long the worker waits for the start-logo step (kLogoStepWaitMs unless a test shortens it).
-    int logoStepWaitMs = kLogoStepWaitMs;
-
     int m_nMode = ModeCompile;
     QString m_sModelName;
     ModelParam m_modelParam;
@@ -196,8 +192,8 @@ protected:
 private:
     void report(const QString &text, MSG_TYPE type);
     static void removeCompileMarker();
-    // Waits, bounded, for the start-logo step to remove the hand-shake file; false on time-out
-    // or interruption.
+    // Waits for the start-logo step to remove the hand-shake file, however long it takes;
+    // false when an interruption is requested first.
     bool waitForLogoStep();
 
     // The open project as the steps read it: null or empty without one.

@@ -8,7 +8,6 @@
 
 #include <algorithm>
 
-#include "projectlanguages.h"
 #include "chartitem.h"
 #include "compiledpictures.h"
 #include "compilehost.h"
@@ -46,7 +45,6 @@ PictureStep renderWithMargin() { return {PictureStep::RenderWithMargin, 0, 0}; }
 struct Languages {
     int count = 1;   // the project's language count
     int current = 0; // the project's current language
-    int named = 1;   // the languages the project names
 };
 
 bool flickers(const SwitchItem &item, int state)
@@ -112,8 +110,7 @@ Steps picturePlan(QItemGroup *item, int kind, const Languages &lang, bool dataHL
         break;
     case KIND_ALARM:
     case KIND_HIS_ALARM:
-        // One picture for each language the project names.
-        for (int l = 0; l < lang.named; ++l)
+        for (int l = 0; l < lang.count; ++l)
             s << look(0, l) << renderWithMargin();
         s << look(0, lang.current);
         break;
@@ -235,7 +232,6 @@ void CompileThrd::renderScreenItems(int screenIndex)
     if (SysParameter *sys = sysParam()) {
         lang.count = sys->model.languageCount;
         lang.current = sys->model.currentLanguage;
-        lang.named = projectLanguageCount();
     }
     quint32 total = 0;
     int index = 0;

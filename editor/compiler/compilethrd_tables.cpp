@@ -33,14 +33,6 @@ CompileReport failingReporterOf(CompileThrd *thread, MainWindowServices *service
     };
 }
 
-QStringList sceneNamesOf(const QVector<TvnDrawScene *> &scenes)
-{
-    QStringList names;
-    for (const TvnDrawScene *scene : scenes)
-        names << (scene ? scene->m_sName : QString());
-    return names;
-}
-
 } // namespace
 
 void CompileThrd::buildAddrPara(int screenIndex)
@@ -61,7 +53,7 @@ void CompileThrd::writeCurveData()
     CurveDataRecord none[1] = {};
     CurveMessageFiles::writeCurveData(services, workDir, tables.m_nCurveCount, tables.m_curveEntries.data(),
                                       qMin<quint8>(transfers, SystemDataCompiler::kMaxDataTrans),
-                                      systemData ? systemData->dataTransTable() : none, sceneNamesOf(projectScenes()),
+                                      systemData ? systemData->dataTransTable() : none,
                                       failingReporterOf(this, services));
 }
 

@@ -43,31 +43,6 @@ QByteArray curveFileBytes(quint32 curveCount, const quint8 *curveEntries, quint8
     return bytes;
 }
 
-QStringList curveNotices(quint32 curveCount, const quint8 *curveEntries, quint8 dataTransCount,
-                         const QStringList &sceneNames)
-{
-    QStringList notices;
-    const int curves = int(qMin<quint32>(curveCount, kCurveSlots));
-    for (int i = kPanelCurves; i < curves; ++i) {
-        const quint8 *entry = curveEntries + i * kCurveEntrySize;
-        const int scene = entry[3];
-        const QString name = scene < sceneNames.size() ? sceneNames.at(scene) : QString::number(scene);
-        notices << pickText(QStringLiteral("提示：下位只运行前%1条曲线，画面[%2]的第%3个控件的曲线不会运行")
-                                .arg(kPanelCurves).arg(name).arg(entry[4]),
-                            QStringLiteral("Notice: the panel runs only the first %1 curves; the curve of item %3 on "
-                                           "screen [%2] will not run")
-                                .arg(kPanelCurves).arg(name).arg(entry[4]));
-    }
-    if (dataTransCount > kPanelDataTrans) {
-        notices << pickText(QStringLiteral("提示：资料传输有%1条，超过下位最多%2条，下位一条也不会运行")
-                                .arg(dataTransCount).arg(kPanelDataTrans),
-                            QStringLiteral("Notice: the project has %1 data transfers, more than the %2 the panel "
-                                           "runs; the panel runs none of them")
-                                .arg(dataTransCount).arg(kPanelDataTrans));
-    }
-    return notices;
-}
-
 bool storeMessageLength(quint8 *head, int index, quint16 length)
 {
     if (index < 0 || index >= kMessageItems)
@@ -106,10 +81,8 @@ QByteArray picLenParaBytes(const quint32 *sheetPicLen, const quint32 *screenPicL
 
 bool writeCurveData(MainWindowServices *services, const QString &workDir, quint32 curveCount,
                     const quint8 *curveEntries, quint8 dataTransCount, const CurveDataRecord *dataTrans,
-                    const QStringList &sceneNames, const CompileReport &report)
+                    const CompileReport &report)
 {
-    for (const QString &notice : curveNotices(curveCount, curveEntries, dataTransCount, sceneNames))
-        report(notice, MSG_NOTICE);
     return writeWhole(services, workDir, CompileFileNames::CURVE_FILE,
                       curveFileBytes(curveCount, curveEntries, dataTransCount, dataTrans), report);
 }

@@ -26,19 +26,10 @@ constexpr int kMessageItems = 255;      // lengths the head has room for
 constexpr int kPicturesPerScene = 1000;
 constexpr int kPicLenHead = 2400;
 
-// What the panel runs of them: the first 4 curves, and no transfer at all beyond 10.
-constexpr int kPanelCurves = 4;
-constexpr int kPanelDataTrans = 10;
-
 // byte 0 the curve count, the curve entries from byte 1, byte 500 the transfer count, the
 // transfer records from byte 501. Counts beyond the tables are taken as the tables' size.
 QByteArray curveFileBytes(quint32 curveCount, const quint8 *curveEntries, quint8 dataTransCount,
                           const CurveDataRecord *dataTrans);
-
-// One notice per curve the panel will not run (by its screen and item number, names[i] being
-// the name of scene i), and one for the transfers when the panel runs none of them.
-QStringList curveNotices(quint32 curveCount, const quint8 *curveEntries, quint8 dataTransCount,
-                         const QStringList &sceneNames);
 
 // Stores the text length of message display i into the head; false when the head has no
 // room for it (the 256th message display and beyond).
@@ -55,10 +46,10 @@ QByteArray picLenParaBytes(const quint32 *sheetPicLen, const quint32 *screenPicL
 // The writers of the three files below workDir (each file written whole, once per compile).
 // A failed write is reported as an error and gives false.
 
-// Curve.dat, and a notice (not an error) for every curve or transfer the panel will not run.
+// Curve.dat.
 bool writeCurveData(MainWindowServices *services, const QString &workDir, quint32 curveCount,
                     const quint8 *curveEntries, quint8 dataTransCount, const CurveDataRecord *dataTrans,
-                    const QStringList &sceneNames, const CompileReport &report);
+                    const CompileReport &report);
 
 // SimMessage.dat from the head and "compile/Message.dat"; nothing (and true) when no message
 // display wrote Message.dat. More message displays than the head has lengths for is an error.

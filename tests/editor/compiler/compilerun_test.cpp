@@ -236,6 +236,34 @@ TEST_F(CompileRunTest, ItemPicturesAreAskedForThroughTheRenderItemSignal)
     EXPECT_EQ(f.tables().m_nScreenPicBytesOf[1], quint32(64 * 24 * 2 + 50 * 21 * 2));
 }
 
+// The alarm display is pictured once per language of the project's language count, whatever
+// the list of language names holds.
+TEST_F(CompileRunTest, AnAlarmDisplayIsPicturedOncePerCountedLanguage)
+{
+    for (int languages : {0, 2}) {
+        SCOPED_TRACE(languages);
+        CompileFixture &f = make(1);
+        f.window->m_pSysParameter->model.languageCount = qint16(languages);
+        ASSERT_EQ(f.window->m_pSysParameter->model.languageNames.size(), 1);
+        ASSERT_TRUE(f.window->StartCompileThread());
+        ASSERT_TRUE(f.waitForCompile());
+        ASSERT_TRUE(f.outputLines().contains(QStringLiteral("Compile Success...")))
+            << f.outputLines().join(QLatin1Char('\n')).toStdString();
+        QStringList expected;
+        for (int l = 0; l < languages; ++l)
+            expected << QStringLiteral("look(0,%1)").arg(l);
+        expected << QStringLiteral("look(0,0)");
+        EXPECT_EQ(f.alarm->log, expected);
+        // Scene 1: the drop-down list has index 0, the alarm display index 1, each picture
+        // with the margin of 2.
+        ASSERT_FALSE(f.alarm->compiled.isEmpty());
+        EXPECT_EQ(f.alarm->compiled.last(), (QVector<quint32>{1, 1, 50 * 21 * 2, quint32(languages * 64 * 24 * 2)}));
+        EXPECT_EQ(f.tables().m_nScreenPicNum[1], quint32(1 + languages));
+        fixture.reset();
+        QDir(path("compile")).removeRecursively();
+    }
+}
+
 // The start screen's picture, raw or compressed by the panel model, holds the start screen
 // exactly as it is drawn: a component item on it is part of the picture, and it stays selected.
 TEST_F(CompileRunTest, TheStartScreenPictureShowsItsComponentsInEitherForm)
@@ -255,7 +283,9 @@ TEST_F(CompileRunTest, TheStartScreenPictureShowsItsComponentsInEitherForm)
         ASSERT_TRUE(f.waitForCompile());
         ASSERT_TRUE(f.outputLines().contains(QStringLiteral("Compile Success...")))
             << f.outputLines().join(QLatin1Char('\n')).toStdString();
-        EXPECT_FALSE(QFile::exists(path("gSingle")));
+        // The hand-shake file goes once the compressed picture is written; after a raw one,
+        // which nothing waits for, it stays.
+        EXPECT_EQ(QFile::exists(path("gSingle")), usb == 0);
 
         const QByteArray file = readAll(path("compile/LogoPixel.dat"));
         const std::size_t raw = 120 * 80 * 2;
@@ -399,13 +429,6 @@ TEST_F(CompileRunTest, AFailedCompileEndsWithTheReasonItsStepGave)
              x.screenA->addItemEx(group, 5);
          },
          QStringLiteral("channels, at most 8 fit.")},
-        {"a start picture that is never written",
-         [](CompileFixture &x) {
-             // Nothing removes the hand-shake file: the logo step never runs.
-             QObject::disconnect(x.window->m_pCompileThrd, &CompileThrd::WriteLogoScreenMap, x.window.get(), nullptr);
-             x.window->m_pCompileThrd->logoStepWaitMs = 300;
-         },
-         QStringLiteral("The start screen's picture was not written in time")},
     };
     // The closing line and the step texts that once ended in it as well.
     static const QRegularExpression closing(QStringLiteral("compile fail(ed)?\\.\\.\\.$"),
@@ -832,21 +855,26 @@ TEST_F(CompileRunTest, PicturesBeyondWhatAScreenHoldsAreCountedNotStored)
     EXPECT_EQ(t.m_nSheetPicLen[1], 0u);
 }
 
-TEST_F(CompileRunTest, AStartLogoStepThatNeverEndsFailsTheCompileInsteadOfHangingIt)
+TEST_F(CompileRunTest, APictureLengthFileWaitsForAStartLogoStepHoweverLateItRuns)
 {
     CompileFixture &f = make(1);
-    // Nothing removes the hand-shake file: the logo step never runs.
-    QObject::disconnect(f.window->m_pCompileThrd, &CompileThrd::WriteLogoScreenMap, f.window.get(), nullptr);
-    f.window->m_pCompileThrd->logoStepWaitMs = 300;
+    // The start-logo step runs well over half a minute after the worker asked for it, as on
+    // a machine busy elsewhere: the worker waits for it and the compile succeeds.
+    MainWindow *window = f.window.get();
+    QObject::disconnect(window->m_pCompileThrd, &CompileThrd::WriteLogoScreenMap, window, nullptr);
+    QElapsedTimer asked;
+    QObject::connect(window->m_pCompileThrd, &CompileThrd::WriteLogoScreenMap, window, [window, &asked]() {
+        asked.start();
+        QTimer::singleShot(35000, Qt::PreciseTimer, window, &MainWindow::writeLogoBitmap);
+    });
     ASSERT_TRUE(f.window->StartCompileThread());
-    ASSERT_TRUE(f.waitForCompile(20000));
+    ASSERT_TRUE(f.waitForCompile(180000));
     const QStringList lines = f.outputLines();
-    EXPECT_FALSE(lines.contains(QStringLiteral("Compile Success...")));
-    EXPECT_TRUE(lines.contains(
-        QStringLiteral("The start screen's picture was not written in time")))
-        << lines.join(QLatin1Char('\n')).toStdString();
-    EXPECT_FALSE(QFile::exists(path("compile/PicLenPara.dat")));
-    EXPECT_FALSE(f.window->m_bCompiling);
+    EXPECT_TRUE(lines.contains(QStringLiteral("Compile Success..."))) << lines.join(QLatin1Char('\n')).toStdString();
+    // The step ran no sooner than asked, and the compile ended after it.
+    EXPECT_GE(asked.elapsed(), 34000);
+    EXPECT_TRUE(QFile::exists(path("compile/PicLenPara.dat")));
+    EXPECT_FALSE(QFile::exists(QString::fromLatin1(CompileThrd::kLogoMarker)));
 }
 
 TEST_F(CompileRunTest, RefusedCommandsLeaveFlagsAndMarkerAsTheTableSays)

@@ -328,7 +328,7 @@ TEST_F(TableFilesTest, CurveFileAsThePanelLoadsIt)
 {
     CurveFixture fixture(4, 2, false);
     ASSERT_TRUE(CurveMessageFiles::writeCurveData(&fake, QString(), 4, fixture.entries[0], 2, fixture.transfers,
-                                                  {}, report));
+                                                  report));
     const QByteArray curve = file("Curve.dat");
     ASSERT_EQ(curve.size(), 501 + 240);
     EXPECT_EQ(curve, bytesOf(curveFile(4, 2)));
@@ -341,36 +341,32 @@ TEST_F(TableFilesTest, CurveFileAsThePanelLoadsIt)
     EXPECT_EQ(std::memcmp(DataTrans_Records, fixture.transfers, 2 * sizeof(CurveDataRecord)), 0);
 }
 
-TEST_F(TableFilesTest, CurvesAndTransfersThePanelDoesNotRunAreNotices)
+// Every curve entry and transfer the tables hold goes into the file as it is, whatever the
+// panel then runs of them, and the writer adds no line to the output pane.
+TEST_F(TableFilesTest, CurvesAndTransfersAreWrittenAsTheTablesHoldThemWithoutALine)
 {
     struct Case {
         int curves, transfers;
-        int notices;
         int fileSize;
     };
-    const Case cases[] = {{0, 0, 0, 501}, {4, 10, 0, 501 + 1200}, {5, 0, 1, 501}, {9, 0, 5, 501},
-                          {12, 0, 5, 501}, {0, 11, 1, 501 + 1320}};
-    const QStringList names = {QStringLiteral("Main"), QStringLiteral("Trends"), QStringLiteral("Third")};
+    const Case cases[] = {{0, 0, 501}, {4, 10, 501 + 1200}, {5, 0, 501}, {9, 0, 501}, {12, 0, 501},
+                          {0, 11, 501 + 1320}, {9, 20, 501 + 2400}};
     for (const Case &c : cases) {
         QFile::remove(QStringLiteral("compile/Curve.dat"));
         fake.messages.clear();
         CurveFixture fixture(qMin(c.curves, CurveMessageFiles::kCurveSlots), c.transfers);
         ASSERT_TRUE(CurveMessageFiles::writeCurveData(&fake, QString(), quint32(c.curves), fixture.entries[0],
-                                                      quint8(c.transfers), fixture.transfers, names, report));
+                                                      quint8(c.transfers), fixture.transfers, report));
         const QByteArray curve = file("Curve.dat");
         EXPECT_EQ(curve.size(), c.fileSize) << c.curves << "/" << c.transfers;
         EXPECT_EQ(quint8(curve[0]), qMin(c.curves, 9));
+        EXPECT_EQ(curve.mid(1, 52 * qMin(c.curves, 9)),
+                  QByteArray(reinterpret_cast<const char *>(fixture.entries[0]), 52 * qMin(c.curves, 9)));
         EXPECT_EQ(quint8(curve[500]), c.transfers);
-        EXPECT_EQ(fake.count(MSG_NOTICE), c.notices) << c.curves << "/" << c.transfers;
-        EXPECT_EQ(fake.count(MSG_ERROR), 0);
+        EXPECT_EQ(curve.mid(501), QByteArray(reinterpret_cast<const char *>(fixture.transfers), 120 * c.transfers));
+        EXPECT_TRUE(fake.messages.isEmpty()) << c.curves << "/" << c.transfers << ": "
+                                             << fake.messages.join(QLatin1Char('\n')).toStdString();
     }
-    // The fifth curve (item 14 on the second scene) is named.
-    fake.messages.clear();
-    CurveFixture fixture(5, 0);
-    CurveMessageFiles::writeCurveData(&fake, QString(), 5, fixture.entries[0], 0, fixture.transfers, names, report);
-    ASSERT_EQ(fake.messages.size(), 1);
-    EXPECT_TRUE(fake.messages.first().contains(QStringLiteral("[Trends]")));
-    EXPECT_TRUE(fake.messages.first().contains(QStringLiteral("14")));
 }
 
 TEST_F(TableFilesTest, MessageFileAsThePanelLoadsIt)
@@ -447,7 +443,7 @@ TEST_F(TableFilesTest, FilesOnAFullDiskAreErrors)
 {
     fake.failWrites = true;
     CurveFixture fixture(1, 1);
-    EXPECT_FALSE(CurveMessageFiles::writeCurveData(&fake, QString(), 1, fixture.entries[0], 1, fixture.transfers, {},
+    EXPECT_FALSE(CurveMessageFiles::writeCurveData(&fake, QString(), 1, fixture.entries[0], 1, fixture.transfers,
                                                    report));
     std::vector<quint32> zeros(200 * 1000, 0);
     EXPECT_FALSE(CurveMessageFiles::writePicLenPara(&fake, QString(), zeros.data(), zeros.data(), zeros.data(),
