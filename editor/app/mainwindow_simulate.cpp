@@ -48,15 +48,15 @@ void MainWindow::startSimulator(const QString &folder, bool online)
     // Nothing reads the simulator's output: it goes where the editor's own goes instead of
     // piling up in the editor.
     m_pSimProcess->setProcessChannelMode(QProcess::ForwardedChannels);
-    m_pSimProcess->setProgram(program);
-    m_pSimProcess->setArguments(QStringList());
-    m_pSimProcess->start(QIODevice::ReadWrite);
+    // Each blank quoted on its own, so that the launcher takes a folder with blanks as one name.
+    const QString command = QString(program).replace(QLatin1Char(' '), QStringLiteral("\" \""));
+    m_pSimProcess->startCommand(command, QIODevice::ReadWrite);
     if (m_pSimProcess->waitForStarted(30000))
         return;
 
     QMessageBox box(QMessageBox::Warning, QStringLiteral("Pelrin HMI"),
                     pickText("载入文件 %1 失败，请重新安装软件！", "Failed to load the file%1. Please reinstall the software！")
-                        .arg(program),
+                        .arg(command),
                     QMessageBox::NoButton, this);
     box.addButton(pickText("确定", "OK"), QMessageBox::AcceptRole);
     runDialog(&box);

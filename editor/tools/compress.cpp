@@ -88,7 +88,7 @@ void Compress::choose(Chooser which, const QString &title, const QString &filter
         return;
     if (g_userFolders)
         g_userFolders->setLastFileDir(chosen.left(chosen.lastIndexOf(QLatin1Char('/')) + 1));
-    edit->setText(QDir::toNativeSeparators(chosen));
+    edit->setText(QString(chosen).replace(QLatin1Char('/'), QLatin1Char('\\')));
 }
 
 void Compress::on_FilePathBTN_clicked()

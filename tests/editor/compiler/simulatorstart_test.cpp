@@ -122,16 +122,19 @@ TEST_F(SimulatorStart, ProgramGetsNoArgumentsAndTheEditorsFolderAndALaterStartEn
     EXPECT_TRUE(boxes.isEmpty());
 }
 
-TEST_F(SimulatorStart, AMissingProgramGivesTheWarningWithItsPath)
+TEST_F(SimulatorStart, AMissingProgramGivesTheWarningWithTheCommandsQuotedBlanks)
 {
+    // The program folder and the program name both hold a blank: the warning names the command
+    // as it was started, each blank in quotes.
+    const auto quoted = [](QString path) { return path.replace(QLatin1Char(' '), QStringLiteral("\" \"")); };
     w->StartSimulator_off();
     EXPECT_EQ(boxes, QStringList{QStringLiteral("Pelrin HMI|") +
-                                 QString::fromUtf8("载入文件 %1 失败，请重新安装软件！").arg(program + "/offlineSimulation/fake sim")});
+                                 QString::fromUtf8("载入文件 %1 失败，请重新安装软件！").arg(quoted(program + "/offlineSimulation/fake sim"))});
     boxes.clear();
     g_bEnglish = 1;
     w->m_modelParamMap.remove(QStringLiteral("TEST-MODEL"));
     w->StartSimulator_on();
-    EXPECT_EQ(boxes, QStringList{QStringLiteral("Pelrin HMI|Failed to load the file") + program +
+    EXPECT_EQ(boxes, QStringList{QStringLiteral("Pelrin HMI|Failed to load the file") + quoted(program) +
                                  QString::fromUtf8("/onlineSimulation/. Please reinstall the software！")});
 }
 

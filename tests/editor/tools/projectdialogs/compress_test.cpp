@@ -5,6 +5,7 @@
 #include "dialoghost.h"
 #include "projectpacking.h"
 #include "ui_compress.h"
+#include "userfolders.h"
 
 #include <QDir>
 #include <QFile>
@@ -169,6 +170,63 @@ TEST_F(CompressOverPacking, WithoutAPackingNeitherHalfRuns)
     EXPECT_EQ(dialog.ui->progressBar->value(), 0);
     EXPECT_TRUE(host.boxes.isEmpty()) << host.boxes.join(QLatin1Char('\n')).toStdString();
     EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("a.tvr"))));
+}
+
+// Keeps the last-used folder the choosers start in and are given.
+class FolderMemory : public UserFolders
+{
+public:
+    QString lastFileDir() const override { return folder; }
+    void setLastFileDir(const QString &path) override { folder = path; }
+    QString folder;
+};
+
+TEST_F(CompressOverPacking, EachChooserShowsItsChoiceWithBackslashesAndKeepsItsFolder)
+{
+    FolderMemory folders;
+    UserFolders *previous = g_userFolders;
+    g_userFolders = &folders;
+    struct Case {
+        QPushButton *Ui_Compress::*button;
+        QLineEdit *Ui_Compress::*edit;
+        Compress::Chooser chooser;
+        const char *title;
+        QString filter;
+        QString chosen;
+    };
+    const Case cases[] = {
+        {&Ui_Compress::FilePathBTN, &Ui_Compress::EditFileName, Compress::PackedFileToWrite, "选择要存储的位置",
+         QStringLiteral("Compressed Files (*.tvr )"), QStringLiteral("/srv/out dir/a.tvr")},
+        {&Ui_Compress::FileNameBTN_2, &Ui_Compress::EditFilePath_2, Compress::PackedFileToRead, "选择要解压的文件",
+         QStringLiteral("Compressed File (*.tvr )"), QStringLiteral("/srv/in/b.tvr")},
+        {&Ui_Compress::FilePathBTN_2, &Ui_Compress::EditFileName_2, Compress::ProjectFileToWrite, "选择要存储的位置",
+         QStringLiteral("Smart Device Files (*.xdh)"), QStringLiteral("/home/u/c.xdh")},
+    };
+    for (const Case &c : cases) {
+        Compress dialog(&packing);
+        folders.folder = QStringLiteral("/start/");
+        QStringList asked;
+        QString answer = c.chosen;
+        dialog.choose_file = [&](Compress::Chooser which, const QString &title, const QString &folder,
+                                 const QString &filter) {
+            asked << QStringLiteral("%1|%2|%3|%4").arg(int(which)).arg(title, folder, filter);
+            return answer;
+        };
+        (dialog.ui->*(c.button))->click();
+        EXPECT_EQ(asked, QStringList{QStringLiteral("%1|%2|/start/|%3")
+                                         .arg(int(c.chooser))
+                                         .arg(QString::fromUtf8(c.title), c.filter)});
+        EXPECT_EQ((dialog.ui->*(c.edit))->text(), QString(c.chosen).replace(QLatin1Char('/'), QLatin1Char('\\')));
+        EXPECT_EQ(folders.folder, c.chosen.left(c.chosen.lastIndexOf(QLatin1Char('/')) + 1));
+
+        // Cancelling the chooser changes neither the line edit nor the folder.
+        answer.clear();
+        (dialog.ui->*(c.edit))->setText(QStringLiteral("kept"));
+        (dialog.ui->*(c.button))->click();
+        EXPECT_EQ((dialog.ui->*(c.edit))->text(), QStringLiteral("kept"));
+        EXPECT_EQ(folders.folder, c.chosen.left(c.chosen.lastIndexOf(QLatin1Char('/')) + 1));
+    }
+    g_userFolders = previous;
 }
 
 } // namespace
