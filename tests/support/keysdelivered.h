@@ -59,6 +59,26 @@ inline bool keysArrive(int timeoutMs = 60000)
     return seen;
 }
 
+// Waits until keys sent through the server reach `target` itself. When a message box closes,
+// the application can already see its dialog active and the field focused while the server
+// still sends the next key to the closing box, which loses it: the marker key is sent again
+// until one arrives at the field, and what is typed after it follows it there.
+inline bool keysReach(QObject *target, int timeoutMs = 60000)
+{
+    bool seen = false;
+    MarkerKeySeen filter(&seen);
+    target->installEventFilter(&filter);
+    QDeadlineTimer deadline(timeoutMs);
+    while (!seen && !deadline.hasExpired()) {
+        if (!OwnXServer::xdotool({QStringLiteral("key"), QStringLiteral("F12")}))
+            break;
+        (void)QTest::qWaitFor([&seen] { return seen; }, 1000);
+    }
+    target->removeEventFilter(&filter);
+    QCoreApplication::processEvents();
+    return seen;
+}
+
 // Shows the widget as its own window and waits until the window manager has made it the active
 // one, so that real keys reach it.
 inline bool shownActive(QWidget *w)

@@ -107,6 +107,7 @@ OWN_X_SERVER_TEST(kOnXFlag, AddressInputRealInput, ReturnPressesInputAndARefusal
     EXPECT_TRUE(dialog->isVisible());
     EXPECT_EQ(target.sText, QStringLiteral("LB0")); // the record is untouched
 
+    ASSERT_TRUE(keysReach(number()));
     ASSERT_TRUE(type(QStringLiteral("7")));
     ASSERT_TRUE(key(QStringLiteral("Return")));
     ASSERT_TRUE(QTest::qWaitFor([&] { return !dialog->isVisible(); }, 60000));
@@ -232,9 +233,11 @@ OWN_X_SERVER_TEST(kOnXFlag, SecurityPageRealInput, AClickedBitBoxChoosesOneAndAR
                                  QString::fromUtf8("确定"), QStringLiteral("over it")}));
     ASSERT_TRUE(QTest::qWaitFor([&] { return dialog->isActiveWindow() && QApplication::focusWidget() == edit; }, 60000));
     EXPECT_EQ(edit->selectedText(), QStringLiteral("LW3"));
+    ASSERT_TRUE(keysReach(edit));
     ASSERT_TRUE(OwnXServer::xdotool({QStringLiteral("type"), QStringLiteral("LB4")}));
     ASSERT_TRUE(keysDelivered());
-    EXPECT_EQ(edit->text(), QStringLiteral("LB4"));
+    // A wrong text here would be refused again, by a box no one answers.
+    ASSERT_EQ(edit->text(), QStringLiteral("LB4"));
     EXPECT_TRUE(page->save());
     EXPECT_EQ(page->m_security.touchAddr.sText, QStringLiteral("LB4"));
     EXPECT_EQ(page->m_security.touchState, 1);

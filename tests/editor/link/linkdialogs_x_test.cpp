@@ -236,6 +236,7 @@ LINK_DIALOGS_ON_X_TEST(TheWizardGoesThroughItsPagesWithReturnAndLeavesWithEscape
         EXPECT_TRUE(wizard.m_pProjectPage->isVisible());
         EXPECT_EQ(QApplication::focusWidget(), name);
 
+        ASSERT_TRUE(keysReach(name));
         ASSERT_TRUE(xdotool({QStringLiteral("type"), QStringLiteral("ByKeys")}));
         ASSERT_TRUE(key(QStringLiteral("Return")));
         ASSERT_TRUE(QTest::qWaitFor([&] { return wizard.m_pLinkPage->isVisible(); }, 60000));

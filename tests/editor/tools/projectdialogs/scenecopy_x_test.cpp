@@ -54,6 +54,7 @@ OWN_X_SERVER_TEST(kOnXFlag, SceneCopyRealInput, ReturnChecksTheNameAndARefusalGi
     for (const auto &r : refusals) {
         SCOPED_TRACE(r.typed);
         if (*r.typed) {
+            ASSERT_TRUE(keysReach(field));
             ASSERT_TRUE(RealInput::typeText(QString::fromUtf8(r.typed)));
         }
         ASSERT_TRUE(QTest::qWaitFor([&] { return field->text() == QString::fromUtf8(r.typed); }, 10000));
@@ -72,6 +73,7 @@ OWN_X_SERVER_TEST(kOnXFlag, SceneCopyRealInput, ReturnChecksTheNameAndARefusalGi
     }
 
     // The refused text is selected, so typing replaces it; a free name closes the dialog.
+    ASSERT_TRUE(keysReach(field));
     ASSERT_TRUE(RealInput::typeText(QStringLiteral("Main 2")));
     ASSERT_TRUE(QTest::qWaitFor([field] { return field->text() == QStringLiteral("Main 2"); }, 10000));
     ASSERT_TRUE(RealInput::key("Return"));
