@@ -209,9 +209,6 @@ void ExteriorWidget::setStateCount(int count)
         ui->spin_StatusIndex->setEnabled(true);
     }
     ui->check_Flick->setEnabled(!(m_nOperateType == 2 && count != 1));
-    // The picture controls follow the record of the state shown, a record just made as well.
-    if (const StatePictureRecord *p = currentPicture())
-        showPictureKind(p->pictureKind);
 }
 
 void ExteriorWidget::slotStatusCountChanged(int count)
@@ -292,11 +289,12 @@ void ExteriorWidget::showStateText(int state, int language)
         return;
     const StateTextRecord r = m_text.at(state).at(language);
 
-    // Showing a record fills the controls without storing them back: a record that the
-    // controls cannot show as it is (a family the system lacks, a size or style out of their
-    // range) stays as stored until the user edits it.
-    m_showing = true;
+    // The font box cannot show a family the system lacks (the default family on most systems):
+    // the entry it shows instead is not stored, the record keeps its own family. The other
+    // controls' notices store what they show, as the user's own change would.
+    m_showingFamily = true;
     showFontFamily(r.fontFamily);
+    m_showingFamily = false;
     showColor(ui->btn_color, r.textColor);
     ui->btn_bold->setChecked(r.style & kBold);
     ui->btn_Italic->setChecked(r.style & kItalic);
@@ -306,7 +304,6 @@ void ExteriorWidget::showStateText(int state, int language)
     const int align = alignmentIndex(r.style);
     if (align < ui->combo_Alignment->count())
         ui->combo_Alignment->setCurrentIndex(align);
-    m_showing = false;
 
     if (!m_item)
         return;
@@ -316,8 +313,6 @@ void ExteriorWidget::showStateText(int state, int language)
     m_item->setFontItalic(r.style & kItalic);
     m_item->setTextColor(r.textColor);
     m_item->setFontName(r.fontFamily);
-    m_item->setText(r.text);
-    m_item->setAlignment(alignmentCode(align));
 }
 
 void ExteriorWidget::storeTextStyle()
@@ -331,19 +326,20 @@ void ExteriorWidget::storeTextStyle()
 
 void ExteriorWidget::on_textChanged()
 {
-    if (m_showing)
-        return;
-    const QString text = ui->edit_text->toPlainText();
-    if (StateTextRecord *r = currentText())
-        r->text = text;
+    // The edit gives an empty text back for a record's null one; the record keeps its own, so
+    // that showing a text stores the same bytes, and the item gets the record's text.
+    QString text = ui->edit_text->toPlainText();
+    if (StateTextRecord *r = currentText()) {
+        if (r->text != text)
+            r->text = text;
+        text = r->text;
+    }
     if (m_item)
         m_item->setText(text);
 }
 
 void ExteriorWidget::textSizeChange(int size)
 {
-    if (m_showing)
-        return;
     if (StateTextRecord *r = currentText())
         r->fontSize = size;
     storeTextStyle();
@@ -353,7 +349,7 @@ void ExteriorWidget::textSizeChange(int size)
 
 void ExteriorWidget::on_combo_Font_currentIndexChanged(int index)
 {
-    if (!m_ready || m_showing || index < 0)
+    if (!m_ready || m_showingFamily || index < 0)
         return;
     const QString family = ui->combo_Font->itemText(index);
     if (StateTextRecord *r = currentText())
@@ -364,8 +360,6 @@ void ExteriorWidget::on_combo_Font_currentIndexChanged(int index)
 
 void ExteriorWidget::on_combo_Alignment_currentIndexChanged(int index)
 {
-    if (m_showing)
-        return;
     storeTextStyle();
     if (m_item)
         m_item->setAlignment(alignmentCode(index));
@@ -441,9 +435,7 @@ void ExteriorWidget::showStatePicture(int state)
     ui->edit_path->setText(QFileInfo(p.picturePath).fileName());
     if (g_userFolders)
         g_userFolders->setPicturePath(p.picturePath);
-    m_showing = true;
     ui->spin_Trans->setValue(p.transparency);
-    m_showing = false;
     showColor(ui->btn_backcolor, p.backColor);
     ui->check_Flick->setChecked(p.flicker != 0);
     showPictureKind(p.pictureKind);
@@ -527,8 +519,6 @@ void ExteriorWidget::setBackColor(const QColor &color)
 
 void ExteriorWidget::on_spin_Trans_valueChanged(int value)
 {
-    if (m_showing)
-        return;
     StatePictureRecord *p = currentPicture();
     if (!p)
         return;

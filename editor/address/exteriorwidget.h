@@ -86,7 +86,7 @@ private:
     StatePictureRecord m_defaultPicture;
     int m_languageCount = 0;
     bool m_ready = false;
-    bool m_showing = false; // a stored record is being put into the controls
+    bool m_showingFamily = false; // a stored record's family is being put into the font box
     int m_stateCount = 0;
     Ui_ExteriorWidget *ui;
     QItemGroup *m_item = nullptr;

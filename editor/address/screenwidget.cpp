@@ -34,7 +34,6 @@ void ScreenWidget::listScenes(int kind)
         if (scene && scene->m_kind == kind)
             ui->comboBox_ScreenIndex->addItem(scene->m_sName);
     }
-    m_listedKind = kind;
 }
 
 void ScreenWidget::on_comboBox_operType_currentIndexChanged(int index)
@@ -66,12 +65,12 @@ bool ScreenWidget::save()
 {
     m_info.operation = ui->comboBox_operType->currentIndex();
     m_info.screenName = ui->comboBox_ScreenIndex->currentText();
-    // The chosen entry is a scene of the listed kind; a scene of another kind or with a name
-    // that differs only in letter case is a different target.
+    // The first scene of any kind whose name matches with letter case ignored, as the compile
+    // finds the target by the name.
     m_info.screenIndex = 0;
     const QVector<TvnDrawScene *> scenes = projectScenes();
     for (int i = 0; i < scenes.size(); ++i) {
-        if (scenes[i] && scenes[i]->m_kind == m_listedKind && scenes[i]->m_sName == m_info.screenName) {
+        if (scenes[i] && scenes[i]->m_sName.compare(m_info.screenName, Qt::CaseInsensitive) == 0) {
             m_info.screenIndex = i;
             break;
         }

@@ -29,7 +29,6 @@ private:
     // Lists the names of the scenes of one kind (0 screens, 1 windows), in project order.
     void listScenes(int kind);
 
-    int m_listedKind = 0; // the kind whose names the name list holds
     Ui_ScreenWidget *ui;
 };
 

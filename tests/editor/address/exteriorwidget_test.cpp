@@ -136,8 +136,8 @@ protected:
             window->m_pSysParameter->model.languageNames.append(QString::fromUtf8(n));
     }
     // A switch of two states in two languages whose records the controls cannot all show as
-    // they are: a family the system lacks, a size above the size box, a style with bit 2 set,
-    // a transparency out of range and a flicker of 7.
+    // they are: a family the system lacks, on state 0 a size above the size box, a style with
+    // bit 2 set and a transparency out of range, and a flicker of 7.
     ItemExterior storedSwitch() const
     {
         ItemExterior e;
@@ -181,13 +181,17 @@ TEST_P(ExteriorPage, FreshPageHoldsOneStateOfDefaults)
     EXPECT_EQ(p.page.languageCount(), 3);
     EXPECT_EQ(p.get<QComboBox>("lanCombox")->itemText(2), QStringLiteral("Deutsch"));
     EXPECT_TRUE(p.get<QPushButton>("btn_lib")->isEnabled());
+    // No picture is shown yet: the picture controls stand as the form has them.
+    EXPECT_FALSE(p.get<QLineEdit>("edit_path")->isEnabled());
+    for (const char *name : {"label_color", "btn_backcolor", "label_Trans", "spin_Trans"})
+        EXPECT_TRUE(p.get<QWidget>(name)->isEnabled()) << name;
     EXPECT_TRUE(p.page.checkData());
     EXPECT_EQ(p.get<QGroupBox>("group_Pic")->title(), text("外形属性", "Shape prop"));
     EXPECT_EQ(p.get<QCheckBox>("check_Flick")->text(), text("文本闪烁", "Twinkling"));
 }
 
-// A stored switch shown and left alone: the tables come back field for field, even the values
-// that the controls could not show, and the item shows the current state and language.
+// A stored switch shown and left alone: the records shown come back field for field, the family
+// the system lacks as well, and the item shows the current state and language.
 TEST_P(ExteriorPage, StoredSwitchComesBackUnchanged)
 {
     Page p;
@@ -212,11 +216,19 @@ TEST_P(ExteriorPage, StoredSwitchComesBackUnchanged)
     EXPECT_EQ(p.get<QLineEdit>("edit_path")->text(), QStringLiteral("on.png"));
     EXPECT_EQ(window->m_sPicturePath, QStringLiteral("/pictures/on.png"));
 
-    // Walking through the states and languages stores nothing either.
+    // Walking through the states and languages stores what the controls show: the size and
+    // the transparency held in their boxes' ranges, the style without the bit no control shows.
+    // The family the font box cannot show stays the record's.
     p.get<QComboBox>("lanCombox")->setCurrentIndex(0);
     p.selector()->setValue(0);
     p.selector()->setValue(1);
-    expectTables(p.page, storedSwitch().text, storedSwitch().picture);
+    ItemExterior shown = storedSwitch();
+    shown.text[0][0].fontSize = 128;
+    shown.text[0][0].style = 16;
+    shown.picture[0].transparency = 255;
+    expectTables(p.page, shown.text, shown.picture);
+    EXPECT_EQ(item.alignment, 6);
+    EXPECT_EQ(item.text, QString::fromUtf8("开\n二"));
 }
 
 // A family the system lacks shows as the entry "system" where the font box lists one; showing
@@ -234,7 +246,10 @@ TEST_P(ExteriorPage, AFamilyTheSystemLacksShowsAsSystem)
     EXPECT_EQ(item.family, QStringLiteral("NoSuchFamily"));
     p.selector()->setValue(0);
     EXPECT_EQ(fonts->currentIndex(), system);
-    expectTables(p.page, storedSwitch().text, storedSwitch().picture);
+    for (const QVector<StateTextRecord> &state : p.page.m_text)
+        for (const StateTextRecord &r : state)
+            EXPECT_EQ(r.fontFamily, QStringLiteral("NoSuchFamily"));
+    EXPECT_EQ(item.family, QStringLiteral("NoSuchFamily"));
 }
 
 // Every control changed on state 1, language 1 of the stored switch.

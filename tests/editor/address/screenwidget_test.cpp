@@ -88,17 +88,18 @@ TEST_P(ScreenPage, EveryControlEditsItsField)
     EXPECT_EQ(info.itemValue, 0);
 }
 
-// A window named MAIN before the screen Main: the chosen screen's own position is stored, not
-// the first scene whose name matches ignoring case.
-TEST_P(ScreenPage, ScreenNamedLikeAWindowSavesItsOwnPosition)
+// The stored position is that of the first scene whose name matches with letter case ignored,
+// whatever its kind: a window MAIN before the screen Main is the one found.
+TEST_P(ScreenPage, ScreenNamedLikeAWindowSavesTheFirstMatch)
 {
     useScenes({{"MAIN", 1}, {"main", 2}, {"Main", 0}});
     Page p;
     ASSERT_EQ(p.listed(), QStringList{"Main"});
     ASSERT_TRUE(p.page.save());
     EXPECT_EQ(p.page.m_info.screenName, QStringLiteral("Main"));
-    EXPECT_EQ(p.page.m_info.screenIndex, 2);
+    EXPECT_EQ(p.page.m_info.screenIndex, 0);
     p.operation()->setCurrentIndex(2);
+    ASSERT_EQ(p.listed(), QStringList{"MAIN"});
     ASSERT_TRUE(p.page.save());
     EXPECT_EQ(p.page.m_info.screenIndex, 0);
 }

@@ -903,6 +903,24 @@ TEST_F(ItemDialogsTest, AnExistingItemsDialogChecksWhatANewOneWithTheSameChoiceC
             made.remove(madeKey);
             reopened.remove(reopenedKey);
         }
+        // A new multi-function button's appearance page shows no picture before its OK: the
+        // picture controls stand as the form has them, the path locked and the background colour
+        // and transparency open; the reopened page shows the stored picture's kind.
+        if (QLatin1String(c.command) == QLatin1String("createMFbtndlg")) {
+            for (const char *control : {"group_Pic/edit_path", "groupBox/btn_backcolor", "groupBox/spin_Trans"}) {
+                const QString suffix = QLatin1Char('/') + QLatin1String(control);
+                for (auto it = made.begin(); it != made.end();) {
+                    if (!it.key().endsWith(suffix)) {
+                        ++it;
+                        continue;
+                    }
+                    EXPECT_EQ(it.value().contains(QLatin1String("disabled")), suffix.endsWith(QLatin1String("edit_path")))
+                        << control;
+                    reopened.remove(it.key());
+                    it = made.erase(it);
+                }
+            }
+        }
         const QStringList differ = differingChecks(made, reopened);
         EXPECT_TRUE(differ.isEmpty()) << differ.join(QLatin1Char('\n')).toStdString();
         if (c.field) {
