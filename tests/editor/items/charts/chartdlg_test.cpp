@@ -353,6 +353,129 @@ TEST(ChartCommonPage, AddressRangesAreCheckedInOrderWithTheirCaptions)
     EXPECT_EQ(r.nRangeType, 1);
 }
 
+// The address dialog gives an internal address station 100, which the compile writes into the
+// compiled address. Reopened and confirmed unchanged, a bar graph keeps its stored addresses.
+TEST(ChartCommonPage, AnUnchangedSaveKeepsTheStoredAddresses)
+{
+    std::unique_ptr<MainWindow> window = panelProjectWindow();
+    auto stationed = [](int number) {
+        PlcAddr a;
+        a.setDefault(true);
+        a.nStation = 100;
+        a.nRegIndex = 1;
+        a.sNumber = QString::number(number);
+        a.sText = QStringLiteral("LW") + a.sNumber;
+        return a;
+    };
+    std::unique_ptr<ChartItem> bar(makeBar());
+    ChartCommonPara c = bar->m_commonPara;
+    c.addrMonitor = stationed(5);
+    c.sMonitorAddr = c.addrMonitor.sText;
+    c.nRangeType = 1;
+    c.addrSourceMin = stationed(6);
+    c.addrSourceMax = stationed(7);
+    c.sSourceMin = c.addrSourceMin.sText;
+    c.sSourceMax = c.addrSourceMax.sText;
+    bar->setCommonPara(c);
+    QChartCommon page;
+    page.init(bar.get());
+    ChartCommonPara r;
+    ASSERT_TRUE(page.save(r));
+    EXPECT_EQ(int(r.addrMonitor.nStation), 100);
+    EXPECT_TRUE(r.addrMonitor == c.addrMonitor) << r.addrMonitor.sText.toStdString();
+    EXPECT_EQ(r.addrSourceMin.sText, QStringLiteral("LW6"));
+    EXPECT_EQ(int(r.addrSourceMin.nStation), 100);
+    EXPECT_EQ(r.addrSourceMax.sText, QStringLiteral("LW7"));
+    EXPECT_EQ(int(r.addrSourceMax.nStation), 100);
+}
+
+// A data type the list does not hold gives the range edits 0 to 100 and announces that range,
+// on the bar graph's and on the meter's first page alike.
+TEST(ChartRangePages, AStoredDataTypeOutsideTheListGivesTheRangeZeroToHundred)
+{
+    std::unique_ptr<MainWindow> window = panelProjectWindow();
+    const struct {
+        const char *label;
+        std::function<QWidget *(ChartItem *, QSignalSpy **)> open;
+        std::function<ChartItem *()> make;
+        const char *min;
+        const char *max;
+    } cases[] = {
+        {"bar graph",
+         [](ChartItem *item, QSignalSpy **spy) {
+             auto *page = new QChartCommon();
+             *spy = new QSignalSpy(page, &QChartCommon::setRange);
+             page->init(item);
+             return static_cast<QWidget *>(page);
+         },
+         [] {
+             ChartItem *item = makeBar();
+             ChartCommonPara c = item->m_commonPara;
+             c.nDataType = 9;
+             c.dShowMin = -5;
+             c.dShowMax = 70000;
+             c.sSourceMin = QStringLiteral("-5");
+             c.sSourceMax = QStringLiteral("70000");
+             item->setCommonPara(c);
+             return item;
+         },
+         "min_numEdit", "max_numEdit"},
+        {"meter",
+         [](ChartItem *item, QSignalSpy **spy) {
+             auto *page = new QChartMeter();
+             *spy = new QSignalSpy(page, &QChartMeter::setRange);
+             page->init(item);
+             return static_cast<QWidget *>(page);
+         },
+         [] {
+             ChartItem *item = makeMeter();
+             ChartMeterPara m = item->m_meterPara;
+             m.nDataType = 9;
+             m.dMin = -5;
+             m.dMax = 70000;
+             m.sMin = QStringLiteral("-5");
+             m.sMax = QStringLiteral("70000");
+             item->setMeterPara(m);
+             return item;
+         },
+         "min_spinBox", "max_spinBox"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.label);
+        std::unique_ptr<ChartItem> item(c.make());
+        QSignalSpy *spyPtr = nullptr;
+        std::unique_ptr<QWidget> page(c.open(item.get(), &spyPtr));
+        std::unique_ptr<QSignalSpy> spy(spyPtr);
+        EXPECT_EQ(child<QLineEdit>(page.get(), c.min)->text(), QStringLiteral("0"));
+        EXPECT_EQ(child<QLineEdit>(page.get(), c.max)->text(), QStringLiteral("100"));
+        ASSERT_FALSE(spy->isEmpty());
+        EXPECT_EQ(spy->last().at(0).toDouble(), 100.0);
+        EXPECT_EQ(spy->last().at(1).toDouble(), 0.0);
+        EXPECT_EQ(spy->last().at(2).toInt(), 1);
+    }
+}
+
+// The page's arrangement: the kind buttons, the line under them, the data and shown range
+// groups side by side, and the source range group across the width below them.
+TEST(ChartCommonPage, TheSourceRangeGroupSpansThePage)
+{
+    std::unique_ptr<MainWindow> window = panelProjectWindow();
+    QChartCommon page;
+    page.init(nullptr);
+    page.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
+    const QRect data = child<QGroupBox>(&page, "groupBox_4")->geometry();
+    const QRect shown = child<QGroupBox>(&page, "groupBox_2")->geometry();
+    const QRect source = child<QGroupBox>(&page, "groupBox")->geometry();
+    const QRect line = child<QFrame>(&page, "line_2")->geometry();
+    EXPECT_LT(data.right(), shown.left());
+    EXPECT_GT(source.top(), data.bottom());
+    EXPECT_LE(source.left(), data.left());
+    EXPECT_GE(source.right(), shown.right());
+    EXPECT_LE(line.left(), data.left());
+    EXPECT_GE(line.right(), shown.right());
+}
+
 TEST(ChartMeterPages, RangesShapesAndSubScale)
 {
     std::unique_ptr<MainWindow> window = panelProjectWindow();
