@@ -6,7 +6,9 @@
 #include <QComboBox>
 #include <QGraphicsScene>
 #include <QGraphicsView>
+#include <QFrame>
 #include <QGroupBox>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -389,81 +391,44 @@ TEST(ChartCommonPage, AnUnchangedSaveKeepsTheStoredAddresses)
     EXPECT_EQ(int(r.addrSourceMax.nStation), 100);
 }
 
-// A data type the list does not hold gives the range edits 0 to 100 and announces that range,
-// on the bar graph's and on the meter's first page alike.
+// Opens the page on the chart and expects the range edits and the announced range of a data
+// type the list does not hold: 0 to 100.
+template <typename Page>
+void expectRangeOfAnUnlistedType(const char *label, ChartItem *item, const char *min, const char *max)
+{
+    SCOPED_TRACE(label);
+    Page page;
+    QSignalSpy range(&page, &Page::setRange);
+    page.init(item);
+    EXPECT_EQ(child<QLineEdit>(&page, min)->text(), QStringLiteral("0"));
+    EXPECT_EQ(child<QLineEdit>(&page, max)->text(), QStringLiteral("100"));
+    ASSERT_FALSE(range.isEmpty());
+    EXPECT_EQ(range.last().at(0).toDouble(), 100.0);
+    EXPECT_EQ(range.last().at(1).toDouble(), 0.0);
+    EXPECT_EQ(range.last().at(2).toInt(), 1);
+}
+
 TEST(ChartRangePages, AStoredDataTypeOutsideTheListGivesTheRangeZeroToHundred)
 {
     std::unique_ptr<MainWindow> window = panelProjectWindow();
-    const struct {
-        const char *label;
-        std::function<QWidget *(ChartItem *, QSignalSpy **)> open;
-        std::function<ChartItem *()> make;
-        const char *min;
-        const char *max;
-    } cases[] = {
-        {"bar graph",
-         [](ChartItem *item, QSignalSpy **spy) {
-             auto *page = new QChartCommon();
-             *spy = new QSignalSpy(page, &QChartCommon::setRange);
-             page->init(item);
-             return static_cast<QWidget *>(page);
-         },
-         [] {
-             ChartItem *item = makeBar();
-             ChartCommonPara c = item->m_commonPara;
-             c.nDataType = 9;
-             c.dShowMin = -5;
-             c.dShowMax = 70000;
-             c.sSourceMin = QStringLiteral("-5");
-             c.sSourceMax = QStringLiteral("70000");
-             item->setCommonPara(c);
-             return item;
-         },
-         "min_numEdit", "max_numEdit"},
-        {"meter",
-         [](ChartItem *item, QSignalSpy **spy) {
-             auto *page = new QChartMeter();
-             *spy = new QSignalSpy(page, &QChartMeter::setRange);
-             page->init(item);
-             return static_cast<QWidget *>(page);
-         },
-         [] {
-             ChartItem *item = makeMeter();
-             ChartMeterPara m = item->m_meterPara;
-             m.nDataType = 9;
-             m.dMin = -5;
-             m.dMax = 70000;
-             m.sMin = QStringLiteral("-5");
-             m.sMax = QStringLiteral("70000");
-             item->setMeterPara(m);
-             return item;
-         },
-         "min_spinBox", "max_spinBox"},
-    };
-    for (const auto &c : cases) {
-        SCOPED_TRACE(c.label);
-        std::unique_ptr<ChartItem> item(c.make());
-        QSignalSpy *spyPtr = nullptr;
-        std::unique_ptr<QWidget> page(c.open(item.get(), &spyPtr));
-        std::unique_ptr<QSignalSpy> spy(spyPtr);
-        EXPECT_EQ(child<QLineEdit>(page.get(), c.min)->text(), QStringLiteral("0"));
-        EXPECT_EQ(child<QLineEdit>(page.get(), c.max)->text(), QStringLiteral("100"));
-        ASSERT_FALSE(spy->isEmpty());
-        EXPECT_EQ(spy->last().at(0).toDouble(), 100.0);
-        EXPECT_EQ(spy->last().at(1).toDouble(), 0.0);
-        EXPECT_EQ(spy->last().at(2).toInt(), 1);
-    }
+    std::unique_ptr<ChartItem> bar(makeBar());
+    bar->m_commonPara.nDataType = 9;
+    bar->m_commonPara.dShowMin = -5;
+    bar->m_commonPara.dShowMax = 70000;
+    expectRangeOfAnUnlistedType<QChartCommon>("bar graph", bar.get(), "min_numEdit", "max_numEdit");
+    std::unique_ptr<ChartItem> meter(makeMeter());
+    meter->m_meterPara.nDataType = 9;
+    meter->m_meterPara.dMin = -5;
+    meter->m_meterPara.dMax = 70000;
+    expectRangeOfAnUnlistedType<QChartMeter>("meter", meter.get(), "min_spinBox", "max_spinBox");
 }
 
 // The page's arrangement: the kind buttons, the line under them, the data and shown range
 // groups side by side, and the source range group across the width below them.
 TEST(ChartCommonPage, TheSourceRangeGroupSpansThePage)
 {
-    std::unique_ptr<MainWindow> window = panelProjectWindow();
     QChartCommon page;
-    page.init(nullptr);
-    page.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
+    page.layout()->activate();
     const QRect data = child<QGroupBox>(&page, "groupBox_4")->geometry();
     const QRect shown = child<QGroupBox>(&page, "groupBox_2")->geometry();
     const QRect source = child<QGroupBox>(&page, "groupBox")->geometry();
