@@ -598,6 +598,31 @@ TEST(ChartDonutPage, NewRingLimitsTakeDigitsUntilATypeIsChosen)
     EXPECT_NE(max->validator()->validate(negative, pos), QValidator::Invalid);
 }
 
+// The ring page builds an arc's part hidden, as the panel draws the arc itself. The compile's
+// two picture states hide and show the chart and leave that part as the page built it.
+TEST(ChartDonutPage, TheCompilesPictureStatesLeaveAnArcsPartAsThePageBuiltIt)
+{
+    std::unique_ptr<MainWindow> window = panelProjectWindow();
+    DonutDlg page;
+    page.initData(nullptr);
+    child<QRadioButton>(&page, "drawArcRadio")->click();
+    ChartItem *arc = page.previewItem();
+    ASSERT_NE(arc, nullptr);
+    ChartDonutPara r;
+    ASSERT_TRUE(page.saveData(r));
+    ASSERT_FALSE(r.bFullRing);
+    arc->m_nChartType = ChartItem::Ring;
+    arc->setDonutPara(r);
+    ASSERT_EQ(arc->childItems().size(), 1);
+    QGraphicsItem *part = arc->childItems().at(0);
+    const bool built = part->isVisibleTo(arc);
+    arc->changePicture(0, 0);
+    EXPECT_FALSE(arc->isVisible());
+    arc->changePicture(1, 0);
+    EXPECT_TRUE(arc->isVisible());
+    EXPECT_EQ(part->isVisibleTo(arc), built);
+}
+
 TEST(ChartDonutPage, AnglesRangesAndTheArc)
 {
     std::unique_ptr<MainWindow> window = panelProjectWindow();
