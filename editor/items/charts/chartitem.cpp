@@ -246,15 +246,10 @@ void ChartItem::setBarPicture(int state, int)
 
 void ChartItem::setRingPicture(int state, int)
 {
+    // The panel draws an arc over a picture without it; a full ring is part of its picture.
     if (m_donutPara.bFullRing)
         return;
-    // The panel draws the arc over a picture without it. The render shows the item it renders
-    // whatever its visibility, so the arc part itself goes too.
     setVisible(state != 0);
-    const QList<QGraphicsItem *> children = childItems();
-    for (QGraphicsItem *child : children)
-        if (partName(child).contains(QLatin1String("mDonut")))
-            child->setVisible(state != 0);
 }
 
 namespace {

@@ -32,6 +32,10 @@ void QChartCommon::init(ChartItem *item)
 {
     if (item) {
         const ChartCommonPara &c = item->m_commonPara;
+        // Save parses the address texts onto this record, so it starts as the stored monitor
+        // address: what a text does not carry (the station that the address dialog gives an
+        // internal address) then survives an OK that changes nothing.
+        m_MonitorAddr = c.addrMonitor;
         ui->Monitor_Address->setText(c.addrMonitor.sText);
         ui->Date_type->setCurrentIndex(c.nDataType);
         ui->range_Combox->setCurrentIndex(c.nRangeType);
@@ -119,8 +123,7 @@ void QChartCommon::onGetdataRange(double &minimum, double &maximum)
 
 void QChartCommon::on_Date_type_currentIndexChanged(int index)
 {
-    // A stored type the list lacks has no range of its own: the stored limits stay as they are.
-    if (!m_bInit || index < 0)
+    if (!m_bInit)
         return;
     const Range r = of(index);
     applyDataRange(r.top, r.bottom);

@@ -151,8 +151,7 @@ void QChartMeter::checkMeterButton()
 
 void QChartMeter::on_datatype_comboBox_currentIndexChanged(int index)
 {
-    // A stored type the list lacks has no range of its own: the stored limits stay as they are.
-    if (!m_bInit || index < 0)
+    if (!m_bInit)
         return;
     const Range r = of(index);
     applyDataRange(r.top, r.bottom);

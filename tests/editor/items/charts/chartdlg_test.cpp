@@ -6,7 +6,9 @@
 #include <QComboBox>
 #include <QGraphicsScene>
 #include <QGraphicsView>
+#include <QFrame>
 #include <QGroupBox>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -353,6 +355,92 @@ TEST(ChartCommonPage, AddressRangesAreCheckedInOrderWithTheirCaptions)
     EXPECT_EQ(r.nRangeType, 1);
 }
 
+// The address dialog gives an internal address station 100, which the compile writes into the
+// compiled address. Reopened and confirmed unchanged, a bar graph keeps its stored addresses.
+TEST(ChartCommonPage, AnUnchangedSaveKeepsTheStoredAddresses)
+{
+    std::unique_ptr<MainWindow> window = panelProjectWindow();
+    auto stationed = [](int number) {
+        PlcAddr a;
+        a.setDefault(true);
+        a.nStation = 100;
+        a.nRegIndex = 1;
+        a.sNumber = QString::number(number);
+        a.sText = QStringLiteral("LW") + a.sNumber;
+        return a;
+    };
+    std::unique_ptr<ChartItem> bar(makeBar());
+    ChartCommonPara c = bar->m_commonPara;
+    c.addrMonitor = stationed(5);
+    c.sMonitorAddr = c.addrMonitor.sText;
+    c.nRangeType = 1;
+    c.addrSourceMin = stationed(6);
+    c.addrSourceMax = stationed(7);
+    c.sSourceMin = c.addrSourceMin.sText;
+    c.sSourceMax = c.addrSourceMax.sText;
+    bar->setCommonPara(c);
+    QChartCommon page;
+    page.init(bar.get());
+    ChartCommonPara r;
+    ASSERT_TRUE(page.save(r));
+    EXPECT_EQ(int(r.addrMonitor.nStation), 100);
+    EXPECT_TRUE(r.addrMonitor == c.addrMonitor) << r.addrMonitor.sText.toStdString();
+    EXPECT_EQ(r.addrSourceMin.sText, QStringLiteral("LW6"));
+    EXPECT_EQ(int(r.addrSourceMin.nStation), 100);
+    EXPECT_EQ(r.addrSourceMax.sText, QStringLiteral("LW7"));
+    EXPECT_EQ(int(r.addrSourceMax.nStation), 100);
+}
+
+// Opens the page on the chart and expects the range edits and the announced range of a data
+// type the list does not hold: 0 to 100.
+template <typename Page>
+void expectRangeOfAnUnlistedType(const char *label, ChartItem *item, const char *min, const char *max)
+{
+    SCOPED_TRACE(label);
+    Page page;
+    QSignalSpy range(&page, &Page::setRange);
+    page.init(item);
+    EXPECT_EQ(child<QLineEdit>(&page, min)->text(), QStringLiteral("0"));
+    EXPECT_EQ(child<QLineEdit>(&page, max)->text(), QStringLiteral("100"));
+    ASSERT_FALSE(range.isEmpty());
+    EXPECT_EQ(range.last().at(0).toDouble(), 100.0);
+    EXPECT_EQ(range.last().at(1).toDouble(), 0.0);
+    EXPECT_EQ(range.last().at(2).toInt(), 1);
+}
+
+TEST(ChartRangePages, AStoredDataTypeOutsideTheListGivesTheRangeZeroToHundred)
+{
+    std::unique_ptr<MainWindow> window = panelProjectWindow();
+    std::unique_ptr<ChartItem> bar(makeBar());
+    bar->m_commonPara.nDataType = 9;
+    bar->m_commonPara.dShowMin = -5;
+    bar->m_commonPara.dShowMax = 70000;
+    expectRangeOfAnUnlistedType<QChartCommon>("bar graph", bar.get(), "min_numEdit", "max_numEdit");
+    std::unique_ptr<ChartItem> meter(makeMeter());
+    meter->m_meterPara.nDataType = 9;
+    meter->m_meterPara.dMin = -5;
+    meter->m_meterPara.dMax = 70000;
+    expectRangeOfAnUnlistedType<QChartMeter>("meter", meter.get(), "min_spinBox", "max_spinBox");
+}
+
+// The page's arrangement: the kind buttons, the line under them, the data and shown range
+// groups side by side, and the source range group across the width below them.
+TEST(ChartCommonPage, TheSourceRangeGroupSpansThePage)
+{
+    QChartCommon page;
+    page.layout()->activate();
+    const QRect data = child<QGroupBox>(&page, "groupBox_4")->geometry();
+    const QRect shown = child<QGroupBox>(&page, "groupBox_2")->geometry();
+    const QRect source = child<QGroupBox>(&page, "groupBox")->geometry();
+    const QRect line = child<QFrame>(&page, "line_2")->geometry();
+    EXPECT_LT(data.right(), shown.left());
+    EXPECT_GT(source.top(), data.bottom());
+    EXPECT_LE(source.left(), data.left());
+    EXPECT_GE(source.right(), shown.right());
+    EXPECT_LE(line.left(), data.left());
+    EXPECT_GE(line.right(), shown.right());
+}
+
 TEST(ChartMeterPages, RangesShapesAndSubScale)
 {
     std::unique_ptr<MainWindow> window = panelProjectWindow();
@@ -508,6 +596,31 @@ TEST(ChartDonutPage, NewRingLimitsTakeDigitsUntilATypeIsChosen)
     QString negative = QStringLiteral("-5");
     int pos = 0;
     EXPECT_NE(max->validator()->validate(negative, pos), QValidator::Invalid);
+}
+
+// The ring page builds an arc's part hidden, as the panel draws the arc itself. The compile's
+// two picture states hide and show the chart and leave that part as the page built it.
+TEST(ChartDonutPage, TheCompilesPictureStatesLeaveAnArcsPartAsThePageBuiltIt)
+{
+    std::unique_ptr<MainWindow> window = panelProjectWindow();
+    DonutDlg page;
+    page.initData(nullptr);
+    child<QRadioButton>(&page, "drawArcRadio")->click();
+    ChartItem *arc = page.previewItem();
+    ASSERT_NE(arc, nullptr);
+    ChartDonutPara r;
+    ASSERT_TRUE(page.saveData(r));
+    ASSERT_FALSE(r.bFullRing);
+    arc->m_nChartType = ChartItem::Ring;
+    arc->setDonutPara(r);
+    ASSERT_EQ(arc->childItems().size(), 1);
+    QGraphicsItem *part = arc->childItems().at(0);
+    const bool built = part->isVisibleTo(arc);
+    arc->changePicture(0, 0);
+    EXPECT_FALSE(arc->isVisible());
+    arc->changePicture(1, 0);
+    EXPECT_TRUE(arc->isVisible());
+    EXPECT_EQ(part->isVisibleTo(arc), built);
 }
 
 TEST(ChartDonutPage, AnglesRangesAndTheArc)

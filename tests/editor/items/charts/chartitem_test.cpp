@@ -612,14 +612,13 @@ TEST(ChartItemLook, AnArcRingHidesInStateZeroAWholeRingNever)
     arc->changePicture(0, 0);
     whole->changePicture(0, 0);
     EXPECT_FALSE(arc->isVisible());
-    // Rendering shows the rendered item itself again: its arc must stay out of the picture.
-    arc->setVisible(true);
-    EXPECT_FALSE(arcPart->isVisible());
+    // The chart goes as a whole: its part keeps its own visibility, which the project stores.
+    EXPECT_TRUE(arcPart->isVisibleTo(arc.get()));
     EXPECT_TRUE(whole->isVisible());
     EXPECT_TRUE(whole->childItems().at(0)->isVisible());
     arc->changePicture(3, 0);
     EXPECT_TRUE(arc->isVisible());
-    EXPECT_TRUE(arcPart->isVisible());
+    EXPECT_TRUE(arcPart->isVisibleTo(arc.get()));
     arc->changeItem(0, 0);
     EXPECT_TRUE(arc->isVisible());
 
