@@ -2,7 +2,6 @@
 
 #include <QCoreApplication>
 
-#include "dialogcombos.h"
 #include "language.h"
 #include "pagecolors.h"
 #include "projectrecords.h"
@@ -143,7 +142,9 @@ void QHisRecordDisplayGenDlg::initData(QHistoryDataShowAttr *item)
     const HisDataTitleEntry &e = m_titleParas.at(item->m_curLanguage);
     ui->m_timeedit->setText(e.timeTitle);
     ui->m_dateedit->setText(e.dateTitle);
-    selectListedText(ui->m_tfontsizecmb, QString::number(e.fontSize));
+    // A size the list lacks selects no entry; the titles keep their own size, and an OK then
+    // writes the title font size 0.
+    ui->m_tfontsizecmb->setCurrentIndex(ui->m_tfontsizecmb->findText(QString::number(e.fontSize)));
     // The title font is not read back: the selector offers the one family and keeps it.
     m_bInit = true;
 }

@@ -984,6 +984,7 @@ TEST_F(ItemDialogsTest, AnEditedItemKeepsAStoredSizeItsDialogsListLacksAndStores
          },
          // The alarm display's size list shows no entry for it, and stores the 0 of none.
          [](QGraphicsItem *item) { return int(static_cast<AlarmItem *>(item)->m_attr.fontSize); }, 13, 0},
+        // The history data titles keep their size, while the title size list shows no entry.
         {"history data title size", "createhisrecord",
          [](QGraphicsItem *item) {
              for (HisDataTitleEntry &title : static_cast<QHistoryDataShowAttr *>(item)->m_lanTitles)

@@ -215,14 +215,17 @@ TEST(HisDataPages, OlderFilesNoGroupAndUnlistedSizes)
     {
         item->m_lanTitles[0].fontSize = 20;
         QHistoryDataShow dialog(item.get());
-        // No size entry matches: the selector shows the stored size after its own and OK
-        // keeps it.
+        // No size entry matches: the selector offers its four sizes with none selected, OK
+        // writes the title font size 0 and the titles keep their own size.
         QComboBox *sizes = dialog.m_pGenPage->ui->m_tfontsizecmb;
-        EXPECT_EQ(sizes->currentIndex(), sizes->count() - 1);
-        EXPECT_EQ(sizes->currentText(), QStringLiteral("20"));
+        EXPECT_EQ(sizes->currentIndex(), -1);
+        ASSERT_EQ(sizes->count(), 4);
+        EXPECT_EQ(sizes->itemText(3), QStringLiteral("48"));
         dialog.on_accept_clicked();
-        EXPECT_EQ(dialog.m_pItem->m_titleFontSize, 20);
+        ASSERT_NE(dialog.m_pItem, nullptr);
+        EXPECT_EQ(dialog.m_pItem->m_titleFontSize, 0);
         EXPECT_EQ(dialog.m_pItem->m_lanTitles[0].fontSize, 20);
+        EXPECT_EQ(dialog.m_pItem->m_lanTitles[1].fontSize, 16);
     }
     {
         // The data-log group was deleted after the display was placed: no rows, no name to

@@ -15,6 +15,7 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QtEndian>
 
 #include <memory>
 
@@ -312,6 +313,28 @@ TEST_F(HisTrendPages, ShowingACurveWhoseSourceTheLogLacksKeepsItsSource)
     source->setCurrentIndex(1);
     page.saveData(&saved);
     EXPECT_EQ(saved.m_channels.value(1).sDataSource, QStringLiteral("T2"));
+}
+
+// A curve bound to a logged channel past the eighth, which the source list cannot offer, keeps
+// that channel: the box shows its name and the compile still draws that channel.
+TEST_F(HisTrendPages, ACurveOnALoggedChannelPastTheEighthKeepsItThroughTheDialog)
+{
+    fake.setDataLog(channelNames(12));
+    std::unique_ptr<QHistrendAttr> item(makeHisTrend(QRectF(0, 0, 400, 250), {"T10"}));
+    item->m_nCurrentChannel = 1;
+    QHisTrendDisplayGenDlg page;
+    page.initData(item.get());
+    auto *source = part<QComboBox>(&page, "CB_DataSource");
+    EXPECT_EQ(source->currentIndex(), -1);
+    EXPECT_EQ(source->placeholderText(), QStringLiteral("T10"));
+    std::unique_ptr<QHistrendAttr> saved(makeHisTrend());
+    page.saveData(saved.get());
+    ASSERT_EQ(saved->m_channels.size(), 1);
+    EXPECT_EQ(saved->m_channels.at(0).sDataSource, QStringLiteral("T10"));
+    QByteArray record, curveEntry;
+    QStringList errors;
+    EXPECT_TRUE(saved->buildRecord(record, curveEntry, fake.context, &fake.data.dataLogs.first(), 0, 1, &errors));
+    EXPECT_EQ(qFromLittleEndian<qint32>(record.constData() + 220 + 8), 9);
 }
 
 // --- Axis page -------------------------------------------------------------------------------
