@@ -329,3 +329,46 @@ TEST(CurveDialogs, ALaterRefusalFreesTheBuiltItemAndTheEditedItemStaysAsItWas)
     EXPECT_EQ(watcher.icons, QList<QMessageBox::Icon>{QMessageBox::Warning});
     EXPECT_EQ(dialog.item(), nullptr);
 }
+
+// OK on a trend that has its figure draws the figure afresh from the pages: the plot area takes
+// the fill the channel page holds and the sample curves are new ones, whatever the edited item's
+// parts showed.
+TEST(CurveDialogs, ATrendsOkDrawsItsFigureAfreshFromThePages)
+{
+    SwitchFake fake;
+    MessageWatcher watcher;
+    std::unique_ptr<QTrendAttr> edited(makeFiguredTrend(1));
+    QRectItem *storedPlot = nullptr;
+    QFoldLineItem *storedCurve = nullptr;
+    for (QGraphicsItem *child : edited->childItems()) {
+        const QString name = child->data(ItemNameKey).toString();
+        if (name == QLatin1String("backRect"))
+            storedPlot = dynamic_cast<QRectItem *>(child);
+        if (name == QLatin1String("PenLine0"))
+            storedCurve = dynamic_cast<QFoldLineItem *>(child);
+    }
+    ASSERT_NE(storedPlot, nullptr);
+    ASSERT_NE(storedCurve, nullptr);
+    storedPlot->setBackColor(QColor(0, 0, 255));
+    const QPainterPath storedPath = storedCurve->path();
+
+    QTrend dialog(edited.get());
+    dialog.on_accept_clicked();
+    EXPECT_TRUE(watcher.texts.isEmpty());
+    ASSERT_NE(dialog.item(), nullptr);
+    QRectItem *plot = nullptr;
+    QFoldLineItem *curve = nullptr;
+    for (QGraphicsItem *child : dialog.item()->childItems()) {
+        const QString name = child->data(ItemNameKey).toString();
+        if (name == QLatin1String("backRect"))
+            plot = dynamic_cast<QRectItem *>(child);
+        if (name == QLatin1String("PenLine0"))
+            curve = dynamic_cast<QFoldLineItem *>(child);
+    }
+    ASSERT_NE(plot, nullptr);
+    ASSERT_NE(curve, nullptr);
+    EXPECT_EQ(plot->getBackColor(), QColor(255, 255, 0));
+    EXPECT_NE(curve->path(), storedPath);
+    // The edited trend is left as it was.
+    EXPECT_EQ(storedPlot->getBackColor(), QColor(0, 0, 255));
+}
