@@ -7,6 +7,7 @@
 #include <QGraphicsScene>
 #include <QGraphicsView>
 #include <QGroupBox>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -505,7 +506,16 @@ TEST(ChartBarPage, ThePreviewStandsOnTheRightOverTheFullHeight)
     EXPECT_GT(preview.left(), fill.right());
     EXPECT_GT(preview.left(), other.right());
     EXPECT_EQ(preview.top(), fill.top());
-    EXPECT_EQ(preview.bottom(), other.bottom());
+    EXPECT_GE(preview.bottom(), other.bottom());
+    // Down to the page's own bottom margin, at the form's size and on the chart dialog's
+    // taller tab alike.
+    for (int height : {303, 460}) {
+        page.resize(530, height);
+        QCoreApplication::processEvents();
+        const QRect shown = geometry("groupBox_2");
+        EXPECT_EQ(shown.bottom(), page.contentsRect().bottom() - page.layout()->contentsMargins().bottom())
+            << height;
+    }
 }
 
 // A new ring's range edits take any run of digits and nothing else until a data type is
