@@ -337,38 +337,29 @@ TEST(CurveDialogs, ATrendsOkDrawsItsFigureAfreshFromThePages)
 {
     SwitchFake fake;
     MessageWatcher watcher;
+    const auto named = [](QGraphicsItem *item, const char *name) -> QGraphicsItem * {
+        for (QGraphicsItem *child : item->childItems())
+            if (child->data(ItemNameKey).toString() == QLatin1String(name))
+                return child;
+        return nullptr;
+    };
     std::unique_ptr<QTrendAttr> edited(makeFiguredTrend(1));
-    QRectItem *storedPlot = nullptr;
-    QFoldLineItem *storedCurve = nullptr;
-    for (QGraphicsItem *child : edited->childItems()) {
-        const QString name = child->data(ItemNameKey).toString();
-        if (name == QLatin1String("backRect"))
-            storedPlot = dynamic_cast<QRectItem *>(child);
-        if (name == QLatin1String("PenLine0"))
-            storedCurve = dynamic_cast<QFoldLineItem *>(child);
-    }
+    auto *storedPlot = dynamic_cast<QRectItem *>(named(edited.get(), "backRect"));
+    auto *storedCurve = dynamic_cast<QFoldLineItem *>(named(edited.get(), "PenLine0"));
     ASSERT_NE(storedPlot, nullptr);
     ASSERT_NE(storedCurve, nullptr);
     storedPlot->setBackColor(QColor(0, 0, 255));
-    const QPainterPath storedPath = storedCurve->path();
 
     QTrend dialog(edited.get());
     dialog.on_accept_clicked();
     EXPECT_TRUE(watcher.texts.isEmpty());
     ASSERT_NE(dialog.item(), nullptr);
-    QRectItem *plot = nullptr;
-    QFoldLineItem *curve = nullptr;
-    for (QGraphicsItem *child : dialog.item()->childItems()) {
-        const QString name = child->data(ItemNameKey).toString();
-        if (name == QLatin1String("backRect"))
-            plot = dynamic_cast<QRectItem *>(child);
-        if (name == QLatin1String("PenLine0"))
-            curve = dynamic_cast<QFoldLineItem *>(child);
-    }
+    auto *plot = dynamic_cast<QRectItem *>(named(dialog.item(), "backRect"));
+    auto *curve = dynamic_cast<QFoldLineItem *>(named(dialog.item(), "PenLine0"));
     ASSERT_NE(plot, nullptr);
     ASSERT_NE(curve, nullptr);
     EXPECT_EQ(plot->getBackColor(), QColor(255, 255, 0));
-    EXPECT_NE(curve->path(), storedPath);
+    EXPECT_NE(curve->path(), storedCurve->path());
     // The edited trend is left as it was.
     EXPECT_EQ(storedPlot->getBackColor(), QColor(0, 0, 255));
 }
