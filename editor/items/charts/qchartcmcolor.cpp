@@ -54,8 +54,7 @@ void QChartCmColor::init(ChartItem *item)
         setshapecolorbtnColor(ItemModifier::stringToColor(c.sShapeColor));
         ui->m_patterncmbox->setCurrentIndex(c.nPattern);
         m_ringPara = c.ring;
-        // A stored direction the list lacks selects nothing, and OK keeps it.
-        ui->direct_Combobox->setCurrentIndex(-1);
+        // A code that names no direction leaves the list where it stands.
         for (int i = 0; i < 4; ++i)
             if (kDirections[i].code == c.nDirection)
                 ui->direct_Combobox->setCurrentIndex(i);

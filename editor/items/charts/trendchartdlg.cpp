@@ -20,8 +20,7 @@ QTrend::QTrend(QGraphicsItem *item, QWidget *parent) : QDialog(parent), ui(new U
     m_pSecurityWidget = new SecurityWidget(this);
     setUpCurveDialog(this, ui->tabWidget, ui->graphicsView_3, m_scene, m_pGenDlg, m_pChartXYDlg, m_pSecurityWidget,
                      pickText(tr("趋势图"), tr("Trend")));
-    m_pStored = dynamic_cast<QTrendAttr *>(item);
-    initData(m_pStored);
+    initData(dynamic_cast<QTrendAttr *>(item));
     // The X axis of a trend is time: its range is not edited.
     m_pChartXYDlg->hideXRange();
 }
@@ -85,14 +84,9 @@ void QTrend::on_accept_clicked()
         dropItem();
         return;
     }
-    const QTrendAttr *s = m_pStored;
-    const bool sameFigure = s && s->m_xyPara == t->m_xyPara && s->nLength == t->nLength
-                            && s->backGroundColor == t->backGroundColor && s->frameColor == t->frameColor
-                            && s->bottomColor == t->bottomColor && s->m_channels == t->m_channels;
-    if (!sameFigure || !ItemFigureBuilder::keepStoredFigure(t, m_pStored, t->m_channels.size())) {
-        ItemFigureBuilder builder;
-        builder.buildTrendFigure(t);
-    }
+    // The figure is drawn afresh from the pages, new sample curves included.
+    ItemFigureBuilder builder;
+    builder.buildTrendFigure(t);
     accept();
 }
 

@@ -44,7 +44,6 @@ private:
     Ui::QTrend *ui;
     QGraphicsScene m_scene;
     QTrendAttr *m_pNewItem = nullptr;
-    QTrendAttr *m_pStored = nullptr; // the item the dialog was opened on, null for a new one
 };
 
 #endif

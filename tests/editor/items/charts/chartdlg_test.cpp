@@ -547,6 +547,38 @@ TEST(ChartBarPage, ANewBarAndItsDirections)
     }
 }
 
+// An edited bar graph's direction code picks its entry of the list; a code that names no
+// direction leaves the list at "up", which the page then shows, turns the preview by and stores.
+TEST(ChartBarPage, AStoredDirectionPicksItsEntryAndAnyOtherCodeLeavesUp)
+{
+    std::unique_ptr<MainWindow> window = panelProjectWindow();
+    const struct {
+        int stored;
+        int index;
+        int saved;
+        QPoint filled;
+    } cases[] = {{5, 0, 5, {50, 75}}, {6, 1, 6, {50, 25}}, {3, 2, 3, {75, 50}}, {4, 3, 4, {25, 50}},
+                 {0, 0, 5, {50, 75}}, {9, 0, 5, {50, 75}}};
+    for (const auto &c : cases) {
+        ChartItem *bar = makeBar();
+        ChartCommonPara stored = bar->m_commonPara;
+        stored.nDirection = c.stored;
+        bar->setCommonPara(stored);
+        QChartCmColor page;
+        page.init(bar); // the page takes the item over
+        EXPECT_EQ(child<QComboBox>(&page, "direct_Combobox")->currentIndex(), c.index) << c.stored;
+        QImage image(100, 100, QImage::Format_ARGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        page.m_pScene->render(&painter, QRectF(0, 0, 100, 100), QRectF(0, 0, 100, 100));
+        painter.end();
+        EXPECT_EQ(image.pixelColor(c.filled), QColor(255, 0, 0)) << c.stored;
+        ChartCommonPara saved;
+        page.save(saved);
+        EXPECT_EQ(saved.nDirection, c.saved) << c.stored;
+    }
+}
+
 // The page's arrangement: fill above other on the left, the preview on the right over the
 // page's full height.
 TEST(ChartBarPage, ThePreviewStandsOnTheRightOverTheFullHeight)
@@ -561,7 +593,16 @@ TEST(ChartBarPage, ThePreviewStandsOnTheRightOverTheFullHeight)
     EXPECT_GT(preview.left(), fill.right());
     EXPECT_GT(preview.left(), other.right());
     EXPECT_EQ(preview.top(), fill.top());
-    EXPECT_EQ(preview.bottom(), other.bottom());
+    EXPECT_GE(preview.bottom(), other.bottom());
+    // Down to the page's own bottom margin, at the form's size and on the chart dialog's
+    // taller tab alike.
+    for (int height : {303, 460}) {
+        page.resize(530, height);
+        QCoreApplication::processEvents();
+        const QRect shown = geometry("groupBox_2");
+        EXPECT_EQ(shown.bottom(), page.contentsRect().bottom() - page.layout()->contentsMargins().bottom())
+            << height;
+    }
 }
 
 // A new ring's range edits take any run of digits and nothing else until a data type is

@@ -329,3 +329,37 @@ TEST(CurveDialogs, ALaterRefusalFreesTheBuiltItemAndTheEditedItemStaysAsItWas)
     EXPECT_EQ(watcher.icons, QList<QMessageBox::Icon>{QMessageBox::Warning});
     EXPECT_EQ(dialog.item(), nullptr);
 }
+
+// OK on a trend that has its figure draws the figure afresh from the pages: the plot area takes
+// the fill the channel page holds and the sample curves are new ones, whatever the edited item's
+// parts showed.
+TEST(CurveDialogs, ATrendsOkDrawsItsFigureAfreshFromThePages)
+{
+    SwitchFake fake;
+    MessageWatcher watcher;
+    const auto named = [](QGraphicsItem *item, const char *name) -> QGraphicsItem * {
+        for (QGraphicsItem *child : item->childItems())
+            if (child->data(ItemNameKey).toString() == QLatin1String(name))
+                return child;
+        return nullptr;
+    };
+    std::unique_ptr<QTrendAttr> edited(makeFiguredTrend(1));
+    auto *storedPlot = dynamic_cast<QRectItem *>(named(edited.get(), "backRect"));
+    auto *storedCurve = dynamic_cast<QFoldLineItem *>(named(edited.get(), "PenLine0"));
+    ASSERT_NE(storedPlot, nullptr);
+    ASSERT_NE(storedCurve, nullptr);
+    storedPlot->setBackColor(QColor(0, 0, 255));
+
+    QTrend dialog(edited.get());
+    dialog.on_accept_clicked();
+    EXPECT_TRUE(watcher.texts.isEmpty());
+    ASSERT_NE(dialog.item(), nullptr);
+    auto *plot = dynamic_cast<QRectItem *>(named(dialog.item(), "backRect"));
+    auto *curve = dynamic_cast<QFoldLineItem *>(named(dialog.item(), "PenLine0"));
+    ASSERT_NE(plot, nullptr);
+    ASSERT_NE(curve, nullptr);
+    EXPECT_EQ(plot->getBackColor(), QColor(255, 255, 0));
+    EXPECT_NE(curve->path(), storedCurve->path());
+    // The edited trend is left as it was.
+    EXPECT_EQ(storedPlot->getBackColor(), QColor(0, 0, 255));
+}
