@@ -1,5 +1,8 @@
 #include "picturecopies.h"
 
+#include "wholefile.h"
+
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -62,8 +65,14 @@ void PictureCopies::cover(const QString &source, const QString &copy, const QSiz
     const double dw = sw * k, dh = sh * k;
     if (sameSize(dw, oldSize.width()) && sameSize(dh, oldSize.height()))
         return;
-    picture.scaled(int(dw), int(dh), Qt::IgnoreAspectRatio, Qt::FastTransformation)
-        .save(resourcePath(copy), QFileInfo(copy).suffix().toLatin1().constData());
+    // Encoded first and written whole: a format with no writer (a GIF copy) leaves the copy
+    // as it was made, where writing in place would have emptied it before failing.
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (picture.scaled(int(dw), int(dh), Qt::IgnoreAspectRatio, Qt::FastTransformation)
+            .save(&buffer, QFileInfo(copy).suffix().toLatin1().constData()))
+        writeWholeFile(copyFile, bytes);
 }
 
 QString PictureCopies::copy(const QString &reference, const QSizeF &box)

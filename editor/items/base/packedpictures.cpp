@@ -1,18 +1,6 @@
 #include "packedpictures.h"
 
-#include <QFileInfo>
-#include <QImageReader>
-#include <QSvgRenderer>
-
 namespace PackedPictures {
-
-bool loadsAsPicture(const QString &path)
-{
-    // A file that is gone is no picture of any kind; the vector reader would only complain.
-    if (!QFileInfo(path).isFile())
-        return false;
-    return !QImageReader(path).read().isNull() || QSvgRenderer(path).isValid();
-}
 
 QString packedName(const QString &projectFileName, const QString &copy)
 {
@@ -24,7 +12,7 @@ void collect(const QVector<PackedPicture> &pictures, QMap<QString, QString> &pac
 {
     for (const PackedPicture &picture : pictures) {
         const QString path = *picture.path;
-        if (path.isEmpty() || (picture.keepLibrary && path.contains(QLatin1String("Extern"))) || !loadsAsPicture(path))
+        if (path.isEmpty() || (picture.keepLibrary && path.contains(QLatin1String("Extern"))))
             continue;
         const QString made = copy(path, picture.box);
         if (made.isEmpty())

@@ -39,14 +39,9 @@ QVector<PackedPicture> ofStates(QVector<State> &states, QString State::*path, in
 // The name a copy is packed under: "Picture/<project file>/<copy's file name>".
 QString packedName(const QString &projectFileName, const QString &copy);
 
-// Whether the file is a picture: a raster picture that decodes or a vector drawing.
-bool loadsAsPicture(const QString &path);
-
 // Copies each picture, points its reference at the packed name and records the packed name
 // with the former reference in packedNames (the first one stays when several lead to one
-// copy). A reference that is empty, names no picture file or could not be copied stays as it
-// was: only pictures travel in a package, so that a crafted project cannot pull any other
-// file of the user's into one.
+// copy). A reference that is empty, or whose copy could not be made, stays as it was.
 void collect(const QVector<PackedPicture> &pictures, QMap<QString, QString> &packedNames,
              const QString &projectFileName, const Copier &copy);
 

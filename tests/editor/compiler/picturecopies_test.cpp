@@ -7,6 +7,7 @@
 #include <QImageReader>
 #include <QTemporaryDir>
 
+#include "../../support/gif89awriter.h"
 #include "testfiles.h"
 
 #include <gtest/gtest.h>
@@ -78,6 +79,27 @@ TEST_F(ResourceCopies, GifAndVectorCopiesAndTheirNames)
     EXPECT_EQ(copies.copy(pics + "/broken.png", QSizeF(50, 50)), QString());
     EXPECT_EQ(copies.copy(pics + "/gone.png", QSizeF(50, 50)), QString());
     EXPECT_EQ(copies.copies().size(), 4);
+}
+
+// Asked for again with a larger box in the same packing, only a PNG copy is made anew to cover
+// it; a GIF copy and a vector copy stay as they were first made.
+TEST_F(ResourceCopies, ALargerBoxLaterRewritesOnlyAPngCopy)
+{
+    const QByteArray gif = Gif89a::make(8, 4, 2);
+    ASSERT_FALSE(QImage::fromData(gif).isNull());
+    ASSERT_TRUE(writeFile(pics + "/anim.gif", gif));
+    ASSERT_TRUE(writeFile(pics + "/pump.tvg", kSvg));
+    ASSERT_TRUE(writePicture(pics + "/flat.png", 8, 4, Qt::darkGreen));
+    PictureCopies copies(work);
+
+    for (const QSizeF &box : {QSizeF(8, 4), QSizeF(80, 40)}) {
+        EXPECT_EQ(copies.copy(pics + "/anim.gif", box), QStringLiteral("resource/anim.gif"));
+        EXPECT_EQ(copies.copy(pics + "/pump.tvg", box), QStringLiteral("resource/pump.tvg"));
+        EXPECT_EQ(copies.copy(pics + "/flat.png", box), QStringLiteral("resource/flat.PNG"));
+    }
+    EXPECT_EQ(readFile(inWork("resource/anim.gif")), gif);
+    EXPECT_EQ(readFile(inWork("resource/pump.tvg")), kSvg);
+    EXPECT_EQ(sizeOf(inWork("resource/flat.PNG")), QSize(80, 40));
 }
 
 TEST_F(ResourceCopies, RenderedVectorPicturesAreJpgOnTheDarkBackground)

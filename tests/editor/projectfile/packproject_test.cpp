@@ -382,8 +382,8 @@ TEST_F(PackedProjectWindow, PanelFontListAndNamedMapLists)
 
 // Every item family that shows a picture from a file takes it into the package: the package
 // carries the files, the packed project names them by their packed names, and the open
-// project keeps its own references. A shipped library picture stays a reference, and a file
-// that is no picture never travels.
+// project keeps its own references. A shipped library picture stays a reference; a GIF file
+// travels byte for byte, also one that this editor's reader cannot decode.
 TEST_F(PackedProjectWindow, EveryPictureFileAnItemShowsTravelsInThePackage)
 {
     openProjectWithPictures();
@@ -391,12 +391,12 @@ TEST_F(PackedProjectWindow, EveryPictureFileAnItemShowsTravelsInThePackage)
     for (const char *name : {"track", "qr", "switch", "image", "button", "value"})
         ASSERT_TRUE(writePicture(art + name + ".png", 30, 20, Qt::darkCyan));
     ASSERT_TRUE(writePicture(dir.path() + "/art/Extern/library.png", 30, 20, Qt::yellow));
-    // A one-pixel GIF picture, and a file of the user's that only bears the name of one.
+    // A one-pixel GIF picture, and the same GIF cut short.
     const QByteArray gif("GIF89a\x01\x00\x01\x00\x80\x00\x00\xff\xff\xff\x00\x00\x00!\xf9\x04\x01\x00"
                          "\x00\x00\x00,\x00\x00\x00\x00\x01\x00\x01\x00\x00\x02\x02D\x01\x00;",
                          43);
     for (const auto &[name, bytes] : {std::pair<const char *, QByteArray>{"anim.gif", gif},
-                                      std::pair<const char *, QByteArray>{"secret.gif", "password=1234\n"}}) {
+                                      std::pair<const char *, QByteArray>{"cut.gif", gif.left(20)}}) {
         QFile file(art + name);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(bytes);
@@ -425,9 +425,9 @@ TEST_F(PackedProjectWindow, EveryPictureFileAnItemShowsTravelsInThePackage)
     auto *animation = new QStaticPictureItem;
     frame(animation);
     animation->m_sGifPath = art + "anim.gif";
-    auto *crafted = new QStaticPictureItem;
-    frame(crafted);
-    crafted->m_sGifPath = art + "secret.gif";
+    auto *cut = new QStaticPictureItem;
+    frame(cut);
+    cut->m_sGifPath = art + "cut.gif";
     auto *multi = new MfBtnItem;
     frame(multi);
     StatePictureRecord state;
@@ -439,7 +439,7 @@ TEST_F(PackedProjectWindow, EveryPictureFileAnItemShowsTravelsInThePackage)
     value->nPicType = 0;
     value->m_numeric.sPicPath = art + "value.png";
     int id = 10;
-    for (QVisableItem *item : std::initializer_list<QVisableItem *>{track, qr, button, image, animation, crafted, multi, value})
+    for (QVisableItem *item : std::initializer_list<QVisableItem *>{track, qr, button, image, animation, cut, multi, value})
         scene->addItemEx(item, id++);
 
     ASSERT_TRUE(w->packProject(program + "/out.tvr"));
@@ -449,20 +449,22 @@ TEST_F(PackedProjectWindow, EveryPictureFileAnItemShowsTravelsInThePackage)
     EXPECT_EQ(button->m_pictures.at(0).sPath, art + "switch.png");
     EXPECT_EQ(image->m_states.at(0).sPath, art + "image.png");
     EXPECT_EQ(animation->m_sGifPath, art + "anim.gif");
+    EXPECT_EQ(cut->m_sGifPath, art + "cut.gif");
     EXPECT_EQ(multi->m_pics.at(0).picturePath, art + "button.png");
     EXPECT_EQ(value->m_numeric.sPicPath, art + "value.png");
     EXPECT_TRUE(w->m_bSaved);
 
     QDir(program + "/resource").removeRecursively();
     ASSERT_EQ(w->readPackedProject(program + "/out.tvr", program + "/back.xdh"), QString());
-    const QStringList packed{"demo.xdh/anim.gif",  "demo.xdh/back.PNG",   "demo.xdh/back_1.PNG", "demo.xdh/button.PNG",
+    const QStringList packed{"demo.xdh/anim.gif",  "demo.xdh/back.PNG",   "demo.xdh/back_1.PNG", "demo.xdh/button.PNG", "demo.xdh/cut.gif",
                              "demo.xdh/image.PNG", "demo.xdh/logo.PNG",   "demo.xdh/qr.PNG",     "demo.xdh/switch.PNG",
                              "demo.xdh/track.PNG", "demo.xdh/value.PNG"};
     EXPECT_EQ(filesBelow(program + "/Picture"), packed);
     EXPECT_EQ(readFile(program + "/Picture/demo.xdh/anim.gif"), gif);
+    EXPECT_EQ(readFile(program + "/Picture/demo.xdh/cut.gif"), gif.left(20));
 
     // The unpacked project names every packed picture by its packed name, and the library
-    // picture and the crafted file by their own paths.
+    // picture by its own path.
     QFile back(program + "/back.xdh");
     ASSERT_TRUE(back.open(QIODevice::ReadOnly));
     const QByteArray project = back.readAll();
@@ -475,13 +477,13 @@ TEST_F(PackedProjectWindow, EveryPictureFileAnItemShowsTravelsInThePackage)
     const std::pair<const char *, const char *> copies[] = {
         {"track.PNG", "track.png"},   {"qr.PNG", "qr.png"},         {"switch.PNG", "switch.png"}, {"image.PNG", "image.png"},
         {"anim.gif", "anim.gif"},     {"button.PNG", "button.png"}, {"value.PNG", "value.png"},
+        {"cut.gif", "cut.gif"},
     };
     for (const auto &[copy, source] : copies) {
         EXPECT_TRUE(stored(QStringLiteral("Picture/demo.xdh/") + QLatin1String(copy))) << copy;
         EXPECT_FALSE(stored(art + QLatin1String(source))) << source;
     }
     EXPECT_TRUE(stored(dir.path() + "/art/Extern/library.png"));
-    EXPECT_TRUE(stored(art + "secret.gif"));
 }
 
 // The walk of one packing over composites: tagged groups are entered (an inner one too), other

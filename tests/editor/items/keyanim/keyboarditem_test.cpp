@@ -194,9 +194,10 @@ TEST_F(KeyboardTest, SettersReachTheirChildren)
     EXPECT_EQ(item->getItemName(), QStringLiteral("键盘组件"));
 }
 
-// Packing copies the background picture only when the file the project names is a picture;
-// the reference becomes the package name and goes back after the packing.
-TEST_F(KeyboardTest, PackingTakesOnlyAFileThatLoadsAsAPicture)
+// Packing copies the background picture while it is switched on and lies on the back rectangle;
+// the reference becomes the package name and goes back after the packing. A file of which no
+// copy can be made keeps its reference.
+TEST_F(KeyboardTest, PackingTakesTheShownPictureWhoseCopyCanBeMade)
 {
     ASSERT_TRUE(writePicture(path("key.png"), QColor(0, 0, 255)));
     QFile secret(path("secret.txt"));
@@ -229,10 +230,10 @@ TEST_F(KeyboardTest, PackingTakesOnlyAFileThatLoadsAsAPicture)
         std::unique_ptr<KeyBoardItem> crafted(makeKeyboard(QColor(0, 160, 0), refused));
         QMap<QString, QString> none;
         crafted->collectPicture(none, QStringLiteral("demo.xdh"), copier);
-        EXPECT_EQ(asked, 1) << "no copy was asked for " << refused.toStdString();
-        EXPECT_TRUE(none.isEmpty());
+        EXPECT_TRUE(none.isEmpty()) << refused.toStdString();
         EXPECT_EQ(crafted->keyBoardPara().sPicturePath, refused);
     }
+    asked = 0;
     // Switched off, the picture stays out of the package.
     std::unique_ptr<KeyBoardItem> off(makeKeyboard(QColor(0, 160, 0), path("key.png")));
     KeyBoardPara p = off->keyBoardPara();
@@ -240,7 +241,7 @@ TEST_F(KeyboardTest, PackingTakesOnlyAFileThatLoadsAsAPicture)
     off->setKeyBoardPara(p);
     QMap<QString, QString> none;
     off->collectPicture(none, QStringLiteral("demo.xdh"), copier);
-    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(asked, 0);
 
     // A keyboard without its back rectangle, where its picture lies, packs nothing: its
     // reference stays as it was and the map stays empty.
@@ -252,7 +253,7 @@ TEST_F(KeyboardTest, PackingTakesOnlyAFileThatLoadsAsAPicture)
     ASSERT_EQ(bare->backRect(), nullptr);
     QMap<QString, QString> bareNames;
     bare->collectPicture(bareNames, QStringLiteral("demo.xdh"), copier);
-    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(asked, 0);
     EXPECT_TRUE(bareNames.isEmpty());
     EXPECT_EQ(bare->keyBoardPara().sPicturePath, path("key.png"));
 }

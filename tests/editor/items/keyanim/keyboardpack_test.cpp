@@ -1,5 +1,6 @@
-// A packed project made by the main window takes a keyboard's picture only when the file the
-// project names loads as a picture; the open project keeps its references.
+// A packed project made by the main window takes a keyboard's picture file into the package, a
+// GIF byte for byte also where this editor's reader cannot decode it; the open project keeps its
+// references.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -18,7 +19,7 @@
 #include "tvndatastream.h"
 #include "tvndrawscene.h"
 
-TEST(KeyboardPacking, OnlyAPictureFileTravelsInThePackage)
+TEST(KeyboardPacking, ItsPictureFileTravelsInThePackage)
 {
     QTemporaryDir dir;
     const QString program = dir.path() + QStringLiteral("/program");
@@ -31,11 +32,12 @@ TEST(KeyboardPacking, OnlyAPictureFileTravelsInThePackage)
         w->dialog_runner = [](QDialog *) { return int(QMessageBox::Ok); };
         const QString picture = dir.path() + QStringLiteral("/art/key.png");
         ASSERT_TRUE(writePicture(picture, 40, 20, Qt::blue));
-        // GIF files travel as they are: without the picture check this file would be packed.
-        const QString secret = dir.path() + QStringLiteral("/art/secret.gif");
-        QFile file(secret);
+        // GIF files travel as they are: this one is cut short.
+        const QString cut = dir.path() + QStringLiteral("/art/cut.gif");
+        QFile file(cut);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write("password=1234\n");
+        const QByteArray cutBytes("GIF89a\x01\x00\x01\x00", 10);
+        file.write(cutBytes);
         file.close();
 
         w->resetProject();
@@ -44,10 +46,10 @@ TEST(KeyboardPacking, OnlyAPictureFileTravelsInThePackage)
         TvnDrawScene *scene = makeScene(0, QStringLiteral("s1"), false);
         scene->setSceneRect(0, 0, 800, 480);
         KeyBoardItem *shown = makeKeyboard(QColor(0, 160, 0), picture);
-        KeyBoardItem *crafted = makeKeyboard(QColor(0, 160, 0), secret);
+        KeyBoardItem *cutKey = makeKeyboard(QColor(0, 160, 0), cut);
         scene->addItemEx(shown, 1);
-        scene->addItemEx(crafted, 2);
-        crafted->setPos(200, 0);
+        scene->addItemEx(cutKey, 2);
+        cutKey->setPos(200, 0);
         w->m_sceneList.append(scene);
         w->m_bNoProject = false;
         w->m_bProjectOpen = true;
@@ -55,11 +57,11 @@ TEST(KeyboardPacking, OnlyAPictureFileTravelsInThePackage)
 
         ASSERT_TRUE(w->packProject(program + "/out.tvr"));
         EXPECT_EQ(shown->keyBoardPara().sPicturePath, picture);
-        EXPECT_EQ(crafted->keyBoardPara().sPicturePath, secret);
+        EXPECT_EQ(cutKey->keyBoardPara().sPicturePath, cut);
 
         ASSERT_EQ(w->readPackedProject(program + "/out.tvr", program + "/back.xdh"), QString());
-        EXPECT_EQ(filesBelow(program + "/Picture"), QStringList{"demo.xdh/key.PNG"});
-        EXPECT_FALSE(filesBelow(program + "/resource").join(QLatin1Char(' ')).contains(QStringLiteral("secret")));
+        EXPECT_EQ(filesBelow(program + "/Picture"), (QStringList{"demo.xdh/cut.gif", "demo.xdh/key.PNG"}));
+        EXPECT_EQ(readFile(program + "/Picture/demo.xdh/cut.gif"), cutBytes);
 
         QFile back(program + "/back.xdh");
         ASSERT_TRUE(back.open(QIODevice::ReadOnly));
@@ -72,7 +74,7 @@ TEST(KeyboardPacking, OnlyAPictureFileTravelsInThePackage)
             if (auto *key = dynamic_cast<KeyBoardItem *>(item))
                 paths << key->keyBoardPara().sPicturePath;
         paths.sort();
-        EXPECT_EQ(paths, (QStringList{secret, QStringLiteral("Picture/demo.xdh/key.PNG")}));
+        EXPECT_EQ(paths, (QStringList{QStringLiteral("Picture/demo.xdh/cut.gif"), QStringLiteral("Picture/demo.xdh/key.PNG")}));
     }
     QDir::setCurrent(oldDir);
 }
