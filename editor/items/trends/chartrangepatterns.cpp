@@ -23,9 +23,9 @@ namespace ChartRangePatterns {
 QString general()
 {
     // A number of two or more integer digits is complete only with its point, and a single
-    // digit takes no point: "5" may stand while typing, "5." is refused. One point only, so a
-    // text the field keeps is always the number it stores.
-    return joined(QStringLiteral("0|-?[1-9][0-9]{1,10}\\.[0-9]{0,4}|-?0\\.[0-9]{1,4}"));
+    // digit takes no point: "5" may stand while typing, "5." is refused. The point may be
+    // typed more than once ("12..5"); such a text reads as no number and is stored as 0.
+    return joined(QStringLiteral("0|-?[1-9][0-9]{1,10}\\.+[0-9]{0,4}|-?0\\.+[0-9]{1,4}"));
 }
 
 QString forDataType(int dataType)

@@ -1,18 +1,13 @@
 #include "datagroupgendlg.h"
 
-#include <QKeyEvent>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QSpinBox>
-#include <QTimer>
 
 #include "dialogcombos.h"
 #include "addresschecks.h"
 #include "addressinputdialog.h"
 #include "chartaxespage.h"
 #include "colorbutton.h"
-#include "dialoghost.h"
-#include "language.h"
 #include "mainwindowservices.h"
 #include "qtrenddatagroupattr.h"
 #include "ui_datagroupgendlg.h"
@@ -20,37 +15,6 @@
 DataGroupGenDlg::DataGroupGenDlg(QWidget *parent) : QWidget(parent), ui(new Ui::DataGroupGenDlg)
 {
     ui->setupUi(this);
-    ui->m_SampleNum_SpinBox->setCorrectionMode(QAbstractSpinBox::CorrectToNearestValue);
-    ui->m_SampleNum_SpinBox->installEventFilter(this);
-}
-
-bool DataGroupGenDlg::eventFilter(QObject *watched, QEvent *event)
-{
-    QSpinBox *count = ui->m_SampleNum_SpinBox;
-    const bool leaving = event->type() == QEvent::FocusOut
-        || (event->type() == QEvent::KeyPress
-            && (static_cast<QKeyEvent *>(event)->key() == Qt::Key_Return
-                || static_cast<QKeyEvent *>(event)->key() == Qt::Key_Enter));
-    if (watched == count && leaving && !count->hasAcceptableInput() && !count->cleanText().isEmpty()) {
-        const QString text = pickText("采样点数的范围是%1到%2", "The sampling count ranges from %1 to %2")
-                                 .arg(count->minimum())
-                                 .arg(count->maximum());
-        // Said once the spin box has taken its corrected count; an OK that took the focus
-        // keeps the dialog open for it.
-        m_bCountCorrected = true;
-        QTimer::singleShot(0, this, [this, text] {
-            m_bCountCorrected = false;
-            if (!isVisible())
-                return;
-            QMessageBox box(QMessageBox::Warning, QStringLiteral("Pelrin HMI"), text, QMessageBox::Ok, this);
-            box.button(QMessageBox::Ok)->setText(pickText("确定", "OK"));
-            if (g_dialogHost)
-                g_dialogHost->runDialog(&box);
-            else
-                box.exec();
-        });
-    }
-    return QWidget::eventFilter(watched, event);
 }
 
 DataGroupGenDlg::~DataGroupGenDlg()
@@ -223,11 +187,6 @@ void DataGroupGenDlg::on_m_SampleAddr_EntryBtn_clicked()
 
 bool DataGroupGenDlg::saveData()
 {
-    if (m_bCountCorrected) {
-        m_bCountCorrected = false;
-        ui->m_SampleNum_SpinBox->setFocus();
-        return false;
-    }
     const AddressCheckContext context = g_mainServices ? g_mainServices->addressCheckContext() : AddressCheckContext();
     if (!checkAddressEdit(context, m_TriggerAddr, tr("触发地址"), ui->LE_TriggerAddr, 0, this))
         return false;

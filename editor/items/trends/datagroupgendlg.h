@@ -71,20 +71,12 @@ public slots:
     void OnSetBottomColor(const QColor &colour);
     void OnSetShowColor(const QColor &colour);
 
-protected:
-    // A sample count typed beyond the spin box's range is brought to the nearest count the
-    // panel takes, and the range is said, instead of the count silently going back.
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
 private:
     // The channel the current-channel list shows, null when it names none.
     ChannelPara *shownChannel();
     void showChannel(int index);
     void pickAddress(PlcAddr &record, QLineEdit *edit, int kind);
     void pickColour(QPushButton *button, void (DataGroupGenDlg::*setter)(const QColor &));
-
-    // A typed sample count was out of range and has been corrected; the next OK is refused.
-    bool m_bCountCorrected = false;
 
     Ui::DataGroupGenDlg *ui;
 };

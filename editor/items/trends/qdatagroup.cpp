@@ -22,7 +22,7 @@ static void initTrendPictures()
     (void)done;
 }
 
-QDataGroup::QDataGroup(QGraphicsItem *item, QWidget *parent) : QDialog(parent), ui(new Ui::QDataGroup)
+QDataGroup::QDataGroup(QTrendDataGroupAttr *item, QWidget *parent) : QDialog(parent), ui(new Ui::QDataGroup)
 {
     initTrendPictures();
     ui->setupUi(this);
@@ -40,7 +40,7 @@ QDataGroup::QDataGroup(QGraphicsItem *item, QWidget *parent) : QDialog(parent), 
     const QPixmap picture(QStringLiteral(":/standardtool/images/datagroup.jpg"));
     if (!picture.isNull())
         m_scene.addPixmap(picture.scaled(110, 110, Qt::IgnoreAspectRatio));
-    m_pStored = dynamic_cast<QTrendDataGroupAttr *>(item);
+    m_pStored = item;
     m_opened.keep(m_pStored);
     initPages(m_pStored);
     m_pXYDlg->hideXRange();

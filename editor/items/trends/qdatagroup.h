@@ -10,7 +10,6 @@ namespace Ui {
 class QDataGroup;
 }
 class DataGroupGenDlg;
-class QGraphicsItem;
 class QDataGroupChartXYDlg;
 class QTrendDataGroupAttr;
 class SecurityWidget;
@@ -23,8 +22,8 @@ class QDataGroup : public QDialog
     Q_OBJECT
 
 public:
-    // Edits the item when it is a data group; anything else (or null) makes a new one.
-    QDataGroup(QGraphicsItem *item, QWidget *parent = nullptr);
+    // Edits the item; null makes a new one.
+    QDataGroup(QTrendDataGroupAttr *item, QWidget *parent = nullptr);
     ~QDataGroup() override;
 
     void initPages(QTrendDataGroupAttr *item);

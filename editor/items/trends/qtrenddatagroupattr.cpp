@@ -169,8 +169,7 @@ void QTrendDataGroupAttr::changePicture(int state, int)
     }
     if (m_chartXY.nLimitSource == 1)
         showYTexts(true);
-    // One set of curves at a time, whatever the group held before.
-    removePreviewCurves();
+    // Curves of an earlier call stay: the compile's state 0 before each picture takes them all.
     addPreviewCurves();
 }
 

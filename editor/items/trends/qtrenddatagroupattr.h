@@ -34,7 +34,7 @@ public:
     // the stream is failed and the item keeps what it had.
     void load(QDataStream &stream) override;
     // State 0 takes the preview curves away (and hides the Y texts when the Y maximum comes
-    // from an address), any other state puts one fresh set of curves in.
+    // from an address), any other state adds one fresh set of curves.
     void changePicture(int state, int language) override;
     QString getItemName() override;
     QVector<AddrUse> addrList() override;

@@ -268,7 +268,9 @@ TEST(DataGroupPreview, StateZeroTakesOnlyThePenLinesAwayAndFreesThem)
     EXPECT_EQ(scene.items().size(), before - 2);
 }
 
-TEST(DataGroupPreview, AnyOtherStateGivesOneSetOfCurvesInsideThePlot)
+// Each non-zero state adds a set of curves and keeps the ones before it; the compile's state 0
+// before each picture takes them all, so a state 0 then 1 leaves one set.
+TEST(DataGroupPreview, AnyOtherStateAddsASetOfCurvesInsideThePlot)
 {
     SwitchFake fake;
     QGraphicsScene scene;
@@ -280,7 +282,6 @@ TEST(DataGroupPreview, AnyOtherStateGivesOneSetOfCurvesInsideThePlot)
     const QRectF r = item->sceneBoundingRect();
     const QRectF plot(int(r.x() + 0.15 * r.width() + 0.5), int(r.y() + 0.08 * r.height() + 0.5), 0.775 * r.width(),
                       0.76 * r.height());
-    item->changePicture(5, 0);
     item->changePicture(5, 0);
     const QList<QFoldLineItem *> curves = curvesOf(item);
     ASSERT_EQ(curves.size(), 2);
@@ -298,7 +299,17 @@ TEST(DataGroupPreview, AnyOtherStateGivesOneSetOfCurvesInsideThePlot)
         }
     }
     EXPECT_EQ(curves[1]->pen().color(), QColor(0, 255, 0));
-    // Saved and read back, the group still has one set.
+
+    item->changePicture(5, 0);
+    QStringList names;
+    for (QFoldLineItem *curve : curvesOf(item))
+        names << curve->data(ItemNameKey).toString();
+    EXPECT_EQ(names, (QStringList{"PenLine0", "PenLine1", "PenLine0", "PenLine1"}));
+
+    item->changePicture(0, 0);
+    EXPECT_TRUE(curvesOf(item).isEmpty());
+    item->changePicture(1, 0);
+    // Saved and read back, the group has the one set.
     const QByteArray bytes = savedItem(*item);
     std::unique_ptr<QTrendDataGroupAttr> back = rereadItem<QTrendDataGroupAttr>(KIND_DATA_GROUP, bytes);
     ASSERT_TRUE(back);

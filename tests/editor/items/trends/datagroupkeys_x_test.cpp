@@ -9,10 +9,12 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 
+#include "../movetrack/dialogharness.h"
 #include "datagroupgendlg.h"
 #include "qdatagroup.h"
 #include "qtrenddatagroupattr.h"
@@ -128,6 +130,29 @@ OWN_X_SERVER_TEST(kOnX, DataGroupDialogOnX, ReturnAndEscapeAfterAListChoiceAreOk
         }
         dialog.reset();
     }
+}
+
+// A sample count typed below the spin box's range and answered with Return: the count goes
+// back to the one it held, and Return is the dialog's OK at once, with no message between.
+OWN_X_SERVER_TEST(kOnX, DataGroupDialogOnX, ReturnAfterACountBelowTheRangeIsOkWithTheCountItHeld)
+{
+    MessageWatcher watcher;
+    open();
+    auto *count = dialog->findChild<QSpinBox *>(QStringLiteral("m_SampleNum_SpinBox"));
+    ASSERT_TRUE(count);
+    ASSERT_TRUE(clickOn(count));
+    ASSERT_TRUE(QTest::qWaitFor([count] { return count->hasFocus(); }, 30000));
+    ASSERT_TRUE(key("ctrl+a"));
+    ASSERT_TRUE(key("5"));
+    ASSERT_TRUE(QTest::qWaitFor([count] { return count->text() == QLatin1String("5"); }, 30000));
+    ASSERT_TRUE(key("Return"));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !dialog->isVisible(); }, 30000))
+        << watcher.texts.join(QLatin1Char(' ')).toStdString();
+    EXPECT_EQ(dialog->result(), QDialog::Accepted);
+    ASSERT_NE(dialog->item(), nullptr);
+    EXPECT_EQ(dialog->item()->m_nSampleCount, 100);
+    EXPECT_TRUE(watcher.texts.isEmpty()) << watcher.texts.join(QLatin1Char(' ')).toStdString();
+    dialog.reset();
 }
 
 } // namespace

@@ -99,7 +99,8 @@ TEST(TrendAxisPage, ShowsAndStoresTheRecordsOddValuesAsThePageCan)
     EXPECT_EQ(out.dMaxX, 100.0);
 }
 
-TEST(TrendAxisPage, TheLimitFieldsTakeNumbersWithOnePointAndFourDecimals)
+// A text the field keeps that is no number, a lone minus or a doubled point, is stored as 0.
+TEST(TrendAxisPage, TheLimitFieldsTakeUpToFourDecimalsAndStoreNoNumberAs0)
 {
     Hosted<QXYTrendChartXYDlg> h;
     h.page->initData(ChartXYPara());
@@ -111,8 +112,8 @@ TEST(TrendAxisPage, TheLimitFieldsTakeNumbersWithOnePointAndFourDecimals)
     } cases[] = {
         {"15.5", "15.5", 15.5},  {"5", "5", 5},          {"5.", "5", 5},          {"1.5", "15", 15},
         {"99.9999", "99.9999", 99.9999}, {"0.12345", "0.1234", 0.1234}, {"00", "0", 0},
-        {"123456789012", "12345678901", 12345678901.0}, {"-", "-", 0}, {"12..5", "12.5", 12.5},
-        {"0..5", "0.5", 0.5},    {"-0.25", "-0.25", -0.25}, {"-12.5", "-12.5", -12.5}, {"", "", 0},
+        {"123456789012", "12345678901", 12345678901.0}, {"-", "-", 0}, {"12..5", "12..5", 0},
+        {"0..5", "0..5", 0},    {"-0.25", "-0.25", -0.25}, {"-12.5", "-12.5", -12.5}, {"", "", 0},
     };
     for (const Case &c : cases) {
         EXPECT_EQ(typed(field, QLatin1String(c.keys)), QLatin1String(c.left)) << c.keys;
@@ -174,8 +175,8 @@ TEST(RangePatterns, EachDataTypeTakesExactlyTheNumbersOfItsRange)
         {6, "1.23456", false},     {6, "0..5", false},        {6, "12..5", false},      {6, "5.", false},
         {6, "2147483647.5", true}, {6, "2147483648", false},  {6, "-2147483648", true},
         {-1, "0", true},           {-1, "15.5", true},        {-1, "15.", true},        {-1, "-0.25", true},
-        {-1, "5", false},          {-1, "15", false},         {-1, "1.5", false},       {-1, "12..5", false},
-        {-1, "0..5", false},       {-1, "00", false},         {-1, "12345678901.5", true},
+        {-1, "5", false},          {-1, "15", false},         {-1, "1.5", false},       {-1, "12..5", true},
+        {-1, "0..5", true},       {-1, "00", false},         {-1, "12345678901.5", true},
         {-1, "123456789012.5", false}, {-1, "0.12345", false}, {-1, "-", false},        {-1, "", true},
     };
     for (const Case &c : cases) {
@@ -368,21 +369,13 @@ TEST(DataGroupChannelPage, ARefusedAddressNamesItsFieldAndKeepsTheFocusThere)
     g_bEnglish = english;
 }
 
-// A sample count typed below what the panel takes becomes the nearest count it takes (the spin
-// box takes no key beyond its largest),
-// and the range is said; an OK right after the typing keeps the dialog open for the message.
-TEST(DataGroupChannelPage, ASampleCountOutOfRangeSaysTheRangeAndTakesTheNearestCount)
+// The sample count is a plain spin box of 10 to 800: a count typed below it goes back to the
+// count it held when the edit ends, with no message, and the next OK takes that count.
+TEST(DataGroupChannelPage, ASampleCountTypedBelowTheRangeGoesBackWithoutAWord)
 {
     SwitchFake fake;
     MessageWatcher watcher;
-    const int english = g_bEnglish;
-    g_bEnglish = 0;
-    struct Case {
-        const char *typed;
-        int count;
-        bool thenOk;
-    } cases[] = {{"5", 10, false}, {"5", 10, true}};
-    for (const Case &c : cases) {
+    for (bool byReturn : {true, false}) {
         DataGroupGenDlg page;
         page.initData(nullptr);
         page.show();
@@ -391,23 +384,20 @@ TEST(DataGroupChannelPage, ASampleCountOutOfRangeSaysTheRangeAndTakesTheNearestC
         auto *count = part<QSpinBox>(&page, "m_SampleNum_SpinBox");
         count->setFocus();
         count->selectAll();
-        QTest::keyClicks(count, QLatin1String(c.typed));
+        QTest::keyClicks(count, QStringLiteral("5"));
+        EXPECT_EQ(count->text(), QStringLiteral("5"));
         watcher.texts.clear();
-        if (c.thenOk) {
-            part(&page, "LE_ReadAddr")->setFocus(); // the focus leaves as a click on OK takes it
-            EXPECT_FALSE(page.saveData()) << c.typed;
-        } else {
+        if (byReturn)
             QTest::keyClick(count, Qt::Key_Return);
-        }
-        for (int wait = 0; wait < 100 && watcher.texts.isEmpty(); ++wait)
-            QTest::qWait(10);
-        ASSERT_EQ(watcher.texts.size(), 1) << c.typed;
-        EXPECT_EQ(watcher.texts.first(), QString::fromUtf8("采样点数的范围是10到800")) << c.typed;
-        EXPECT_EQ(count->value(), c.count) << c.typed;
-        EXPECT_TRUE(page.saveData()) << "told once, the count is taken";
-        EXPECT_EQ(page.m_nSampleCount, c.count);
+        else
+            part(&page, "LE_ReadAddr")->setFocus(); // the focus leaves as a click on OK takes it
+        QTest::qWait(50);
+        EXPECT_EQ(count->value(), 100) << byReturn;
+        EXPECT_EQ(count->text(), QStringLiteral("100")) << byReturn;
+        EXPECT_TRUE(page.saveData()) << byReturn;
+        EXPECT_EQ(page.m_nSampleCount, 100);
+        EXPECT_TRUE(watcher.texts.isEmpty()) << watcher.texts.join(QLatin1Char(' ')).toStdString();
     }
-    g_bEnglish = english;
 }
 
 namespace {
