@@ -116,7 +116,7 @@ bool QMessageShowAttr::buildRecord(QByteArray &record, const ItemCompileContext 
     const QVector<MessageText> first = m_states.isEmpty() ? QVector<MessageText>() : m_states.first().texts;
     const int fontSlots = longLayout ? qMin<int>(kFontSlots, int(first.size())) : qMin<int>(1, int(first.size()));
     for (int j = 0; j < fontSlots; ++j)
-        put<quint32>(record, 228 + 4 * j, quint32(qMax<qint16>(0, first.at(j).nFontSize)));
+        put<quint32>(record, 228 + 4 * j, quint32(qint32(first.at(j).nFontSize)));
     return ok;
 }
 

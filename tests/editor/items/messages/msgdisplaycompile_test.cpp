@@ -158,9 +158,12 @@ TEST_F(MessageCompile, RecordFieldsInBothLayouts)
         }
     }
     item->m_b32Bit = false;
+    // A size the list does not offer goes to the panel as it is stored.
+    item->m_states[0].texts[0].nFontSize = -12;
     const Record r = compile(item, 2);
     EXPECT_EQ(r.u8(160), 0);
     EXPECT_EQ(item->m_monitorAddr.nLength, 1);
+    EXPECT_EQ(r.u32(228), quint32(-12));
 }
 
 TEST_F(MessageCompile, SecondItemTakesTheNextBlock)
