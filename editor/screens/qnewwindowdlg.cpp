@@ -121,9 +121,7 @@ void QNewWindowDlg::InitWindowPropertyDlg()
     setSizeRanges();
     ui->spinBox_w->setValue(int(w->m_pageRect.width()));
     ui->spinBox_h->setValue(int(w->m_pageRect.height()));
-    // The table edits a copy: Cancel leaves the window's macros as they were.
-    m_macroList = w->m_macros;
-    fillMacroTable(ui->tableWidget, m_macroList, m_bNew);
+    fillMacroTable(ui->tableWidget, w->m_macros, m_bNew);
 }
 
 void QNewWindowDlg::on_newscreen_silence_radiobutton_clicked()
@@ -249,7 +247,6 @@ void QNewWindowDlg::writeInto(TvnDrawScene *scene)
     scene->m_bCentered = ui->radioButton_center->isChecked();
     if (!scene->m_bCentered)
         scene->m_windowPos = QPoint(ui->spinBox_x->value(), ui->spinBox_y->value());
-    scene->m_macros = m_macroList;
 }
 
 void QNewWindowDlg::newwindow_Assign()
@@ -263,6 +260,7 @@ void QNewWindowDlg::newwindow_Assign()
         return;
     g_projectRecords->setCurrentScene(scenes->size() - 1);
     writeInto(scenes->last());
+    scenes->last()->m_macros = m_macroList;
     g_sceneListHost->addSceneEntry(g_projectRecords->currentScene());
     g_sceneListHost->showCurrentSceneTitle();
 }
@@ -294,13 +292,15 @@ void QNewWindowDlg::deleteWindow()
 
 void QNewWindowDlg::on_pushButton_new_clicked()
 {
-    addMacroEntry(this, m_bNew, ui->tableWidget, m_macroList);
+    if (QVector<ScreenMacroInfo> *macros = macrosInUse(m_bNew, m_macroList))
+        addMacroEntry(this, m_bNew, ui->tableWidget, *macros);
 }
 
 void QNewWindowDlg::on_pushButton_ch_clicked()
 {
     // The window dialog places the macro dialog on its own, not over itself.
-    changeMacroEntry(nullptr, m_bNew, ui->tableWidget, m_macroList);
+    if (QVector<ScreenMacroInfo> *macros = macrosInUse(m_bNew, m_macroList))
+        changeMacroEntry(nullptr, m_bNew, ui->tableWidget, *macros);
 }
 
 void QNewWindowDlg::on_tableWidget_cellDoubleClicked(int row, int column)
@@ -311,7 +311,8 @@ void QNewWindowDlg::on_tableWidget_cellDoubleClicked(int row, int column)
 
 void QNewWindowDlg::on_pushButton_del_clicked()
 {
-    deleteMacroRow(ui->tableWidget, m_macroList);
+    if (QVector<ScreenMacroInfo> *macros = macrosInUse(m_bNew, m_macroList))
+        deleteMacroRow(ui->tableWidget, *macros);
 }
 
 QLineEdit *QNewWindowDlg::nameEdit() const

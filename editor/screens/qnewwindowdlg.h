@@ -33,7 +33,7 @@ public:
     Ui_QNewWindowDlg *ui;
     QGraphicsScene m_previewScene;
     bool m_bNew = true;
-    // The macros of the window being made, or a copy of the current window's that OK applies.
+    // The macros of the window being made (property mode edits the window's own list).
     QVector<ScreenMacroInfo> m_macroList;
 
 public slots:

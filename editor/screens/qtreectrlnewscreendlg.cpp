@@ -98,9 +98,7 @@ void QTreeCtrlNewScreenDlg::InitScreenPropertyDlg()
         on_newscreen_silence_radiobutton_clicked();
     else
         on_newscreen_picture_radiobutton_clicked();
-    // The table edits a copy: Cancel leaves the screen's macros as they were.
-    m_macroList = scene->m_macros;
-    fillMacroTable(ui->tableWidget, m_macroList, m_bNew);
+    fillMacroTable(ui->tableWidget, scene->m_macros, m_bNew);
 }
 
 void QTreeCtrlNewScreenDlg::on_newscreen_silence_radiobutton_clicked()
@@ -251,7 +249,6 @@ void QTreeCtrlNewScreenDlg::screenProperty_assign()
     if (!scene)
         return;
     applyAppearance(scene, screenAppearance(ui), 0);
-    scene->m_macros = m_macroList;
     if (g_sceneListHost) {
         g_sceneListHost->relabelCurrentEntry();
         g_sceneListHost->saveTreeState();
@@ -289,12 +286,14 @@ void QTreeCtrlNewScreenDlg::deleteScreen()
 
 void QTreeCtrlNewScreenDlg::on_pushButton_new_clicked()
 {
-    addMacroEntry(this, m_bNew, ui->tableWidget, m_macroList);
+    if (QVector<ScreenMacroInfo> *macros = macrosInUse(m_bNew, m_macroList))
+        addMacroEntry(this, m_bNew, ui->tableWidget, *macros);
 }
 
 void QTreeCtrlNewScreenDlg::on_pushButton_ch_clicked()
 {
-    changeMacroEntry(this, m_bNew, ui->tableWidget, m_macroList);
+    if (QVector<ScreenMacroInfo> *macros = macrosInUse(m_bNew, m_macroList))
+        changeMacroEntry(this, m_bNew, ui->tableWidget, *macros);
 }
 
 void QTreeCtrlNewScreenDlg::on_tableWidget_cellDoubleClicked(int row, int column)
@@ -305,7 +304,8 @@ void QTreeCtrlNewScreenDlg::on_tableWidget_cellDoubleClicked(int row, int column
 
 void QTreeCtrlNewScreenDlg::on_pushButton_del_clicked()
 {
-    deleteMacroRow(ui->tableWidget, m_macroList);
+    if (QVector<ScreenMacroInfo> *macros = macrosInUse(m_bNew, m_macroList))
+        deleteMacroRow(ui->tableWidget, *macros);
 }
 
 QLineEdit *QTreeCtrlNewScreenDlg::nameEdit() const

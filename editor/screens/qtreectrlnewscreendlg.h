@@ -30,7 +30,7 @@ public:
     Ui_QTreeCtrlNewScreenDlg *ui;
     QGraphicsScene m_previewScene;
     bool m_bNew = true;
-    // The macros of the screen being made, or a copy of the current screen's that OK applies.
+    // The macros of the screen being made (property mode edits the screen's own list).
     QVector<ScreenMacroInfo> m_macroList;
 
 public slots:

@@ -141,6 +141,14 @@ void changeMacroEntry(QWidget *parent, bool creating, QTableWidget *table, QVect
     updateMacroRow(table, macros, row, creating);
 }
 
+QVector<ScreenMacroInfo> *macrosInUse(bool creating, QVector<ScreenMacroInfo> &pending)
+{
+    if (creating)
+        return &pending;
+    TvnDrawScene *scene = g_projectRecords ? g_projectRecords->currentDrawScene() : nullptr;
+    return scene ? &scene->m_macros : nullptr;
+}
+
 QList<QTreeWidgetItem *> sceneBranches()
 {
     if (!g_sceneListHost)

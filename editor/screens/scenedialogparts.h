@@ -47,6 +47,10 @@ void deleteMacroRow(QTableWidget *table, QVector<ScreenMacroInfo> &macros);
 // dialog that no scene exists yet. Change works on the table's current row.
 void addMacroEntry(QWidget *parent, bool creating, QTableWidget *table, QVector<ScreenMacroInfo> &macros);
 void changeMacroEntry(QWidget *parent, bool creating, QTableWidget *table, QVector<ScreenMacroInfo> &macros);
+// The list the macro table shows and its commands change: the pending list of a scene being
+// created, else the current scene's own list, changed at once (OK and Cancel leave it as the
+// commands made it); null when there is no current scene.
+QVector<ScreenMacroInfo> *macrosInUse(bool creating, QVector<ScreenMacroInfo> &pending);
 
 // The branches a name or number is looked up in: the screens and windows masters.
 QList<QTreeWidgetItem *> sceneBranches();

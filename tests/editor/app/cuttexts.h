@@ -67,6 +67,11 @@ inline bool knownLeft(const QString &line)
         // row: there the two captions bar each other's room. The dialog shows the name whole.
         "editor/link/newplcctrl.ui: QLabel/label_number ",
         "editor/link/newplcctrl.ui: QLabel/label_name ",
+        // The copy dialogs are built before any catalogue is installed and never translated
+        // again: they show their Chinese captions, whole, in both languages, and their forms'
+        // English texts never show.
+        "editor/screens/qcopyscreendlg.ui: QLabel/label ",
+        "editor/screens/qcopywindowdlg.ui: QLabel/label ",
     };
     for (const char *where : left)
         if (line.contains(QLatin1String(where)))

@@ -829,34 +829,52 @@ TEST_F(ScreensTest, WindowSizeRangesAndPositionFollowTheRotation)
     }
 }
 
-TEST_F(ScreensTest, PropertyCancelKeepsTheMacrosAndOkAppliesTheEdit)
+// The macro table of a property run edits the screen's or window's own list: a deleted entry is
+// gone from the scene at once and stays gone after Cancel, as after OK.
+TEST_F(ScreensTest, PropertyRunsMacroEditsReachTheSceneAtOnceAndStayAfterCancel)
 {
     newScreen(u("Main"));
-    TvnDrawScene *s = w->m_sceneList.at(0);
+    newWindow(u("Pop"));
     ScreenMacroInfo m1;
     m1.sMacroName = QStringLiteral("one");
     ScreenMacroInfo m2;
     m2.sMacroName = QStringLiteral("two");
-    s->m_macros = {m1, m2};
-    auto deleteFirst = [](QDialog *d) {
-        auto *dlg = static_cast<QTreeCtrlNewScreenDlg *>(d);
-        EXPECT_EQ(dlg->ui->tableWidget->rowCount(), 2);
-        dlg->ui->tableWidget->setCurrentCell(0, 0);
-        QTest::mouseClick(dlg->ui->pushButton_del, Qt::LeftButton);
-    };
-    script = [&](QDialog *d) {
-        deleteFirst(d);
-        d->reject();
-    };
-    w->newscreen_property();
-    EXPECT_EQ(s->m_macros.size(), 2) << "Cancel keeps the list";
-    script = [&](QDialog *d) {
-        deleteFirst(d);
-        QTest::mouseClick(d->findChild<QPushButton *>(QStringLiteral("pushButton_sure")), Qt::LeftButton);
-    };
-    w->newscreen_property();
-    ASSERT_EQ(s->m_macros.size(), 1);
-    EXPECT_EQ(s->m_macros.first().sMacroName, QStringLiteral("two"));
+    ScreenMacroInfo m3;
+    m3.sMacroName = QStringLiteral("three");
+    struct Case { int scene; const char *ok; void (MainWindow::*command)(); };
+    const Case cases[] = {{0, "pushButton_sure", &MainWindow::newscreen_property},
+                          {1, "pushButton_ok", &MainWindow::newswindow_property}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.ok);
+        TvnDrawScene *s = w->m_sceneList.at(c.scene);
+        s->m_macros = {m1, m2, m3};
+        w->m_nCurScene = c.scene;
+        int seenDuringRun = -1;
+        auto deleteFirst = [&](QDialog *d) {
+            auto *table = d->findChild<QTableWidget *>(QStringLiteral("tableWidget"));
+            ASSERT_NE(table, nullptr);
+            ASSERT_EQ(table->rowCount(), int(s->m_macros.size()));
+            table->setCurrentCell(0, 0);
+            QTest::mouseClick(d->findChild<QPushButton *>(QStringLiteral("pushButton_del")), Qt::LeftButton);
+            seenDuringRun = int(s->m_macros.size());
+        };
+        script = [&](QDialog *d) {
+            deleteFirst(d);
+            QTest::mouseClick(d->findChild<QPushButton *>(QStringLiteral("pushButton_cancel")), Qt::LeftButton);
+        };
+        MainWindow *window = w;
+        (window->*c.command)();
+        EXPECT_EQ(seenDuringRun, 2) << "the delete reaches the scene while the dialog is open";
+        ASSERT_EQ(s->m_macros.size(), 2) << "Cancel leaves the deletion in place";
+        EXPECT_EQ(s->m_macros.first().sMacroName, QStringLiteral("two"));
+        script = [&](QDialog *d) {
+            deleteFirst(d);
+            QTest::mouseClick(d->findChild<QPushButton *>(QLatin1String(c.ok)), Qt::LeftButton);
+        };
+        (window->*c.command)();
+        ASSERT_EQ(s->m_macros.size(), 1);
+        EXPECT_EQ(s->m_macros.first().sMacroName, QStringLiteral("three"));
+    }
 }
 
 // The OK checks of the property dialogs are the name, the picture, the number and the name's

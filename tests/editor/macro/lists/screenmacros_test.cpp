@@ -1,6 +1,6 @@
 // The macro tables of the screen and window dialogs with the macro dialog: entries of a scene
-// being created wait in the dialog's pending list, entries of the current scene in the copy
-// that the dialog's OK applies; triggered entries count their address as in use.
+// being created wait in the dialog's pending list, entries of the current scene go into its own
+// list at once; triggered entries count their address as in use.
 
 #include "listsfixture.h"
 #include "qnewwindowdlg.h"
@@ -118,7 +118,7 @@ TEST_F(ScreenMacros, NewEntriesWaitInThePendingListWhileTheSceneIsCreated)
     }
 }
 
-TEST_F(ScreenMacros, EntriesOfTheCurrentSceneReachItWithTheDialogsOkAndShowTheirTrigger)
+TEST_F(ScreenMacros, EntriesOfTheCurrentSceneReachItAtOnceAndShowTheirTrigger)
 {
     QTreeCtrlNewScreenDlg screen(window.get());
     screen.InitScreenPropertyDlg();
@@ -129,7 +129,7 @@ TEST_F(ScreenMacros, EntriesOfTheCurrentSceneReachItWithTheDialogsOkAndShowTheir
     answerWith({0, "", 10});
     emit child<QTableWidget>(&screen, "tableWidget")->cellDoubleClicked(0, 1);
     EXPECT_EQ(rows(&screen), QStringList({u("Md|1000|0|无条件执行|"), u("Mc|200|0|地址触发|LB5")}));
-    screen.screenProperty_assign();
+    EXPECT_TRUE(screen.m_macroList.isEmpty());
     ASSERT_EQ(current->m_macros.size(), 2);
     EXPECT_EQ(current->m_macros[0].ctrlAddr.sText, QStringLiteral("LB0"));
     EXPECT_EQ(current->m_macros[1].ctrlAddr.sText, QStringLiteral("LB5"));
@@ -162,7 +162,7 @@ TEST_F(ScreenMacros, AddLeavesTheCurrentRowSoDeleteWithoutOneDoesNothing)
     const Case cases[] = {
         {&screen, [&] { screen.InitScreenDlg(); }, [&] { return int(screen.m_macroList.size()); }},
         {&windowDialog, [&] { windowDialog.InitWindowDlg(); }, [&] { return int(windowDialog.m_macroList.size()); }},
-        {&screen, [&] { screen.InitScreenPropertyDlg(); }, [&] { return int(screen.m_macroList.size()); }},
+        {&screen, [&] { screen.InitScreenPropertyDlg(); }, [&] { return int(current->m_macros.size()); }},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.dialog->metaObject()->className());
