@@ -71,13 +71,13 @@ void ConnectTrd::run()
 {
     const QString prefix = networkPrefix(ip());
     const quint16 panelPort = port();
-    if (prefix.isEmpty()) {
+    // A base that is no IPv4 network probes nothing (its text would be looked up as host
+    // names); the thread still listens until it is stopped, as after any scan.
+    if (prefix.isEmpty())
         qDebug() << "connect thread: no IPv4 network in" << ip();
-        return;
-    }
     std::vector<std::unique_ptr<QTcpSocket>> sockets;
     sockets.reserve(kHosts);
-    for (int host = 1; host <= kHosts; ++host) {
+    for (int host = 1; host <= kHosts && !prefix.isEmpty(); ++host) {
         auto socket = std::make_unique<QTcpSocket>();
         // Bounds what one peer can make the editor hold between two reads.
         socket->setReadBufferSize(kReadLimit);

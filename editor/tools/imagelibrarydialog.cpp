@@ -533,12 +533,10 @@ void ImageLibraryDialog::handleDelFileLibrary()
     // A linked entry goes as a link: its target and the target's files are not the gallery's.
     if (entry.isDir() && !entry.isSymLink()) {
         emptyPage();
-        const QFileInfoList files =
-            QDir(path).entryInfoList(QDir::Files | QDir::Dirs | QDir::System | QDir::NoDotAndDotDot);
-        for (const QFileInfo &file : files) {
-            if (file.isSymLink() || file.isFile())
-                QFile::remove(file.filePath());
-        }
+        // Files only, no hidden ones; a link among them goes as the link itself.
+        const QFileInfoList files = QDir(path).entryInfoList(QDir::Files | QDir::NoDotAndDotDot);
+        for (const QFileInfo &file : files)
+            QFile::remove(file.filePath());
         delete current;
         // Either goes only when nothing is left in it.
         QDir().rmdir(path);

@@ -222,9 +222,13 @@ bool TextViewer::exportTo(const QString &path)
         text += csvLine(fields, lineEnd);
     }
     QString reason;
-    const bool written = writeWholeFile(path, encodeCsvText(text), &reason);
-    // A full disk or a folder the user may not write to is told with the device's reason; a
-    // success box after a failed write would leave the user with a list that is not there.
+    const WholeFileResult result = writeWholeFileResult(path, encodeCsvText(text), &reason);
+    // A file that cannot be opened ends the export without a word.
+    if (result == WholeFileResult::OpenFailed)
+        return false;
+    const bool written = result == WholeFileResult::Written;
+    // A write that fails once the file is open (a full disk) is told with the device's reason; a
+    // success box after it would leave the user with a list that is not there.
     QMessageBox box(written ? QMessageBox::Information : QMessageBox::Warning,
                     g_bEnglish ? tr("The text is export") : tr("文本导出"),
                     written ? (g_bEnglish ? tr("The text export successful") : tr("文本导出成功"))

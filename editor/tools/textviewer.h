@@ -33,8 +33,9 @@ public:
     void collectTexts();
     void fillTable();
     // The file work of the two buttons once a file is chosen. The list's bytes are those of
-    // encodeCsvText: GB2312 when it holds every text, else marked UTF-8. An export that
-    // cannot write the whole file says so and leaves a file that was there as it was.
+    // encodeCsvText: GB2312 when it holds every text, else marked UTF-8. A file that cannot be
+    // opened ends the export silently; one that cannot be written whole once open says so, and
+    // a file that was there stays as it was.
     bool exportTo(const QString &path);
     bool importFrom(const QString &path);
 

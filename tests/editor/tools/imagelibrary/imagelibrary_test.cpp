@@ -585,6 +585,29 @@ TEST_F(ImageLibraryTest, DeletingNeverFollowsASymbolicLink)
     EXPECT_TRUE(QFileInfo::exists(outside));
 }
 
+// Deleting a gallery folder deletes its files alone: a link to a folder and a link that leads
+// nowhere are no files, so they stay, and with them the folder, while its entry goes.
+TEST_F(ImageLibraryTest, DeletingAGalleryFolderLeavesWhatIsNoFile)
+{
+    const QString outside = m_dir.path() + QStringLiteral("/outside");
+    writeFile(outside + QStringLiteral("/keep.tvg"), kSquareSvg);
+    const QString tanks = custom() + QStringLiteral("/Tanks");
+    writeFile(tanks + QStringLiteral("/t.tvg"), kSquareSvg);
+    ASSERT_EQ(::symlink(qPrintable(outside), qPrintable(tanks + QStringLiteral("/more"))), 0);
+    ASSERT_EQ(::symlink(qPrintable(m_dir.path() + QStringLiteral("/gone.tvg")), qPrintable(tanks + QStringLiteral("/gone.tvg"))), 0);
+
+    ImageLibraryDialog dialog;
+    dialog.handleLibraryChanged(childNamed(dialog.m_pCustomRoot, QStringLiteral("Tanks")));
+    ASSERT_EQ(dialog.m_strCustomPath, tanks);
+    dialog.handleDelFileLibrary();
+    EXPECT_FALSE(childNamed(dialog.m_pCustomRoot, QStringLiteral("Tanks")));
+    EXPECT_FALSE(QFileInfo::exists(tanks + QStringLiteral("/t.tvg")));
+    EXPECT_TRUE(QFileInfo(tanks + QStringLiteral("/more")).isSymLink());
+    EXPECT_TRUE(QFileInfo(tanks + QStringLiteral("/gone.tvg")).isSymLink());
+    EXPECT_TRUE(QFileInfo(tanks).isDir());
+    EXPECT_EQ(readFile(outside + QStringLiteral("/keep.tvg")), kSquareSvg);
+}
+
 TEST_F(ImageLibraryTest, APickedPictureReachesTheItemPages)
 {
     makeGalleries();

@@ -185,12 +185,18 @@ TEST_F(ConnectTrdScan, AScanAfterAStopConnectsAgain)
     EXPECT_EQ(panels[0].connections, 2);
 }
 
-TEST_F(ConnectTrdScan, ABaseThatIsNoAddressScansNothing)
+// A base that is no address probes no host, and the thread runs on until it is stopped.
+TEST_F(ConnectTrdScan, ABaseThatIsNoAddressScansNothingAndRunsUntilStopped)
 {
-    thread.setIp(QStringLiteral("localhost"));
-    thread.start();
-    EXPECT_TRUE(thread.wait(5000));
-    spin([] { return false; }, 200);
+    for (const char *base : {"localhost", ""}) {
+        SCOPED_TRACE(base);
+        thread.setIp(QLatin1String(base));
+        thread.start();
+        spin([] { return false; }, 300);
+        EXPECT_TRUE(thread.isRunning());
+        thread.quit();
+        EXPECT_TRUE(thread.wait(5000));
+    }
     EXPECT_TRUE(reports.empty());
     for (const FakePanel &panel : panels)
         EXPECT_EQ(panel.connections, 0);

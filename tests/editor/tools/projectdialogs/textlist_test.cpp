@@ -206,48 +206,46 @@ TEST_F(TextListTest, TextsGb2312CannotHoldGoOutAsMarkedUtf8AndComeBack)
     EXPECT_EQ(sw->m_texts, QVector<QStringList>({{u("켜짐"), u("꺼짐")}, {u("Größe"), QStringLiteral("Aus")}}));
 }
 
-// An export the file system refuses says so, with the device's reason, in both languages:
-// a full device, a folder that is not there, a folder in the file's place. A device named as
-// the target stays the device it is.
-TEST_F(TextListTest, AnExportThatCannotBeWrittenSaysSo)
+// A file that cannot be opened (a folder that is not there, a folder in the file's place) ends
+// the export without a word; a write that fails once the file is open (a full device) says so,
+// with the device's reason, in both languages, and the device stays the device it is.
+TEST_F(TextListTest, AnExportThatCannotBeOpenedIsSilentAndOneThatCannotBeWrittenSaysSo)
 {
     ASSERT_TRUE(QDir(m_dir.path()).mkpath(QStringLiteral("taken.csv")));
-    const struct {
-        const char *path;
-        bool inTemp;
-    } targets[] = {{"/dev/full", false}, {"missing/list.csv", true}, {"taken.csv", true}};
     for (int english = 0; english < 2; ++english) {
         if (english) {
             LanguageSwitcher().applyEnglish();
             g_bEnglish = 1;
         }
-        for (const auto &t : targets) {
-            const QString path = t.inTemp ? m_dir.filePath(QLatin1String(t.path)) : QLatin1String(t.path);
-            if (!t.inTemp && !QFileInfo::exists(path))
-                continue;
-            SCOPED_TRACE(path.toStdString() + (english ? " English" : " Chinese"));
+        SCOPED_TRACE(english ? "English" : "Chinese");
+        for (const char *unopenable : {"missing/list.csv", "taken.csv"}) {
+            SCOPED_TRACE(unopenable);
             TextViewer viewer(window.get());
             boxes.clear();
-            EXPECT_FALSE(viewer.exportTo(path));
-            ASSERT_EQ(boxes.size(), 1);
-            EXPECT_TRUE(boxes.first().startsWith(english ? QStringLiteral("The text is export|The text export failed\n")
-                                                         : u("文本导出|文本导出失败\n")))
-                << boxes.first().toStdString();
-            EXPECT_GT(boxes.first().size(), boxes.first().indexOf(QLatin1Char('\n')) + 1) << "the reason follows";
-            if (!t.inTemp) {
-                // A full disk says so, in the words the device gives in this language.
-                QFile full(path);
-                ASSERT_TRUE(full.open(QIODevice::WriteOnly));
-                full.write("x");
-                EXPECT_FALSE(full.flush());
-                EXPECT_TRUE(boxes.first().endsWith(QLatin1Char('\n') + full.errorString())) << boxes.first().toStdString();
-            }
+            EXPECT_FALSE(viewer.exportTo(m_dir.filePath(QLatin1String(unopenable))));
+            EXPECT_TRUE(boxes.isEmpty()) << boxes.join(QLatin1Char('\n')).toStdString();
         }
+        if (!QFileInfo::exists(QStringLiteral("/dev/full")))
+            continue;
+        TextViewer viewer(window.get());
+        boxes.clear();
+        EXPECT_FALSE(viewer.exportTo(QStringLiteral("/dev/full")));
+        ASSERT_EQ(boxes.size(), 1);
+        EXPECT_TRUE(boxes.first().startsWith(english ? QStringLiteral("The text is export|The text export failed\n")
+                                                     : u("文本导出|文本导出失败\n")))
+            << boxes.first().toStdString();
+        // A full disk says so, in the words the device gives in this language.
+        QFile full(QStringLiteral("/dev/full"));
+        ASSERT_TRUE(full.open(QIODevice::WriteOnly));
+        full.write("x");
+        EXPECT_FALSE(full.flush());
+        EXPECT_TRUE(boxes.first().endsWith(QLatin1Char('\n') + full.errorString())) << boxes.first().toStdString();
     }
     if (QFileInfo::exists(QStringLiteral("/dev/full"))) {
         EXPECT_FALSE(QFileInfo(QStringLiteral("/dev/full")).isFile()) << "the device is never replaced by a file";
     }
     EXPECT_TRUE(QFileInfo(m_dir.filePath(QStringLiteral("taken.csv"))).isDir());
+    EXPECT_FALSE(QFileInfo::exists(m_dir.filePath(QStringLiteral("missing"))));
 }
 
 TEST_F(TextListTest, AFileThatCannotBeReadChangesNothing)
