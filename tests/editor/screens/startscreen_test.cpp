@@ -15,6 +15,7 @@
 #include "ui_qtreectrlnewscreendlg.h"
 #include "windowinfolder.h"
 #include "mygraphicsview.h"
+#include "mytreewidget.h"
 
 #include <QApplication>
 #include <QComboBox>
