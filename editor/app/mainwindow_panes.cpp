@@ -350,8 +350,6 @@ void MainWindow::upDatetreeScreenItem()
         }
     }
     m_projectTree->expandAll();
-    // The copies are new: the shown scene's entry is marked in them again.
-    selectShownSceneEntry();
     if (itemCountField && currentDrawScene())
         itemCountField->setText(QString::number(currentDrawScene()->TopItems().size()));
 }

@@ -5,6 +5,7 @@
 
 #include "language.h"
 #include "midifylogo.h"
+#include "mygraphicsview.h"
 #include "projectinfo.h"
 #include "projectsysdata.h"
 #include "sysparameter.h"
@@ -43,7 +44,9 @@ void MainWindow::tree_modifylogoscreen()
     if (!hasStartPicture()) {
         if (startScreenBranch)
             qDeleteAll(startScreenBranch->takeChildren());
-        showSceneAt(m_nCurScene);
+        // Only the view changes: the selector, the tabs and the tree stay where they are.
+        if (m_sceneView && currentDrawScene())
+            m_sceneView->setScene(currentDrawScene());
         setModified();
         return;
     }

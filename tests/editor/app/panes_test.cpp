@@ -925,10 +925,10 @@ TEST_F(PanesTest, TheTabStripLiesAboveTheViewWhicheverCameFirst)
     EXPECT_EQ(w->itemCountField->text(), QStringLiteral("2"));
 }
 
-// A rebuild of the tree's shown branches (after a change of screens or an opened project)
-// selects the shown scene's entry; a tab, the screen selector and the next and previous screen
-// commands show a scene and leave the tree's selection as it was.
-TEST_F(PanesTest, OnlyARebuildOfTheTreeMarksTheSceneShown)
+// Showing a scene marks no tree entry: not a tab, the screen selector, the next and previous
+// screen commands, nor a rebuild of the tree's shown branches, whose new copies carry no mark
+// and which leaves the marks of the other entries as they were.
+TEST_F(PanesTest, NeitherShowingNorRebuildingMarksTheSceneShown)
 {
     MainWindow *w = window.get();
     TvnDrawScene *start = addScene(QStringLiteral("Start"), 0);
@@ -939,13 +939,16 @@ TEST_F(PanesTest, OnlyARebuildOfTheTreeMarksTheSceneShown)
     w->attachScene(start);
     w->upDatetreeScreenItem();
     w->updateScreenTabs();
-    auto marked = [w] { return w->m_projectTree->selectedItems(); };
+    auto marked = [w] {
+        QList<QTreeWidgetItem *> entries = w->m_projectTree->selectedItems();
+        std::sort(entries.begin(), entries.end());
+        return entries;
+    };
     using Entries = QList<QTreeWidgetItem *>;
-    EXPECT_EQ(marked(), Entries{w->screensBranchShown->child(0)}) << "after the project is opened";
+    EXPECT_EQ(marked(), Entries{}) << "after a rebuild";
 
     // Tabs and selector list Start, Main, Tank, Pop.
     QTreeWidgetItem *chosen = w->tree_clock;
-    w->m_projectTree->clearSelection();
     chosen->setSelected(true);
     w->m_screenTabs->setCurrentIndex(2);
     ASSERT_EQ(w->m_nCurScene, 3);
@@ -963,13 +966,16 @@ TEST_F(PanesTest, OnlyARebuildOfTheTreeMarksTheSceneShown)
     ASSERT_EQ(w->m_nCurScene, 0);
     EXPECT_EQ(marked(), Entries{}) << "the next and previous screen";
 
-    // The shown branches rebuilt: the shown scene's entry again.
+    // The shown branches rebuilt: the mark of an entry of the old copy went with it, the fixed
+    // node keeps its own, and the shown scene's entry gets none.
     w->screenCombo->setCurrentIndex(2);
     ASSERT_EQ(w->m_nCurScene, 3);
-    w->m_projectTree->clearSelection();
-    w->projectTreeRoot->child(0)->setSelected(true);
+    chosen->setSelected(true);
+    w->screensBranchShown->child(1)->setSelected(true);
     w->upDatetreeScreenItem();
-    EXPECT_EQ(marked(), Entries{w->screensBranchShown->child(2)});
+    EXPECT_EQ(marked(), Entries{chosen});
+    w->upDatetreeScreenItem();
+    EXPECT_EQ(marked(), Entries{chosen}) << "a second rebuild";
 }
 
 // Every undo or redo leaves the Undo and Redo labels fixed and counts the items of the screen

@@ -15,8 +15,10 @@
 #include "ui_qtreectrlnewscreendlg.h"
 #include "windowinfolder.h"
 #include "mygraphicsview.h"
+#include "mytreewidget.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QFile>
 #include <QFileDialog>
 #include <QGraphicsPixmapItem>
@@ -26,8 +28,10 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QTabWidget>
 #include <QTest>
 #include <QTimer>
+#include <QTreeWidget>
 #include <QTreeWidgetItem>
 
 #include <gtest/gtest.h>
@@ -197,6 +201,31 @@ TEST_F(StartScreenTest, AcceptedWithoutAPictureRemovesTheStartScreen)
         // Without a wanted picture the stored path stays as it was.
         EXPECT_EQ(w->m_pSysParameter->startLogoPicture, c.want ? QString() : picture);
     }
+}
+
+// Taking the start screen away shows the current scene again and nothing more: the screen
+// selector, the tabs and the tree keep what they showed (after the next-screen command they still
+// name the scene shown before it).
+TEST_F(StartScreenTest, RemovingTheStartScreenShowsTheCurrentSceneAndMovesNothingElse)
+{
+    w->m_screenTabs->setCurrentIndex(0);
+    ASSERT_EQ(w->m_nCurScene, 0);
+    w->OnSetTheNextScreen();
+    ASSERT_EQ(w->m_nCurScene, 1);
+    runCommand(true, picture);
+    ASSERT_EQ(w->m_sceneView->scene(), w->startScene);
+    w->m_projectTree->clearSelection();
+    w->tree_clock->setSelected(true);
+    const QString title = w->windowTitle();
+
+    runCommand(false, QString());
+    expectNoStartScreen();
+    EXPECT_EQ(w->m_nCurScene, 1);
+    EXPECT_EQ(w->m_sceneView->scene(), w->m_sceneList.at(1));
+    EXPECT_EQ(w->screenCombo->currentIndex(), 0);
+    EXPECT_EQ(w->m_screenTabs->currentIndex(), 0);
+    EXPECT_EQ(w->m_projectTree->selectedItems(), QList<QTreeWidgetItem *>{w->tree_clock});
+    EXPECT_EQ(w->windowTitle(), title);
 }
 
 TEST_F(StartScreenTest, CancelChangesNothing)
