@@ -1354,7 +1354,6 @@ void MainWindow::newscreen_delete()
         return;
     QTreeWidgetItem *entry = m_projectTree ? m_projectTree->currentItem() : nullptr;
     QTreeWidgetItem *parent = entry ? entry->parent() : nullptr;
-    bool namedFirst = false;
     if (parent && (parent == screensBranchShown || parent == screensBranch)) {
         if (parent->childCount() == 1) {
             QMessageBox box(QMessageBox::Information, pickText("提示", "refer"),
@@ -1364,11 +1363,10 @@ void MainWindow::newscreen_delete()
             runDialog(&box);
             return;
         }
-        namedFirst = m_pProjectSysData && SceneIdentity::labelName(entry->text(0)) == m_pProjectSysData->sFirstScene;
     }
-    // The undo step keeps the setting as it was and gives it back with the screen.
-    if (deleteCurrentScene<DeleteSceneCommand>(this, &MainWindow::deleteScreen) && namedFirst)
-        m_pProjectSysData->sFirstScene.clear();
+    // The removal itself points the start-up screen and the other settings that named the
+    // screen at the first screen, and its undo puts them back.
+    deleteCurrentScene<DeleteSceneCommand>(this, &MainWindow::deleteScreen);
 }
 
 void MainWindow::newswindow_delete()

@@ -154,9 +154,12 @@ bool SceneListEdit::remove()
     QTreeWidgetItem *entry = entries->at(i);
     if (entry && entry->parent())
         entry->parent()->removeChild(entry);
+    QStringList namesBefore;
+    for (const TvnDrawScene *scene : std::as_const(*scenes))
+        namesBefore << (scene ? scene->m_sName : QString());
     scenes->remove(i);
     if (m_kind != 2)
-        saveFirstSceneSetting();
+        repointNamedSettings(namesBefore, i);
 
     saveRefs();
     // Still reads the removed scene's entry at the current index. Jump buttons name screens
@@ -182,15 +185,40 @@ bool SceneListEdit::remove()
     return true;
 }
 
-// The delete command empties the first-screen setting that named the removed screen; the undo
-// that brings the screen back brings the setting back with it.
-void SceneListEdit::saveFirstSceneSetting()
+// A setting that named the removed scene would compile to "no screen" without a word: it
+// leads to the first screen instead, the screen-saver and start-up screens to the first
+// screen proper, as the jump buttons do. The names are matched the way the compile matches
+// them, so exactly the settings that led to the removed scene move.
+void SceneListEdit::repointNamedSettings(const QStringList &namesBefore, int removed)
 {
     MainWindowServices *mw = g_mainServices;
-    if (ProjectSysData *data = mw ? mw->projectData() : nullptr) {
-        m_savedFirstScene = data->sFirstScene;
-        m_haveSavedFirstScene = true;
+    ProjectSysData *data = mw ? mw->projectData() : nullptr;
+    const QVector<TvnDrawScene *> *scenes = mw ? mw->scenes() : nullptr;
+    if (!data || !scenes)
+        return;
+    QString firstScreen, firstScene;
+    for (const TvnDrawScene *scene : *scenes) {
+        if (!scene)
+            continue;
+        if (firstScene.isEmpty() && (scene->m_kind == 0 || scene->m_kind == 1))
+            firstScene = scene->m_sName;
+        if (firstScreen.isEmpty() && scene->m_kind == 0)
+            firstScreen = scene->m_sName;
     }
+    m_savedNames = {data->sFirstScene, data->sScreensaver, data->sThirdScene, data->bitAlarm.sJumpScreens,
+                    data->bitAlarm.sBackScreens};
+    m_haveSavedNames = true;
+    const auto repoint = [&](QString &name, const QString &to) {
+        if (!to.isEmpty() && ProjectSysData::findSceneIndex(namesBefore, name) == removed)
+            name = to;
+    };
+    repoint(data->sFirstScene, firstScreen);
+    repoint(data->sScreensaver, firstScreen);
+    repoint(data->sThirdScene, firstScreen);
+    for (QString &name : data->bitAlarm.sJumpScreens)
+        repoint(name, firstScene);
+    for (QString &name : data->bitAlarm.sBackScreens)
+        repoint(name, firstScene);
 }
 
 QString renumberedSceneLabel(const QString &label)
@@ -244,11 +272,15 @@ void SceneListEdit::reinsert()
         if (saved.first->getScreenRefs() != saved.second)
             saved.first->setScreenRefs(saved.second);
     m_savedScreenRefs.clear();
-    // Only a setting still empty, as the delete left it: one chosen since then stays.
-    if (m_haveSavedFirstScene) {
-        if (ProjectSysData *data = mw->projectData(); data && data->sFirstScene.isEmpty())
-            data->sFirstScene = m_savedFirstScene;
-        m_haveSavedFirstScene = false;
+    if (m_haveSavedNames) {
+        if (ProjectSysData *data = mw->projectData()) {
+            data->sFirstScene = m_savedNames.firstScene;
+            data->sScreensaver = m_savedNames.screensaver;
+            data->sThirdScene = m_savedNames.thirdScene;
+            data->bitAlarm.sJumpScreens = m_savedNames.jumpScreens;
+            data->bitAlarm.sBackScreens = m_savedNames.backScreens;
+        }
+        m_haveSavedNames = false;
     }
     if (m_haveStartRefs) {
         if (SysParameter *sys = mw->sysParam()) {

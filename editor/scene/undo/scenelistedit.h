@@ -62,10 +62,15 @@ private:
     QList<QPair<QItemGroup *, QStringList>> m_savedScreenRefs; // scene names items keep in their records
     qint8 m_startRefs[3] = {0, 0, 0};
     bool m_haveStartRefs = false;
-    // The first-screen setting as it was before the removal: the delete command may empty it.
-    QString m_savedFirstScene;
-    bool m_haveSavedFirstScene = false;
-    void saveFirstSceneSetting();
+    // The project settings that name scenes, as they were before a removal rewrote them.
+    struct NamedSettings
+    {
+        QString firstScene, screensaver, thirdScene;
+        QVector<QString> jumpScreens, backScreens;
+    };
+    NamedSettings m_savedNames;
+    bool m_haveSavedNames = false;
+    void repointNamedSettings(const QStringList &namesBefore, int removed);
 };
 
 #endif

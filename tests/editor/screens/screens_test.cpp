@@ -307,7 +307,7 @@ TEST_F(ScreensTest, CancelAndDeclineChangeNothing)
     w->m_projectTree->setCurrentItem(w->screensBranchShown->child(1));
     w->newscreen_delete();
     EXPECT_EQ(sceneNames(), QStringList{u("Main")});
-    EXPECT_EQ(w->m_pProjectSysData->sFirstScene, QString()) << "the first-screen setting named it";
+    EXPECT_EQ(w->m_pProjectSysData->sFirstScene, u("Main")) << "the first-screen setting named it";
 
     // The last screen stays, with its message.
     messages.clear();
@@ -456,48 +456,44 @@ TEST_F(ScreensTest, DeleteLeavesEveryOtherReferenceOnItsScreenAndUndoPutsThemBac
     expectInStep();
 }
 
-// Deleting the screen that the first-screen setting names (the same name, letter case
-// included) empties that setting and no other; the undo that brings the screen back brings the
-// setting back, and a redo leaves it as it is. The other settings that name screens are not the
-// delete's to change.
-TEST_F(ScreensTest, DeletingTheFirstScreenEmptiesItsSettingAndUndoGivesItBack)
+// The settings that name a deleted screen lead to the first screen, as the jump buttons do,
+// so the compile finds a screen for each; a window is no start-up or screen-saver screen.
+// Undo gives every setting back its name; a redo takes the same road again.
+TEST_F(ScreensTest, DeletingAScreenLeadsTheSettingsThatNamedItToTheFirstScreenAndUndoPutsThemBack)
 {
     newWindow(u("Pop"));
     newScreen(u("A"));
     newScreen(u("B"));
     ProjectSysData *data = w->m_pProjectSysData;
+    data->sFirstScene = u("b"); // the compile matches names without regard to case
     data->sScreensaver = data->sThirdScene = u("B");
     data->bitAlarm.nReadLen = 3;
     data->bitAlarm.sJumpScreens = {u("B"), u("A"), u("未使用")};
     data->bitAlarm.sBackScreens = {u("Pop"), u("B"), u("B")};
-    struct Case {
-        const char *first;
-        const char *after;
-    } const cases[] = {{"B", ""}, {"b", "b"}, {"A", "A"}};
-    for (const Case &c : cases) {
-        SCOPED_TRACE(c.first);
-        data->sFirstScene = u(c.first);
-        const ProjectSysData before = *data;
-        const int b = int(sceneNames().indexOf(u("B")));
-        ASSERT_GE(b, 0);
-        w->m_nCurScene = b;
-        w->m_projectTree->setCurrentItem(w->screensBranchShown->child(1));
-        answer = u("是");
-        w->newscreen_delete();
-        ASSERT_EQ(sceneNames(), (QStringList{u("Pop"), u("A")}));
-        ProjectSysData expected = before;
-        expected.sFirstScene = u(c.after);
-        EXPECT_TRUE(*data == expected) << data->sFirstScene.toStdString();
+    const ProjectSysData before = *data;
+    const int b = int(sceneNames().indexOf(u("B")));
+    ASSERT_GE(b, 0);
+    w->m_nCurScene = b;
+    w->m_projectTree->setCurrentItem(w->screensBranchShown->child(1));
+    answer = u("是");
+    w->newscreen_delete();
+    ASSERT_EQ(sceneNames(), (QStringList{u("Pop"), u("A")}));
+    EXPECT_EQ(data->sFirstScene, u("A"));
+    EXPECT_EQ(data->sScreensaver, u("A"));
+    EXPECT_EQ(data->sThirdScene, u("A"));
+    EXPECT_EQ(data->bitAlarm.sJumpScreens, (QVector<QString>{u("Pop"), u("A"), u("未使用")}));
+    EXPECT_EQ(data->bitAlarm.sBackScreens, (QVector<QString>{u("Pop"), u("Pop"), u("Pop")}));
+    for (const QString &name : {data->sFirstScene, data->sScreensaver, data->sThirdScene})
+        EXPECT_GE(ProjectSysData::findSceneIndex(sceneNames(), name), 0) << name.toStdString();
 
-        w->m_pUndoStack->undo();
-        ASSERT_EQ(sceneNames(), (QStringList{u("Pop"), u("A"), u("B")}));
-        EXPECT_TRUE(*data == before) << data->sFirstScene.toStdString();
-        w->m_pUndoStack->redo();
-        EXPECT_TRUE(*data == before) << "a redo leaves the settings";
-        w->m_pUndoStack->undo();
-        EXPECT_TRUE(*data == before);
-        expectInStep();
-    }
+    w->m_pUndoStack->undo();
+    EXPECT_TRUE(*data == before);
+    w->m_pUndoStack->redo();
+    EXPECT_EQ(data->sScreensaver, u("A"));
+    EXPECT_EQ(data->bitAlarm.sJumpScreens.value(0), u("Pop"));
+    w->m_pUndoStack->undo();
+    EXPECT_TRUE(*data == before);
+    expectInStep();
 }
 
 TEST_F(ScreensTest, RemovingTheFirstSceneLeadsItsReferencesToTheNextScreen)
