@@ -102,7 +102,7 @@ int QHistoryDataShowAttr::gridTextLayout() const
     return m_extraFlag ? GridTextsLineOnlyFirst : GridTextsPlain;
 }
 
-void QHistoryDataShowAttr::fitLanguages(int, int languageCount)
+void QHistoryDataShowAttr::fitLanguages(int languageCount)
 {
     const int count = qMax(0, languageCount);
     if (m_lanTitles.size() == count && m_lanColumns.size() == count)
@@ -163,7 +163,7 @@ void QHistoryDataShowAttr::changeLanguage(int language)
 {
     if (openedVersion() < kSwitchFrom)
         return;
-    fitLanguages(1, projectLanguageCount());
+    fitLanguages(projectLanguageCount());
     // A language the project no longer has shows the first one.
     if (language < 0 || language >= m_lanTitles.size())
         language = 0;
@@ -327,7 +327,7 @@ void QHistoryDataShowAttr::load(QDataStream &stream)
         // both lists by one language.
         const qsizetype languages = qMax(m_lanTitles.size(), m_lanColumns.size());
         if (stream.status() == QDataStream::Ok && languages > 0)
-            fitLanguages(1, int(languages));
+            fitLanguages(int(languages));
     }
     if (stream.status() != QDataStream::Ok)
         return;

@@ -213,12 +213,12 @@ TEST(HisDataItemLanguages, FittingTheListsToTheLanguageCount)
 {
     auto window = hisDataWindow(2, 2);
     QHistoryDataShowAttr item;
-    item.fitLanguages(1, 2);
+    item.fitLanguages(2);
     item.m_lanColumns[0].columns[0].name = QStringLiteral("kept");
-    item.fitLanguages(1, 1);
+    item.fitLanguages(1);
     ASSERT_EQ(item.m_lanTitles.size(), 1);
     ASSERT_EQ(item.m_lanColumns.size(), 1);
-    item.fitLanguages(1, 3);
+    item.fitLanguages(3);
     ASSERT_EQ(item.m_lanTitles.size(), 3);
     ASSERT_EQ(item.m_lanColumns.size(), 3);
     EXPECT_EQ(item.m_lanColumns[0].columns[0].name, QStringLiteral("kept"));
@@ -235,7 +235,7 @@ TEST(HisDataItemTexts, TheTextTableAndItsEdits)
 {
     auto window = hisDataWindow(2, 4);
     QHistoryDataShowAttr item;
-    item.fitLanguages(1, 2);
+    item.fitLanguages(2);
     item.m_lanTitles[1].indexTitle = QStringLiteral("No.");
     const ItemTextRecord table = item.getLanTexts();
     ASSERT_EQ(table.texts.size(), 14);
