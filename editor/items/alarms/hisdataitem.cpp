@@ -8,9 +8,11 @@
 #include "itemdatakey.h"
 #include "language.h"
 #include "mainwindowservices.h"
+#include "projectrecords.h"
 #include "projectsysdata.h"
 #include "qsimpletextitem.h"
 #include "streamlists.h"
+#include "sysparameter.h"
 
 namespace {
 
@@ -30,6 +32,14 @@ int streamVersion()
 int openedVersion()
 {
     return g_mainServices ? g_mainServices->openedFileVersion() : PROJECT_FILE_VERSION;
+}
+
+// The language count the switch fits the lists to, the one the compiler renders the display's
+// languages by.
+int switchLanguageCount()
+{
+    const SysParameter *sys = g_projectRecords ? g_projectRecords->sysParam() : nullptr;
+    return sys ? sys->model.languageCount : 1;
 }
 
 QString inObject(const char *text)
@@ -163,7 +173,7 @@ void QHistoryDataShowAttr::changeLanguage(int language)
 {
     if (openedVersion() < kSwitchFrom)
         return;
-    fitLanguages(projectLanguageCount());
+    fitLanguages(switchLanguageCount());
     // A language the project no longer has shows the first one.
     if (language < 0 || language >= m_lanTitles.size())
         language = 0;

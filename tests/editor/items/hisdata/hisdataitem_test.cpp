@@ -203,10 +203,22 @@ TEST(HisDataItemLanguages, TheSwitchFillsTheTitleTextsInOrder)
     item->changeLanguage(7);
     EXPECT_EQ(item->m_curLanguage, 0);
     EXPECT_EQ(titleText(item.get(), QStringLiteral("Text2")), QStringLiteral("CH0"));
-    window->m_nOpenedFileVersion = 110;
-    item->changeLanguage(1);
-    EXPECT_EQ(item->m_curLanguage, 0);
+    // The lists are fitted to the project's language count, the one the compiler renders by,
+    // not to the number of language names.
+    window->m_pSysParameter->model.languageCount = 3;
+    item->changeLanguage(2);
+    EXPECT_EQ(item->m_curLanguage, 2);
+    EXPECT_EQ(item->m_lanTitles.size(), 3);
+    EXPECT_EQ(item->m_lanColumns.size(), 3);
     EXPECT_EQ(titleText(item.get(), QStringLiteral("Text0")), QStringLiteral("时间"));
+    window->m_pSysParameter->model.languageCount = 2;
+    item->changeLanguage(1);
+    EXPECT_EQ(item->m_lanTitles.size(), 2);
+    EXPECT_EQ(titleText(item.get(), QStringLiteral("Text0")), QStringLiteral("Zeit"));
+    window->m_nOpenedFileVersion = 110;
+    item->changeLanguage(0);
+    EXPECT_EQ(item->m_curLanguage, 1);
+    EXPECT_EQ(titleText(item.get(), QStringLiteral("Text0")), QStringLiteral("Zeit"));
 }
 
 TEST(HisDataItemLanguages, FittingTheListsToTheLanguageCount)
