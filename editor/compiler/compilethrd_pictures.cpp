@@ -249,7 +249,7 @@ void CompileThrd::renderScreenItems(int screenIndex)
             item->setLanguageCount(lang.count);
         // The history data display is fitted here and by its language switch, never by a paste.
         if (auto *table = kind == KIND_HIS_DATA ? dynamic_cast<QHistoryDataShowAttr *>(item) : nullptr)
-            table->fitLanguages(1, lang.count);
+            table->fitLanguages(lang.count);
         // A GIF that cannot be read fails the compile; its item keeps its index, without pictures.
         if (auto *gif = kind == KIND_GIF ? dynamic_cast<QStaticPictureItem *>(item) : nullptr;
             gif && gif->checkGifFrames() < 0) {

@@ -76,48 +76,8 @@ bool TableGrid::normalise(QVector<double> &edges, double size)
     return true;
 }
 
-namespace {
-
-// The widths of n columns: those whose least width is more than the equal width get it, the
-// others share what is left equally in whole units (a column the share would leave too narrow
-// gets its least width as well); all equal when that leaves them nothing.
-QVector<double> columnWidths(int n, double columnWidth, const QVector<double> &leastWidths)
-{
-    const auto least = [&leastWidths](int i) { return i < leastWidths.size() ? leastWidths.at(i) : 0.0; };
-    QVector<bool> sized(n, false);
-    double share = columnWidth;
-    for (bool grew = true; grew;) {
-        grew = false;
-        double taken = 0;
-        int others = 0;
-        for (int i = 0; i < n; ++i) {
-            if (!sized[i] && least(i) > share) {
-                sized[i] = true;
-                grew = true;
-            }
-            if (sized[i])
-                taken += least(i);
-            else
-                ++others;
-        }
-        if (!grew)
-            break;
-        const double left = TableGrid::kTableWidth - taken;
-        share = others > 0 ? double(int(left) / others) : 0;
-        if (left < 0 || (others > 0 && share < 1))
-            return QVector<double>(n, columnWidth);
-    }
-    QVector<double> widths(n, share);
-    for (int i = 0; i < n; ++i)
-        if (sized[i])
-            widths[i] = least(i);
-    return widths;
-}
-
-} // namespace
-
 TableGrid::Edges TableGrid::chooseEdges(QVector<double> &columns, QVector<double> &rows, int n, int rowCount,
-                                        double tableHeight, double columnWidth, const QVector<double> &leastWidths)
+                                        double tableHeight, double columnWidth)
 {
     Edges e;
     e.columnWidth = columnWidth;
@@ -125,9 +85,8 @@ TableGrid::Edges TableGrid::chooseEdges(QVector<double> &columns, QVector<double
                && normalise(rows, tableHeight);
     e.x.resize(n + 1);
     e.y.resize(rowCount + 2);
-    const QVector<double> widths = e.reused ? QVector<double>() : columnWidths(n, columnWidth, leastWidths);
     for (int i = 0; i <= n; ++i)
-        e.x[i] = e.reused ? columns.at(i) : (i == 0 ? 0.0 : e.x[i - 1] + widths.at(i - 1));
+        e.x[i] = e.reused ? columns.at(i) : columnWidth * i;
     for (int j = 0; j <= rowCount + 1; ++j)
         e.y[j] = e.reused ? rows.at(j) : kRowHeight * j;
     return e;

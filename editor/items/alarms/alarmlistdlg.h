@@ -35,10 +35,7 @@ QLineItem *gridLine(const QPointF &from, const QPointF &to, const QString &name,
 // The column edges x[0] .. x[n] and row edges y[0] .. y[rows + 1] (the title row first) of a
 // new table of n columns `columnWidth` wide and `rows` data rows: the edited table's edges
 // stretched over the new table while it had as many columns and rows and they span something
-// (the lists are stretched in place), else the equal grid. On the equal grid a column that
-// `leastWidths` gives more room than `columnWidth` (the panel's text of that column needs it)
-// takes that room and the other columns share the rest equally, in whole units; when the
-// table cannot give every such column its room the grid stays equal.
+// (the lists are stretched in place), else the equal grid.
 struct Edges {
     bool reused = false;
     double columnWidth = 0;
@@ -50,7 +47,7 @@ struct Edges {
     double height(int row) const;
 };
 Edges chooseEdges(QVector<double> &columns, QVector<double> &rows, int n, int rowCount, double tableHeight,
-                  double columnWidth, const QVector<double> &leastWidths = {});
+                  double columnWidth);
 } // namespace TableGrid
 
 // The property dialog of the alarm display (kind 1) and of the history alarm display (any

@@ -8,9 +8,11 @@
 #include "itemdatakey.h"
 #include "language.h"
 #include "mainwindowservices.h"
+#include "projectrecords.h"
 #include "projectsysdata.h"
 #include "qsimpletextitem.h"
 #include "streamlists.h"
+#include "sysparameter.h"
 
 namespace {
 
@@ -30,6 +32,14 @@ int streamVersion()
 int openedVersion()
 {
     return g_mainServices ? g_mainServices->openedFileVersion() : PROJECT_FILE_VERSION;
+}
+
+// The language count the switch fits the lists to, the one the compiler renders the display's
+// languages by.
+int switchLanguageCount()
+{
+    const SysParameter *sys = g_projectRecords ? g_projectRecords->sysParam() : nullptr;
+    return sys ? sys->model.languageCount : 1;
 }
 
 QString inObject(const char *text)
@@ -102,7 +112,7 @@ int QHistoryDataShowAttr::gridTextLayout() const
     return m_extraFlag ? GridTextsLineOnlyFirst : GridTextsPlain;
 }
 
-void QHistoryDataShowAttr::fitLanguages(int, int languageCount)
+void QHistoryDataShowAttr::fitLanguages(int languageCount)
 {
     const int count = qMax(0, languageCount);
     if (m_lanTitles.size() == count && m_lanColumns.size() == count)
@@ -163,7 +173,7 @@ void QHistoryDataShowAttr::changeLanguage(int language)
 {
     if (openedVersion() < kSwitchFrom)
         return;
-    fitLanguages(1, projectLanguageCount());
+    fitLanguages(switchLanguageCount());
     // A language the project no longer has shows the first one.
     if (language < 0 || language >= m_lanTitles.size())
         language = 0;
@@ -327,7 +337,7 @@ void QHistoryDataShowAttr::load(QDataStream &stream)
         // both lists by one language.
         const qsizetype languages = qMax(m_lanTitles.size(), m_lanColumns.size());
         if (stream.status() == QDataStream::Ok && languages > 0)
-            fitLanguages(1, int(languages));
+            fitLanguages(int(languages));
     }
     if (stream.status() != QDataStream::Ok)
         return;

@@ -68,9 +68,9 @@ public:
 
     // The 640 bytes of the item's record at its index among the screen's compiled items.
     bool buildRecord(QByteArray &record, const ItemCompileContext &context, int itemIndex, QStringList *errors);
-    // Fits the title entries and column lists to the language count (the state count is not
-    // used): surplus entries go from the end, new ones get the defaults and the channel names.
-    void fitLanguages(int stateCount, int languageCount);
+    // Fits the title entries and column lists to the language count: surplus entries go from
+    // the end, new ones get the defaults and the channel names.
+    void fitLanguages(int languageCount);
     // Rebuilds the per-language data of a project opened from a file before version 112.
     void upgradeOldTitles();
 

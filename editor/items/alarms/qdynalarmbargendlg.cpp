@@ -7,6 +7,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+#include <iterator>
+
 #include "alarmbar.h"
 #include "colortext.h"
 #include "dialogcombos.h"
@@ -97,7 +99,9 @@ void QDynAlarmBarGenDlg::initData(AlarmBar *bar)
     showColor(ui->BG_Color, m_backColor);
     showColor(ui->Text_Color, m_textColor);
     ui->Pattern->setCurrentIndex(m_nPattern);
-    selectListedText(ui->FontSize, QString::number(m_nFontSize));
+    // A size the list lacks selects nothing, and OK then stores 0.
+    ui->FontSize->setCurrentIndex(
+        ui->FontSize->findText(QString::number(m_nFontSize), Qt::MatchExactly | Qt::MatchCaseSensitive));
     // The box shows the speed within its range, and OK stores what it shows.
     ui->Speed->setValue(m_nSpeed);
     // A stored choice no button has leaves the group unchecked, and OK stores none (-1).
@@ -224,15 +228,14 @@ void QDynAlarmBarGenDlg::on_FontSize_currentIndexChanged(int index)
 {
     if (!m_bInit || !m_pModifier)
         return;
-    // The entries are the sizes themselves, a stored size the list lacked among them.
-    const int size = index >= 0 ? ui->FontSize->itemText(index).toInt() : 0;
+    static const int kSizes[] = {12, 16, 24, 48, 64, 96, 192};
+    const int size = index >= 0 && index < int(std::size(kSizes)) ? kSizes[index] : 0;
     m_pModifier->setChildProperty(QStringLiteral("mText.FontSize"), size);
 }
 
 void QDynAlarmBarGenDlg::on_Pattern_currentIndexChanged(int index)
 {
-    // Selecting nothing (a stored pattern the list lacks) leaves the bar's pattern as it is.
-    if (!m_bInit || !m_pModifier || index < 0)
+    if (!m_bInit || !m_pModifier)
         return;
     m_pModifier->setChildProperty(QStringLiteral("mBackRect.Pattern"), index);
     const int framePattern = index != 0 ? 1 : 0;

@@ -118,16 +118,7 @@ void QHistoryDataShow::buildTable()
     // The edited table's proportions are kept while its columns and rows stay as many; edges
     // that span nothing give the equal grid.
     const double w = n > 0 ? double(int(kTableWidth) / n) : 0;
-    // The panel writes each sample's time as 8 characters and its date as 10, centred in their
-    // columns, in its 16-pixel font of 8 pixels a character: a column narrower than its text
-    // ran the time into the date. Only such a column gets its text's room; one that holds its
-    // stamp keeps the equal grid.
-    QVector<double> least;
-    if (item->m_showTime)
-        least << 8 * 8;
-    if (item->m_showDate)
-        least << 10 * 8;
-    const TableGrid::Edges grid = TableGrid::chooseEdges(m_vLinePos, m_hLinePos, n, rows, h, w, least);
+    const TableGrid::Edges grid = TableGrid::chooseEdges(m_vLinePos, m_hLinePos, n, rows, h, w);
     const QVector<double> &x = grid.x;
     const QVector<double> &y = grid.y;
 

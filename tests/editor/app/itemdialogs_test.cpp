@@ -971,9 +971,10 @@ TEST_F(ItemDialogsTest, AnEditedItemKeepsAStoredSizeItsDialogsListLacksAndStores
         {"numeric display font size place", "createvalue",
          [](QGraphicsItem *item) { static_cast<DataDisplayItem *>(item)->m_numeric.nFontSizeIndex = 12; },
          [](QGraphicsItem *item) { return int(static_cast<DataDisplayItem *>(item)->m_numeric.nFontSizeIndex); }, 12, -1},
+        // The alarm bar's size list shows no entry for it, and stores the 0 of none.
         {"alarm bar font size", "createdynalarmbar",
          [](QGraphicsItem *item) { static_cast<AlarmBar *>(item)->m_nFontSize = 13; },
-         [](QGraphicsItem *item) { return int(static_cast<AlarmBar *>(item)->m_nFontSize); }, 13, 13},
+         [](QGraphicsItem *item) { return int(static_cast<AlarmBar *>(item)->m_nFontSize); }, 13, 0},
         {"alarm display font size", "createalarmcontroldlg",
          [](QGraphicsItem *item) {
              // The titles of every language carry the one size.

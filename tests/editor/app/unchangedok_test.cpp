@@ -940,6 +940,8 @@ TEST_F(UnchangedOkTest, AReopenedProjectsItemsOkdUnchangedAndItsSaveKeepTheFiles
         SCOPED_TRACE(english ? "English" : "Chinese");
         g_bEnglish = english;
         openProjectWithDataLog();
+        // One language, counted as the New command's language step counts it.
+        w->m_pSysParameter->model.languageCount = 1;
         screen = makeScene(0, QStringLiteral("Main"), false);
         screen->setParent(w);
         w->m_sceneList = {screen};

@@ -71,7 +71,7 @@ void languageHistoryData(QVisableItem *item)
 {
     auto *h = dynamic_cast<QHistoryDataShowAttr *>(item);
     ASSERT_NE(h, nullptr);
-    h->fitLanguages(1, 2);
+    h->fitLanguages(2);
     h->m_lanTitles[1].timeTitle = QStringLiteral("Zeit");
     h->m_lanTitles[1].dateTitle = QStringLiteral("Datum");
     h->m_lanTitles[1].fontSize = 28;

@@ -322,8 +322,7 @@ TEST(AlarmBarDialog, EditedBarReopensAndConfirmsUnchanged)
         int fontSize;
         int shownIndex;
     };
-    // A size the list does not hold is shown after the five it has and kept as it was.
-    for (const Case &c : {Case{64, 4}, Case{12, 0}, Case{20, 5}}) {
+    for (const Case &c : {Case{64, 4}, Case{12, 0}}) {
         SCOPED_TRACE(c.fontSize);
         std::unique_ptr<AlarmBar> edited(dialogBar());
         giveDistinctValues(*edited);
@@ -358,6 +357,30 @@ TEST(AlarmBarDialog, EditedBarReopensAndConfirmsUnchanged)
         // The dialogs never touched the edited bar.
         EXPECT_EQ(storedForm(edited.get()), before);
     }
+}
+
+// A stored font size or pattern the lists do not hold selects no entry: the preview's text is
+// given size 0, which no font takes, so it keeps the size it showed, and its fill gets the
+// pattern -1 (the frame pattern 1); OK stores what the page shows, size 0 and pattern -1.
+TEST(AlarmBarDialog, UnlistedSizeAndPatternShowNoEntryAndStoreIt)
+{
+    auto window = projectWindow(1);
+    std::unique_ptr<AlarmBar> edited(dialogBar());
+    edited->m_nFontSize = 20;
+    edited->m_nPattern = 20;
+    AlarmbarDlg dialog(edited.get(), window.get());
+    QDynAlarmBarGenDlg *page = dialog.m_pGenDlg;
+    EXPECT_EQ(page->ui->FontSize->currentIndex(), -1);
+    EXPECT_EQ(page->ui->FontSize->count(), 5);
+    EXPECT_EQ(page->ui->Pattern->currentIndex(), -1);
+    AlarmBar *bar = workingBar(dialog);
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(namedText(bar, QStringLiteral("mText"))->getFont().pixelSize(), 16);
+    EXPECT_EQ(namedRect(bar, "mBackRect")->getPattern(), -1);
+    EXPECT_EQ(namedRect(bar, "mFramRect")->getPattern(), 1);
+    dialog.accept();
+    EXPECT_EQ(bar->m_nFontSize, 0);
+    EXPECT_EQ(bar->m_nPattern, -1);
 }
 
 TEST(AlarmBarDialog, CancelAndRefusedAddressStoreNothing)

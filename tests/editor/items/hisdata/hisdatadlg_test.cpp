@@ -49,7 +49,7 @@ QHistoryDataShowAttr *editedGrid(const QVector<double> &columns, const QVector<d
     item->m_rowCount = qint16(rows);
     item->m_showTime = item->m_showDate = true;
     item->m_columnShown = {true, false};
-    item->fitLanguages(1, 1);
+    item->fitLanguages(1);
     return item;
 }
 
@@ -270,17 +270,14 @@ TEST(HisDataTable, TheTablesOkBuilds)
         bool hLines, vLines;
         int n;
         double w;
-        // The column edges when they are not the equal grid of w.
-        QVector<double> edges = {};
     } cases[] = {
         {"four columns of 120", 5, true, true, 2, true, true, 4, 120},
-        // The equal width of 68 holds the panel's time (8 characters of 8 pixels) but not its
-        // date (10): the date gets its 80 and the other columns share the rest.
-        {"seven columns", 5, true, true, 5, true, true, 7, 68, {0, 66, 146, 212, 278, 344, 410, 476}},
+        // Every column is as wide as the others, the time and date columns too: the seventh
+        // ends at 476, short of the frame.
+        {"seven columns", 5, true, true, 5, true, true, 7, 68},
         {"seven columns without the date", 5, true, false, 6, true, true, 7, 68},
-        {"seven columns without the time", 5, false, true, 6, true, true, 7, 68, {0, 80, 146, 212, 278, 344, 410, 476}},
-        // Eight columns of 60 hold neither: the time gets 64, the date 80, the rest 56 each.
-        {"eight columns", 5, true, true, 6, true, true, 8, 60, {0, 64, 144, 200, 256, 312, 368, 424, 480}},
+        {"seven columns without the time", 5, false, true, 6, true, true, 7, 68},
+        {"eight columns", 5, true, true, 6, true, true, 8, 60},
         {"seven data columns", 5, false, false, 7, true, true, 7, 68},
         {"vertical grid off", 5, true, true, 2, true, false, 4, 120},
         {"horizontal grid off", 5, true, true, 2, false, true, 4, 120},
@@ -324,8 +321,8 @@ TEST(HisDataTable, TheTablesOkBuilds)
             titles << QStringLiteral("日期");
         for (int i = 0; i < c.dataShown; ++i)
             titles << QStringLiteral("CH%1").arg(i);
-        const auto edge = [&c](int i) { return c.edges.isEmpty() ? i * c.w : c.edges.at(i); };
-        const auto width = [&](int i) { return edge(i + 1) - edge(i); };
+        const auto edge = [&c](int i) { return i * c.w; };
+        const auto width = [&c](int) { return c.w; };
         for (int i = 0; i < c.n; ++i) {
             EXPECT_EQ(partRect(item.get(), QStringLiteral("Text%1").arg(i)), QRectF(edge(i), 0, width(i), 25)) << i;
             EXPECT_EQ(textOf(item.get(), QStringLiteral("Text%1").arg(i)), titles.at(i)) << i;

@@ -203,22 +203,34 @@ TEST(HisDataItemLanguages, TheSwitchFillsTheTitleTextsInOrder)
     item->changeLanguage(7);
     EXPECT_EQ(item->m_curLanguage, 0);
     EXPECT_EQ(titleText(item.get(), QStringLiteral("Text2")), QStringLiteral("CH0"));
-    window->m_nOpenedFileVersion = 110;
-    item->changeLanguage(1);
-    EXPECT_EQ(item->m_curLanguage, 0);
+    // The lists are fitted to the project's language count, the one the compiler renders by,
+    // not to the number of language names.
+    window->m_pSysParameter->model.languageCount = 3;
+    item->changeLanguage(2);
+    EXPECT_EQ(item->m_curLanguage, 2);
+    EXPECT_EQ(item->m_lanTitles.size(), 3);
+    EXPECT_EQ(item->m_lanColumns.size(), 3);
     EXPECT_EQ(titleText(item.get(), QStringLiteral("Text0")), QStringLiteral("时间"));
+    window->m_pSysParameter->model.languageCount = 2;
+    item->changeLanguage(1);
+    EXPECT_EQ(item->m_lanTitles.size(), 2);
+    EXPECT_EQ(titleText(item.get(), QStringLiteral("Text0")), QStringLiteral("Zeit"));
+    window->m_nOpenedFileVersion = 110;
+    item->changeLanguage(0);
+    EXPECT_EQ(item->m_curLanguage, 1);
+    EXPECT_EQ(titleText(item.get(), QStringLiteral("Text0")), QStringLiteral("Zeit"));
 }
 
 TEST(HisDataItemLanguages, FittingTheListsToTheLanguageCount)
 {
     auto window = hisDataWindow(2, 2);
     QHistoryDataShowAttr item;
-    item.fitLanguages(1, 2);
+    item.fitLanguages(2);
     item.m_lanColumns[0].columns[0].name = QStringLiteral("kept");
-    item.fitLanguages(1, 1);
+    item.fitLanguages(1);
     ASSERT_EQ(item.m_lanTitles.size(), 1);
     ASSERT_EQ(item.m_lanColumns.size(), 1);
-    item.fitLanguages(1, 3);
+    item.fitLanguages(3);
     ASSERT_EQ(item.m_lanTitles.size(), 3);
     ASSERT_EQ(item.m_lanColumns.size(), 3);
     EXPECT_EQ(item.m_lanColumns[0].columns[0].name, QStringLiteral("kept"));
@@ -235,7 +247,7 @@ TEST(HisDataItemTexts, TheTextTableAndItsEdits)
 {
     auto window = hisDataWindow(2, 4);
     QHistoryDataShowAttr item;
-    item.fitLanguages(1, 2);
+    item.fitLanguages(2);
     item.m_lanTitles[1].indexTitle = QStringLiteral("No.");
     const ItemTextRecord table = item.getLanTexts();
     ASSERT_EQ(table.texts.size(), 14);

@@ -155,7 +155,7 @@ TEST(HisDataInTheSimulator, TheCompileFitsTheListsToTheProjectsLanguagesAPasteDo
     prepareProject(f);
     QHistoryDataShowAttr *display = placeDisplay(f.screenA, 5, QPointF(0, 20));
     ASSERT_NE(display, nullptr);
-    display->fitLanguages(1, 3);
+    display->fitLanguages(3);
     display->m_lanColumns[0].columns[0].name = QStringLiteral("kept");
 
     display->setLanguageCount(2);
