@@ -24,16 +24,6 @@ public:
     bool m_bInit = false;
     int m_nShowMode = 0; // 0 all scenes, 1 the scene chosen in m_sheetcmb
 
-    // Where each row leads.
-    struct RowLink {
-        QGraphicsItem *item = nullptr;
-        int sceneIndex = 0;
-    };
-    QMap<int, RowLink> m_rowLinks;
-
-    QString controlName(QGraphicsItem *item) const;
-    int countKindItems(int sceneIndex, QGraphicsItem *item, const QString &name) const;
-
 public slots:
     void on_m_table_cellClicked(int row, int column);
     void on_m_table_cellDoubleClicked(int row, int column);
@@ -43,7 +33,17 @@ public slots:
 
 private:
     void fillTable();
+    QString controlName(QGraphicsItem *item) const;
+    int countKindItems(int sceneIndex, QGraphicsItem *item, const QString &name) const;
     void setShowTypeVisible(bool visible);
+
+    // Where each row leads: kept here rather than in the window's map, which the output pane's
+    // rows lead through.
+    struct RowLink {
+        QGraphicsItem *item = nullptr;
+        int sceneIndex = 0;
+    };
+    QMap<int, RowLink> m_rowLinks;
 };
 
 #endif

@@ -237,10 +237,8 @@ bool ColorButton::insidePopup(const QPoint &globalPos) const
     const QMenu *popup = menu();
     if (!popup)
         return false;
-    const QRect frame = popup->frameGeometry();
-    // Edges count as inside.
-    return globalPos.x() >= frame.left() && globalPos.x() <= frame.right() + 1 && globalPos.y() >= frame.top()
-           && globalPos.y() <= frame.bottom() + 1;
+    // The frame's edge pixels count as inside; the pixel beside the frame is the screen's.
+    return popup->frameGeometry().contains(globalPos);
 }
 
 bool ColorButton::eventFilter(QObject *watched, QEvent *event)

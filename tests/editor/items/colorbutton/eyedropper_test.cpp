@@ -164,4 +164,55 @@ OWN_X_SERVER_TEST(kChildFlag, ColorButtonEyedropperOnX, APaletteCellNamesItsColo
     EXPECT_EQ(target.presses, 0);
 }
 
+// The popup's frame ends at its last pixel: the pixel beside it is the screen's, read as the
+// pointer reaches it, while the frame's own last column and row still count as the popup.
+OWN_X_SERVER_TEST(kChildFlag, ColorButtonEyedropperOnX, TheFrameEndsAtItsLastPixel)
+{
+    // The plain colour lies behind the whole screen, so every pixel beside the popup shows it.
+    ASSERT_TRUE(stage(QColor(0x22, 0x88, 0xdd), QRect(0, 0, 800, 600)));
+    auto *name = button.findChild<QLineEdit *>(QStringLiteral("ColorName"));
+    ASSERT_TRUE(name);
+    QToolButton *red = nullptr;
+    for (QToolButton *tool : button.menu()->findChildren<QToolButton *>()) {
+        if (tool->defaultAction() && tool->defaultAction()->data().value<QColor>() == ColorButton::standardColor(2, 6))
+            red = tool;
+    }
+    ASSERT_TRUE(red);
+
+    QMenu *popup = button.menu();
+    popup->popup(button.mapToGlobal(QPoint(0, button.height())));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(popup));
+    const QRect frame = popup->frameGeometry();
+    ASSERT_LT(frame.right() + 60, 800);
+    ASSERT_LT(frame.bottom() + 60, 600);
+
+    struct Case {
+        const char *where;
+        QPoint at;
+        bool screen; // whether the pixel is the screen's rather than the popup's
+    } cases[] = {
+        {"last column", QPoint(frame.right(), frame.center().y()), false},
+        {"last row", QPoint(frame.center().x(), frame.bottom()), false},
+        {"beside the last column", QPoint(frame.right() + 1, frame.center().y()), true},
+        {"below the last row", QPoint(frame.center().x(), frame.bottom() + 1), true},
+    };
+    // Each case comes in from the other side of the edge, so the pointer's shape tells that the
+    // move has been handled: the arrow over the popup, the dropper over the screen.
+    const QPoint farOutside(frame.right() + 60, frame.bottom() + 60);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.where);
+        const QString before = c.screen ? QStringLiteral("#ff0000") : QStringLiteral("#2288dd");
+        QCursor::setPos(c.screen ? red->mapToGlobal(red->rect().center()) : farOutside);
+        ASSERT_EQ(fieldReads(name, before), before);
+        QCursor::setPos(c.at);
+        const Qt::CursorShape shape = c.screen ? Qt::BitmapCursor : Qt::ArrowCursor;
+        EXPECT_TRUE(eventually([shape] {
+            return QApplication::overrideCursor() && QApplication::overrideCursor()->shape() == shape;
+        }));
+        EXPECT_EQ(fieldReads(name, QStringLiteral("#2288dd")), QStringLiteral("#2288dd"));
+    }
+    ASSERT_TRUE(OwnXServer::xdotool({QStringLiteral("key"), QStringLiteral("Escape")}));
+    ASSERT_TRUE(eventually([popup] { return !popup->isVisible(); }));
+}
+
 } // namespace

@@ -1,3 +1,5 @@
+#include "msgoutput.h"
+#include "mygraphicsview.h"
 #include "qitemgroup.h"
 #include "qrectbasicitem.h"
 #include "qrectitem.h"
@@ -194,6 +196,61 @@ TEST_F(UsageListTest, AClickTakesTheTabOfTheScenesOwnNameMatchedWithItsCase)
     EXPECT_EQ(window->m_screenTabs->currentIndex(), 0);
     EXPECT_EQ(window->m_nCurScene, 0);
     EXPECT_TRUE(upperItem->isSelected());
+}
+
+// A project read from a file can hold two scenes of one name: a row leads to its item's own
+// scene, shown and counted there, though the tab bar can only find the first of that name.
+TEST_F(UsageListTest, AClickShowsAndCountsTheItemsOwnSceneWhenAnotherBearsItsName)
+{
+    TvnDrawScene *first = addScene(QStringLiteral("Main"));
+    TvnDrawScene *second = addScene(QStringLiteral("Main"));
+    place(first, new QRectItem(QRectF(0, 0, 10, 10), nullptr));
+    QGraphicsItem *item = place(second, new QRectItem(QRectF(0, 0, 10, 10), nullptr));
+    place(second, new QRectItem(QRectF(20, 0, 10, 10), nullptr));
+    for (TvnDrawScene *scene : {first, second}) {
+        window->screenCombo->addItem(scene->m_sName);
+        window->m_screenTabs->addTab(new QWidget, scene->m_sName);
+    }
+    // The second one is shown: the click moves the tab bar to the first of the name.
+    window->attachScene(second);
+    window->m_screenTabs->setCurrentIndex(1);
+    window->m_nCurScene = 1;
+    ASSERT_NE(window->m_sceneView, nullptr);
+
+    Tvn_FindItemsDlg dialog(window.get());
+    int row = -1;
+    for (int r = 0; r < dialog.ui->m_table->rowCount(); ++r) {
+        if (r >= 1 && dialog.ui->m_table->item(r, 2)->text().startsWith(u("左：0")))
+            row = r;
+    }
+    ASSERT_EQ(dialog.ui->m_table->rowCount(), 3);
+    ASSERT_GE(row, 1);
+    dialog.on_m_table_cellClicked(row, 0);
+    EXPECT_EQ(window->m_screenTabs->currentIndex(), 0);
+    EXPECT_EQ(window->m_nCurScene, 1);
+    EXPECT_EQ(window->m_sceneView->scene(), second);
+    EXPECT_TRUE(item->isSelected());
+    EXPECT_EQ(dialog.ui->label_info->text(), u("Main有：2个矩形"));
+}
+
+// The list's rows lead through links of its own: the output pane's rows still lead to their
+// items once the list has been filled and closed.
+TEST_F(UsageListTest, TheOutputPanesRowsKeepLeadingToTheirOwnItems)
+{
+    TvnDrawScene *main = addScene(QStringLiteral("Main"));
+    TvnDrawScene *pump = addScene(QStringLiteral("Pump"));
+    QGraphicsItem *listed = place(main, new QRectItem(QRectF(0, 0, 10, 10), nullptr));
+    QGraphicsItem *reported = place(pump, new QRectItem(QRectF(0, 0, 10, 10), nullptr));
+    window->MessageOutEx(QStringLiteral("pump"), MSG_ERROR, new MsgOutPut{reported, 1});
+    window->m_nCurScene = 0;
+    {
+        Tvn_FindItemsDlg dialog(window.get());
+        ASSERT_EQ(dialog.ui->m_table->rowCount(), 2);
+    }
+    window->MsgOutputListDoubleClicked(0, 0);
+    EXPECT_EQ(window->m_nCurScene, 1);
+    EXPECT_TRUE(reported->isSelected());
+    EXPECT_FALSE(listed->isSelected());
 }
 
 } // namespace
