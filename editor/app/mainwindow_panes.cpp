@@ -33,6 +33,7 @@
 #include <QTableWidget>
 #include <QToolBar>
 #include <QLineEdit>
+#include <QHeaderView>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 #include <QVBoxLayout>
@@ -229,6 +230,10 @@ void MainWindow::createProjectTree()
     m_projectTree->setFocusPolicy(Qt::NoFocus);
     m_projectTree->setColumnCount(1);
     m_projectTree->setHeaderHidden(true);
+    // A device or screen name wider than the dock: the column takes the longest entry and the
+    // tree scrolls sideways to it, so that every entry reads whole.
+    m_projectTree->header()->setStretchLastSection(false);
+    m_projectTree->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     for (const TreeEntry &e : kTreeEntries) {
         QTreeWidgetItem *entry = e.parent ? new QTreeWidgetItem(this->*e.parent)
                                           : new QTreeWidgetItem(m_projectTree);

@@ -1,3 +1,4 @@
+#include "cuttexts.h"
 #include "itemdatakey.h"
 #include "language.h"
 #include "mainwindow.h"
@@ -26,6 +27,7 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QThread>
+#include <QTest>
 #include <QTimer>
 #include <QToolBar>
 #include <QUndoCommand>
@@ -155,6 +157,23 @@ TEST_F(PanesTest, TreeHasItsFixedEntriesInOrderWithIcons)
     EXPECT_EQ(w->tree_cond_alarms->icon(0).cacheKey(), alarmIcon);
     // The tree is laid out in the project dock's page.
     EXPECT_TRUE(w->project_dock->isAncestorOf(w->m_projectTree));
+}
+
+// A device named wider than the dock reads whole: the column takes the longest entry and the
+// tree scrolls sideways to it.
+TEST_F(PanesTest, AnEntryWiderThanTheDockReadsWhole)
+{
+    MainWindow *w = window.get();
+    ASSERT_NE(w->linksBranch, nullptr);
+    auto *device = new QTreeWidgetItem(w->linksBranch);
+    device->setText(0, u("Modbus_RTU_of_the_boiler_house_line_two"));
+    w->m_projectTree->expandAll();
+    w->resize(900, 600);
+    w->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+    QCoreApplication::processEvents();
+    ASSERT_LT(w->m_projectTree->viewport()->width(), w->m_projectTree->fontMetrics().horizontalAdvance(device->text(0)));
+    EXPECT_EQ(CutTexts::cutEntries(w->m_projectTree), QStringList());
 }
 
 // Each fixed node shows the picture its row names; a name the program's resources lack would
