@@ -8,7 +8,6 @@
 #include <QPushButton>
 
 #include "addresscompiler.h"
-#include "dialogcombos.h"
 #include "dialoghost.h"
 #include "language.h"
 #include "plcaddressrows.h"
@@ -71,7 +70,6 @@ BitAlarmDialog::BitAlarmDialog(QWidget *parent, BitAlarmZone *zone)
     ui->nReadLen->clear();
     for (int i = 0; i <= kMaxRows; ++i)
         ui->nReadLen->addItem(QString::number(i));
-    limitPopupRows(ui->nReadLen, 20);
     for (QComboBox *screens : {ui->nJumpScreen, ui->nBackScreen}) {
         screens->clear();
         screens->addItem(noScreenText());

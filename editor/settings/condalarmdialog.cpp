@@ -9,7 +9,6 @@
 
 #include "addresscompiler.h"
 #include "bitalarmdialog.h"
-#include "dialogcombos.h"
 #include "dialoghost.h"
 #include "language.h"
 #include "plcaddressrows.h"
@@ -86,7 +85,6 @@ CondAlarmDialog::CondAlarmDialog(QWidget *parent, CondAlarmZone *zone)
     ui->nReadLen->clear();
     for (int i = 0; i <= kMaxWords; ++i)
         ui->nReadLen->addItem(QString::number(i));
-    limitPopupRows(ui->nReadLen, 20);
     setFixedSize(size());
     ui->nReadLen->setCurrentIndex(qBound(0, int(m_zone->nReadLen), kMaxWords));
     ui->nScanTime->setValue(m_zone->nScanTime);

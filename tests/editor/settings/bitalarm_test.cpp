@@ -377,20 +377,6 @@ TEST_P(BitAlarmTest, ANewProjectOpensEmptyAndCancelWritesNothingButTheFirstEntry
     EXPECT_EQ(column(again, 2), (QStringList{"", "door open"}));
 }
 
-// The 512 alarm counts open as a scrolled list of a few rows, not a menu as high as the screen.
-TEST_P(BitAlarmTest, TheAlarmCountListOpensAsAShortScrolledList)
-{
-    ProjectSysData data;
-    BitAlarmDialog d(window.get(), &data.bitAlarm);
-    d.show();
-    d.ui->nReadLen->showPopup();
-    QWidget *popup = d.ui->nReadLen->view()->window();
-    ASSERT_TRUE(popup->isVisible());
-    const int row = d.ui->nReadLen->view()->sizeHintForRow(0);
-    EXPECT_LE(popup->height(), 22 * row) << "popup " << popup->height() << " rows of " << row;
-    d.ui->nReadLen->hidePopup();
-}
-
 // A record holding fewer entries than rows x languages reads the missing ones as defaults.
 TEST_P(BitAlarmTest, AShortRecordReadsMissingEntriesAsDefaults)
 {
