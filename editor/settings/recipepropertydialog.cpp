@@ -143,7 +143,6 @@ RecipePropertyDialog::RecipePropertyDialog(QWidget *parent, RecipeInfo *recipe, 
     // press gave it to, and the digits typed next would be lost on a table that takes no edits:
     // the double-clicked cell hands the focus to the value field again.
     connect(ui->RecipeDataTable, &QTableWidget::cellDoubleClicked, this, &RecipePropertyDialog::cell_active_changed);
-    connect(ui->sRowHeadName, &QLineEdit::textEdited, this, &RecipePropertyDialog::handleRecipeHeadNameChanged);
     connect(ui->sRowHeadName, &QLineEdit::textChanged, this, &RecipePropertyDialog::handleRecipeHeadNameChanged);
     connect(ui->sRecipeData, &QLineEdit::textEdited, this, &RecipePropertyDialog::handleRecipeDataChanged);
     connect(ui->ExportButton, &QPushButton::clicked, this, &RecipePropertyDialog::exportCsv);
