@@ -8,7 +8,6 @@
 #include <QPushButton>
 
 #include "addresscompiler.h"
-#include "dialogcombos.h"
 #include "dialoghost.h"
 #include "language.h"
 #include "plcaddressrows.h"
@@ -16,7 +15,6 @@
 #include "projectrecords.h"
 #include "settingsaddress.h"
 #include "sysparameter.h"
-#include "tvn_mullanguagedlg.h"
 #include "tvndrawscene.h"
 
 namespace {
@@ -41,11 +39,6 @@ QString typeHeader(int type)
 
 } // namespace
 
-bool isNoScreenText(const QString &text)
-{
-    return text == QString::fromUtf8("未使用") || text == QLatin1String("No Use");
-}
-
 int showProjectLanguages(QComboBox *box, int storedCount, qint32 &curLan)
 {
     const QStringList names = projectLanguageNames();
@@ -59,12 +52,6 @@ int showProjectLanguages(QComboBox *box, int storedCount, qint32 &curLan)
         curLan = 0;
     box->setCurrentIndex(curLan);
     return count;
-}
-
-int alarmLanguageStride(int storedCount, int languages)
-{
-    const int most = Tvn_MulLanguageDlg::kSlots;
-    return storedCount >= 1 && storedCount <= most ? qMax(storedCount, languages) : languages;
 }
 
 bool confirmAlarmChange(QWidget *parent, const char *chinese, const char *english)
@@ -83,7 +70,6 @@ BitAlarmDialog::BitAlarmDialog(QWidget *parent, BitAlarmZone *zone)
     ui->nReadLen->clear();
     for (int i = 0; i <= kMaxRows; ++i)
         ui->nReadLen->addItem(QString::number(i));
-    limitPopupRows(ui->nReadLen, 20);
     for (QComboBox *screens : {ui->nJumpScreen, ui->nBackScreen}) {
         screens->clear();
         screens->addItem(noScreenText());
@@ -103,7 +89,6 @@ BitAlarmDialog::BitAlarmDialog(QWidget *parent, BitAlarmZone *zone)
     setFixedSize(size());
 
     m_nLanguages = showProjectLanguages(ui->lanCombox, m_zone->nLanCount, m_zone->nCurLan);
-    m_nStride = alarmLanguageStride(m_zone->nLanCount, m_nLanguages);
 
     loadAlarmRows();
     labelDialogButtons(ui->buttonBox);
@@ -152,8 +137,8 @@ void BitAlarmDialog::loadAlarmRows()
     const int stored = qMax(0, int(m_zone->nLanCount));
     m_rows.clear();
     for (int r = 0; r < m_nReadLen; ++r) {
-        QVector<BitAlarmMessage> row(m_nStride);
-        for (int l = 0; l < qMin(stored, m_nStride); ++l)
+        QVector<BitAlarmMessage> row(m_nLanguages);
+        for (int l = 0; l < qMin(stored, m_nLanguages); ++l)
             row[l] = m_zone->messages.value(qsizetype(r) * stored + l);
         m_rows.append(row);
     }
@@ -233,8 +218,7 @@ void BitAlarmDialog::handleTableCellChanged(int row, int)
                                                               {BackColumn, ui->nBackScreen}};
     for (const auto &s : screens)
         if (QTableWidgetItem *cell = table->item(r, s.column)) {
-            // The not-used text was stored in the editor language of its time.
-            const int listed = isNoScreenText(cell->text()) ? 0 : s.box->findText(cell->text(), Qt::MatchExactly);
+            const int listed = s.box->findText(cell->text(), Qt::MatchExactly);
             // A stored screen the list lacks stays in its cell: the list showing none of its
             // screens writes nothing back.
             const bool ready = m_bReady;
@@ -313,7 +297,7 @@ void BitAlarmDialog::handleReadLenChanged(int count)
         m_rows.resize(count);
     }
     while (m_rows.size() < count)
-        m_rows.append(QVector<BitAlarmMessage>(m_nStride));
+        m_rows.append(QVector<BitAlarmMessage>(m_nLanguages));
     m_nReadLen = count;
     rebuildTable();
 }
@@ -347,8 +331,7 @@ void BitAlarmDialog::accept()
     m_zone->BitAlarmType = ui->nAlarmType->currentIndex();
     m_zone->nReadLen = ui->nReadLen->currentIndex();
     m_zone->nCurLan = qMax(0, ui->lanCombox->currentIndex());
-    // A zone without alarms is stored for the project's languages.
-    m_zone->nLanCount = m_zone->nReadLen == 0 ? m_nLanguages : m_nStride;
+    m_zone->nLanCount = m_nLanguages;
     m_zone->nIsUpLoad = ui->upload->isChecked();
     m_zone->nScanTime = ui->nScanTime->value();
     m_zone->messages.clear();

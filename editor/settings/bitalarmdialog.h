@@ -49,24 +49,15 @@ private:
     PlcAddr m_readAddr;
     QVector<QVector<BitAlarmMessage>> m_rows; // per row, one entry per project language
     int m_nLanguages = 1;
-    int m_nStride = 1;
     int m_nReadLen = 0;
     int m_nAlarmType = 0;
     bool m_bAskTypeChange = true;
     bool m_bReady = false;
 };
 
-// The not-used screen text in either editor language.
-bool isNoScreenText(const QString &text);
-
 // Lists the project's languages in the box and selects curLan, which falls back to 0 when the
 // zone was stored for another number of languages; returns the project's language count.
 int showProjectLanguages(class QComboBox *box, int storedCount, qint32 &curLan);
-
-// The entries an alarm holds per row: one per project language, and the ones stored for more
-// languages than the project has now are kept with the row rather than dropped. A stored count
-// no language setting can make is read as the project's.
-int alarmLanguageStride(int storedCount, int languages);
 
 // Asks with OK and Cancel in the editor's language; true on OK.
 bool confirmAlarmChange(QWidget *parent, const char *chinese, const char *english);

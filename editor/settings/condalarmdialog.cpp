@@ -9,7 +9,6 @@
 
 #include "addresscompiler.h"
 #include "bitalarmdialog.h"
-#include "dialogcombos.h"
 #include "dialoghost.h"
 #include "language.h"
 #include "plcaddressrows.h"
@@ -86,7 +85,6 @@ CondAlarmDialog::CondAlarmDialog(QWidget *parent, CondAlarmZone *zone)
     ui->nReadLen->clear();
     for (int i = 0; i <= kMaxWords; ++i)
         ui->nReadLen->addItem(QString::number(i));
-    limitPopupRows(ui->nReadLen, 20);
     setFixedSize(size());
     ui->nReadLen->setCurrentIndex(qBound(0, int(m_zone->nReadLen), kMaxWords));
     ui->nScanTime->setValue(m_zone->nScanTime);
@@ -96,7 +94,6 @@ CondAlarmDialog::CondAlarmDialog(QWidget *parent, CondAlarmZone *zone)
     m_readAddr = m_zone->sReadAddr;
 
     m_nLanguages = showProjectLanguages(ui->lanCombox, m_zone->nLanCount, m_zone->nCurLan);
-    m_nStride = alarmLanguageStride(m_zone->nLanCount, m_nLanguages);
     loadAlarmWords();
 
     labelDialogButtons(ui->buttonBox);
@@ -146,8 +143,8 @@ void CondAlarmDialog::loadAlarmWords()
     const int stored = qMax(0, int(m_zone->nLanCount));
     m_words.clear();
     for (int w = 0; w < n; ++w) {
-        QVector<WordAlarmLimits> word(m_nStride);
-        for (int l = 0; l < qMin(stored, m_nStride); ++l)
+        QVector<WordAlarmLimits> word(m_nLanguages);
+        for (int l = 0; l < qMin(stored, m_nLanguages); ++l)
             word[l] = m_zone->limits.value(qsizetype(w) * stored + l);
         m_words.append(word);
     }
@@ -308,7 +305,7 @@ void CondAlarmDialog::handleReadLenChanged(int count)
         for (WordAlarmLimit &entry : fresh.limit)
             entry.nDataType = type;
         while (m_words.size() < count)
-            m_words.append(QVector<WordAlarmLimits>(m_nStride, fresh));
+            m_words.append(QVector<WordAlarmLimits>(m_nLanguages, fresh));
     }
     rebuildTable();
     if (count != 0)
@@ -371,8 +368,7 @@ void CondAlarmDialog::accept()
     m_zone->nIsUpLoad = ui->upload->isChecked();
     m_zone->nScanTime = ui->nScanTime->value();
     m_zone->nReadLen = ui->nReadLen->currentIndex();
-    // A zone without alarms is stored for the project's languages.
-    m_zone->nLanCount = m_zone->nReadLen == 0 ? m_nLanguages : m_nStride;
+    m_zone->nLanCount = m_nLanguages;
     m_zone->limits.clear();
     for (int w = 0; w < m_zone->nReadLen && w < m_words.size(); ++w)
         for (const WordAlarmLimits &limits : std::as_const(m_words[w]))

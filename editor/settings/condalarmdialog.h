@@ -53,7 +53,6 @@ private:
     PlcAddr m_readAddr;
     QVector<QVector<WordAlarmLimits>> m_words; // per word, one element per project language
     int m_nLanguages = 1;
-    int m_nStride = 1;
     int m_nWords = 0;
     QValidator *m_validator = nullptr;
 };

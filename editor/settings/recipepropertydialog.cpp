@@ -120,8 +120,8 @@ RecipePropertyDialog::RecipePropertyDialog(QWidget *parent, RecipeInfo *recipe, 
     ui->lanCombox->setCurrentIndex(qBound(0, int(r.curLan), qMax(0, ui->lanCombox->count() - 1)));
 
     updateDataValidator(ui->nDataType->currentIndex());
-    m_recipeNames = r.sRecipeNames;
-    m_recipeData = r.sRecipeRows;
+    recipeHeadNames = r.sRecipeNames;
+    recipeData = r.sRecipeRows;
 
     connect(ui->bWRecipeToPlc, &QCheckBox::toggled, this, &RecipePropertyDialog::updateUIStatus);
     connect(ui->bRRecipeFromPlc, &QCheckBox::toggled, this, &RecipePropertyDialog::updateUIStatus);
@@ -143,7 +143,6 @@ RecipePropertyDialog::RecipePropertyDialog(QWidget *parent, RecipeInfo *recipe, 
     // press gave it to, and the digits typed next would be lost on a table that takes no edits:
     // the double-clicked cell hands the focus to the value field again.
     connect(ui->RecipeDataTable, &QTableWidget::cellDoubleClicked, this, &RecipePropertyDialog::cell_active_changed);
-    connect(ui->sRowHeadName, &QLineEdit::textEdited, this, &RecipePropertyDialog::handleRecipeHeadNameChanged);
     connect(ui->sRowHeadName, &QLineEdit::textChanged, this, &RecipePropertyDialog::handleRecipeHeadNameChanged);
     connect(ui->sRecipeData, &QLineEdit::textEdited, this, &RecipePropertyDialog::handleRecipeDataChanged);
     connect(ui->ExportButton, &QPushButton::clicked, this, &RecipePropertyDialog::exportCsv);
@@ -248,12 +247,12 @@ void RecipePropertyDialog::updateRecipeTable()
 void RecipePropertyDialog::fillTableFromCopies()
 {
     QTableWidget *table = ui->RecipeDataTable;
-    const int columns = qMin(table->columnCount(), int(m_recipeNames.size()));
+    const int columns = qMin(table->columnCount(), int(recipeHeadNames.size()));
     for (int c = 0; c < columns; ++c)
-        setHeaderText(table, c, m_recipeNames.at(c));
-    const int rows = m_recipeData.isEmpty() ? 0 : qMin(table->rowCount(), int(m_recipeData.first().size()));
-    for (int c = 0; c < qMin(table->columnCount(), int(m_recipeData.size())); ++c) {
-        const QStringList &values = m_recipeData.at(c);
+        setHeaderText(table, c, recipeHeadNames.at(c));
+    const int rows = recipeData.isEmpty() ? 0 : qMin(table->rowCount(), int(recipeData.first().size()));
+    for (int c = 0; c < qMin(table->columnCount(), int(recipeData.size())); ++c) {
+        const QStringList &values = recipeData.at(c);
         for (int r = 0; r < qMin(rows, int(values.size())); ++r)
             setCellText(table, r, c, values.at(r));
     }
@@ -262,14 +261,14 @@ void RecipePropertyDialog::fillTableFromCopies()
 void RecipePropertyDialog::takeTableCopies()
 {
     const QTableWidget *table = ui->RecipeDataTable;
-    m_recipeNames.clear();
-    m_recipeData.clear();
+    recipeHeadNames.clear();
+    recipeData.clear();
     for (int c = 0; c < table->columnCount(); ++c) {
-        m_recipeNames << headerText(table, c);
+        recipeHeadNames << headerText(table, c);
         QStringList values;
         for (int r = 0; r < table->rowCount(); ++r)
             values << cellText(table, r, c);
-        m_recipeData << values;
+        recipeData << values;
     }
 }
 
@@ -495,13 +494,13 @@ void RecipePropertyDialog::applyCsv(const RecipeCsvGroup &g, int dataType)
     ui->sRRecipeAddr->setText(g.readAddr);
     updateUIStatus();
 
-    m_recipeNames = g.names;
-    m_recipeData.clear();
+    recipeHeadNames = g.names;
+    recipeData.clear();
     for (int c = 0; c < g.names.size(); ++c) {
         QStringList column;
         for (const QStringList &row : g.rows)
             column << row.value(c);
-        m_recipeData << column;
+        recipeData << column;
     }
     updateRecipeTable();
     fillTableFromCopies();

@@ -72,8 +72,8 @@ private:
     PlcAddr m_writeAddr;
     PlcAddr m_readAddr;
     int m_nMaxRecipeWords;
-    QVector<QStringList> m_recipeData;
-    QStringList m_recipeNames;
+    QVector<QStringList> recipeData;
+    QStringList recipeHeadNames;
 };
 
 #endif

@@ -37,8 +37,8 @@ public:
     // Gives the project the model chosen in the model list and the stored display mode: the
     // model's texts and page size, every screen and window rescaled to the new page, custom
     // keyboards refitted, the start screen's page. A model the catalogue lacks, or one whose
-    // size is not two positive numbers, leaves everything as it was. True when it ran.
-    bool adaptScreensToModel();
+    // size is not two positive numbers, leaves everything as it was.
+    void adaptScreensToModel();
     // Moves (or makes) the lock mark of a locked item to the item's top-left corner.
     static void moveLockMark(QGraphicsItem *item, QGraphicsScene *scene);
 

@@ -136,20 +136,20 @@ void SystemPropertyDialog::moveLockMark(QGraphicsItem *item, QGraphicsScene *sce
     base->showLock(corner, scene, true);
 }
 
-bool SystemPropertyDialog::adaptScreensToModel()
+void SystemPropertyDialog::adaptScreensToModel()
 {
     ProjectRecords *records = g_projectRecords;
     if (!records || !records->sysParam())
-        return false;
+        return;
     const QString model = ui->comboBox->currentText();
     const QMap<QString, ModelDesc> &descs = ModelCatalog::instance().descMap();
     if (!descs.contains(model))
-        return false;
+        return;
     const ModelDesc desc = descs.value(model);
     int w = 0;
     int h = 0;
     if (!parsePixels(desc.pixels(), w, h))
-        return false;
+        return;
 
     SysParameter *sys = records->sysParam();
     ModelSetup &m = sys->model;
@@ -193,5 +193,4 @@ bool SystemPropertyDialog::adaptScreensToModel()
     // The status bar shows the selection's geometry on the new page.
     if (TvnDrawScene *current = records->currentDrawScene())
         current->updateGeometryDisplay();
-    return true;
 }

@@ -118,8 +118,8 @@ TEST_P(BitAlarmTest, TheFormCarriesItsObjectsItemsAndRanges)
     EXPECT_TRUE(form.pushButton_addrBegin->isFlat());
 }
 
-// The zone stored for fewer, as many and more languages than the project has: the messages of
-// languages the project no longer has are kept, not dropped.
+// The zone stored for fewer, as many and more languages than the project has: it is stored again
+// for the project's two languages, the messages of a language the project no longer has gone.
 TEST_P(BitAlarmTest, StoredLanguagesAreReconciledWithTheProjects)
 {
     const struct { int stored; QStringList shownInLanguage1; int curLanAfterOpen; } cases[] = {
@@ -139,15 +139,12 @@ TEST_P(BitAlarmTest, StoredLanguagesAreReconciledWithTheProjects)
         d.ui->lanCombox->setCurrentIndex(1);
         EXPECT_EQ(column(d, 2), c.shownInLanguage1);
         d.accept();
-        const int stride = qMax(2, c.stored);
-        EXPECT_EQ(z.nLanCount, stride);
+        EXPECT_EQ(z.nLanCount, 2);
         EXPECT_EQ(z.nCurLan, 1);
-        ASSERT_EQ(z.messages.size(), 3 * stride);
+        ASSERT_EQ(z.messages.size(), 3 * 2);
         for (int r = 0; r < 3; ++r) {
-            EXPECT_EQ(z.messages[r * stride].sMessage, QStringLiteral("r%1l0").arg(r));
-            EXPECT_EQ(z.messages[r * stride + 1].sMessage, c.shownInLanguage1[r]);
-            for (int l = 2; l < stride; ++l)
-                EXPECT_EQ(z.messages[r * stride + l].sMessage, QStringLiteral("r%1l%2").arg(r).arg(l));
+            EXPECT_EQ(z.messages[r * 2].sMessage, QStringLiteral("r%1l0").arg(r));
+            EXPECT_EQ(z.messages[r * 2 + 1].sMessage, c.shownInLanguage1[r]);
         }
     }
 }
@@ -294,7 +291,8 @@ TEST_P(BitAlarmTest, ReturnPressesOkAndKeysOnTheTableEditNoCell)
 
 // A tick edited with the second language selected reaches the first language's entries that
 // the alarm compile reads; messages stay per language. The stored not-used text of the other
-// editor language selects the not-used item, and compiles as no screen.
+// editor language is no item of the list: the list shows none, the row keeps the text, and it
+// compiles as no screen.
 TEST_P(BitAlarmTest, EditsInTheSecondLanguageReachTheCompiledAlarms)
 {
     BitAlarmZone z = zone(3, 2);
@@ -308,8 +306,8 @@ TEST_P(BitAlarmTest, EditsInTheSecondLanguageReachTheCompiledAlarms)
         d.ui->BitAlarmTable->item(1, 1)->setCheckState(Qt::Checked);
         typeMessage(d, 2, QStringLiteral("hot"));
         d.ui->BitAlarmTable->setCurrentCell(0, 0);
-        EXPECT_EQ(d.ui->nBackScreen->currentIndex(), 0);
-        EXPECT_EQ(column(d, 4)[0], d.ui->nBackScreen->itemText(0));
+        EXPECT_EQ(d.ui->nBackScreen->currentIndex(), english() ? 0 : -1);
+        EXPECT_EQ(column(d, 4)[0], QStringLiteral("No Use"));
         d.ui->BitAlarmTable->setCurrentCell(1, 0);
         d.ui->nJumpScreen->setCurrentIndex(2);
         d.accept();
@@ -322,6 +320,7 @@ TEST_P(BitAlarmTest, EditsInTheSecondLanguageReachTheCompiledAlarms)
     EXPECT_EQ(z.messages[4].sMessage, QStringLiteral("r2l0"));
     EXPECT_EQ(z.messages[5].sMessage, QStringLiteral("hot"));
     EXPECT_EQ(z.sJumpScreens[1], QStringLiteral("Second"));
+    EXPECT_EQ(z.sBackScreens[0], QStringLiteral("No Use"));
 
     QTemporaryDir dir;
     ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("compile")));
@@ -376,20 +375,6 @@ TEST_P(BitAlarmTest, ANewProjectOpensEmptyAndCancelWritesNothingButTheFirstEntry
     // Opening again shows what OK stored.
     BitAlarmDialog again(window.get(), &z);
     EXPECT_EQ(column(again, 2), (QStringList{"", "door open"}));
-}
-
-// The 512 alarm counts open as a scrolled list of a few rows, not a menu as high as the screen.
-TEST_P(BitAlarmTest, TheAlarmCountListOpensAsAShortScrolledList)
-{
-    ProjectSysData data;
-    BitAlarmDialog d(window.get(), &data.bitAlarm);
-    d.show();
-    d.ui->nReadLen->showPopup();
-    QWidget *popup = d.ui->nReadLen->view()->window();
-    ASSERT_TRUE(popup->isVisible());
-    const int row = d.ui->nReadLen->view()->sizeHintForRow(0);
-    EXPECT_LE(popup->height(), 22 * row) << "popup " << popup->height() << " rows of " << row;
-    d.ui->nReadLen->hidePopup();
 }
 
 // A record holding fewer entries than rows x languages reads the missing ones as defaults.

@@ -178,15 +178,12 @@ TEST_P(CondAlarmTest, StoredLanguagesAreReconciledWithTheProjects)
         d.ui->lanCombox->setCurrentIndex(0);
         EXPECT_EQ(messages(d)[5], QStringLiteral("w1k1l0"));
         d.accept();
-        // The limits of languages the project no longer has are kept, not dropped.
-        const int stride = qMax(2, stored);
-        EXPECT_EQ(z.nLanCount, stride);
-        ASSERT_EQ(z.limits.size(), 2 * stride);
-        EXPECT_EQ(z.limits[stride + 1].limit[1].sMessage, stored == 1 ? QString() : QStringLiteral("w1k1l1"));
-        EXPECT_EQ(z.limits[stride].limit[1].sMessage, QStringLiteral("w1k1l0"));
-        if (stored == 3) {
-            EXPECT_EQ(z.limits[stride + 2].limit[1].sMessage, QStringLiteral("w1k1l2"));
-        }
+        // Stored for the project's two languages: a language the project no longer has is gone.
+        EXPECT_EQ(z.nLanCount, 2);
+        ASSERT_EQ(z.limits.size(), 2 * 2);
+        EXPECT_EQ(z.limits[3].limit[1].sMessage, stored == 1 ? QString() : QStringLiteral("w1k1l1"));
+        EXPECT_EQ(z.limits[2].limit[1].sMessage, QStringLiteral("w1k1l0"));
+        EXPECT_EQ(z.limits[1].limit[1].sMessage, stored == 1 ? QString() : QStringLiteral("w0k1l1"));
     }
 }
 
