@@ -3,6 +3,8 @@
 #include "settingsfixture.h"
 
 #include <QComboBox>
+#include <QDialogButtonBox>
+#include <QPushButton>
 #include <QLineEdit>
 #include <QTranslator>
 
@@ -10,6 +12,8 @@
 #include "systemdatacompiler.h"
 #include "tvn_cloudpropertydlg.h"
 #include "tvn_mullanguagedlg.h"
+
+#include "../link/linkdialogtest.h"
 
 namespace {
 
@@ -205,6 +209,20 @@ TEST_F(Languages, CloudProtocolIsWrittenOnlyByOk)
             dialog.reject();
         EXPECT_EQ(index, c.expected);
     }
+}
+
+TEST_F(Languages, CloudHelpOpensItsTopicAndLeavesTheDialogOpen)
+{
+    qint32 index = 2;
+    Tvn_CloudPropertyDlg dialog(window.get(), &index);
+    dialog.show();
+    auto *buttons = dialog.findChild<QDialogButtonBox *>(QStringLiteral("buttonBox"));
+    ASSERT_NE(buttons, nullptr);
+    HelpRecorder recorder;
+    buttons->button(QDialogButtonBox::Help)->click();
+    EXPECT_EQ(recorder.topics, QList<int>{145});
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_EQ(index, 2);
 }
 
 } // namespace

@@ -295,7 +295,7 @@ TEST_F(ImageLibraryTest, DoubleClickPicksOnlyOverTheCurrentPicture)
     makeGalleries();
     ImageLibraryDialog dialog;
     dialog.handleLibraryChanged(childNamed(dialog.m_pExternRoot, u("其他")));
-    ASSERT_TRUE(dialog.m_scene.m_pCurrentItem);
+    ASSERT_TRUE(dialog.m_scene.m_curItem);
     int accepted = 0;
     QObject::connect(&dialog, &QDialog::accepted, [&] { ++accepted; });
     auto doubleClick = [&](QPointF at) {
@@ -307,7 +307,7 @@ TEST_F(ImageLibraryTest, DoubleClickPicksOnlyOverTheCurrentPicture)
     };
     doubleClick(QPointF(400, 400));
     EXPECT_EQ(accepted, 0) << "the background picks nothing";
-    doubleClick(dialog.m_scene.m_pCurrentItem->sceneBoundingRect().center());
+    doubleClick(dialog.m_scene.m_curItem->sceneBoundingRect().center());
     EXPECT_EQ(accepted, 1);
     EXPECT_EQ(dialog.m_strImagePath, here() + u("/Extern/其他/o1.svg"));
 
