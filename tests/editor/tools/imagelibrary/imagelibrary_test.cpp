@@ -1,5 +1,6 @@
 #include "../../../support/realinput.h"
 #include "imagelibrarydialog.h"
+#include "myqgraphicsscene.h"
 #include "qimageshowdlg.h"
 #include "qvalueshowdlg.h"
 #include "toolsproject.h"
@@ -9,6 +10,7 @@
 
 #include <QDomDocument>
 #include <QFile>
+#include <QGraphicsRectItem>
 #include <QGraphicsSceneMouseEvent>
 #include <QGraphicsSvgItem>
 #include <QImage>
@@ -314,6 +316,39 @@ TEST_F(ImageLibraryTest, DoubleClickPicksOnlyOverTheCurrentPicture)
     // Clicking the background keeps the picture selected last.
     dialog.m_scene.clearSelection();
     EXPECT_EQ(selectedPath(dialog), here() + u("/Extern/其他/o1.svg"));
+}
+
+// The page's scene keeps every double click from its items: without a current picture it does
+// nothing at all, and over the current picture it only reports the double click.
+TEST(PictureLibraryScene, ADoubleClickReachesNoItemOfThePage)
+{
+    struct Picture : QGraphicsRectItem {
+        using QGraphicsRectItem::QGraphicsRectItem;
+        void mouseDoubleClickEvent(QGraphicsSceneMouseEvent *) override { ++doubleClicks; }
+        int doubleClicks = 0;
+    };
+    myQGraphicsScene scene;
+    EXPECT_EQ(scene.m_curItem, nullptr);
+    auto *picture = new Picture(0, 0, 100, 100);
+    picture->setFlag(QGraphicsItem::ItemIsSelectable);
+    scene.addItem(picture);
+    int reported = 0;
+    QObject::connect(&scene, &myQGraphicsScene::doubleclick, [&] { ++reported; });
+    auto doubleClick = [&](QPointF at) {
+        QGraphicsSceneMouseEvent event(QEvent::GraphicsSceneMouseDoubleClick);
+        event.setScenePos(at);
+        event.setButton(Qt::LeftButton);
+        event.setButtons(Qt::LeftButton);
+        QCoreApplication::sendEvent(&scene, &event);
+    };
+    doubleClick(QPointF(50, 50));
+    EXPECT_EQ(reported, 0) << "no current picture: nothing happens";
+    scene.m_curItem = picture;
+    doubleClick(QPointF(50, 50));
+    EXPECT_EQ(reported, 1);
+    doubleClick(QPointF(300, 300));
+    EXPECT_EQ(reported, 1) << "beside the current picture nothing is reported";
+    EXPECT_EQ(picture->doubleClicks, 0);
 }
 
 TEST_F(ImageLibraryTest, LayoutWriterPlacesFilesOnAGridThatGrowsWithItsRows)
