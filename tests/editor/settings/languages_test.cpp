@@ -225,4 +225,29 @@ TEST_F(Languages, CloudHelpOpensItsTopicAndLeavesTheDialogOpen)
     EXPECT_EQ(index, 2);
 }
 
+// A fresh project opens on the default protocol; the one chosen with OK is what the compiled
+// system parameters carry, in the word after the number of languages.
+TEST_F(Languages, TheChosenCloudProtocolReachesTheCompiledParameters)
+{
+    qint32 &stored = window->m_pProjectSysData->m_nCloudIndex;
+    EXPECT_EQ(stored, 0);
+    {
+        Tvn_CloudPropertyDlg dialog(window.get(), &stored);
+        auto *combo = dialog.findChild<QComboBox *>(QStringLiteral("cloudComboBox"));
+        ASSERT_NE(combo, nullptr);
+        EXPECT_EQ(combo->currentText(), QString::fromUtf8("默认"));
+        combo->setCurrentIndex(4);
+        dialog.accept();
+    }
+    EXPECT_EQ(stored, 4);
+    QDir(dir.path()).mkpath(QStringLiteral("compile"));
+    SystemDataCompiler compiler(g_mainServices, dir.path());
+    compiler.compileSystemData();
+    QFile para(dir.path() + QStringLiteral("/compile/SysPara.dat"));
+    ASSERT_TRUE(para.open(QIODevice::ReadOnly));
+    const QByteArray b = para.readAll();
+    ASSERT_GE(b.size(), 2170);
+    EXPECT_EQ(quint8(b[2168]) | quint8(b[2169]) << 8, 4);
+}
+
 } // namespace
