@@ -17,7 +17,23 @@
 
 namespace {
 
-using Languages = SettingsFixture;
+class Languages : public SettingsFixture
+{
+protected:
+    // The compiled system parameters: of the whole system-data compile, or of the step that
+    // writes the parameters alone; empty when nothing was written.
+    QByteArray compiledSysPara(bool wholeSystemData)
+    {
+        QDir(dir.path()).mkpath(QStringLiteral("compile"));
+        SystemDataCompiler compiler(g_mainServices, dir.path());
+        if (wholeSystemData)
+            compiler.compileSystemData();
+        else
+            compiler.compileSystemParaOnly();
+        QFile para(dir.path() + QStringLiteral("/compile/SysPara.dat"));
+        return para.open(QIODevice::ReadOnly) ? para.readAll() : QByteArray();
+    }
+};
 
 LanguageSetting initialised(int inUse, int current)
 {
@@ -94,12 +110,7 @@ TEST_F(Languages, OkPublishesTheLanguagesInUseAndKeepsEverySlotsName)
         EXPECT_TRUE(window->m_bLanguageComboLive);
 
         // The compiled system parameters carry the current language and the count.
-        QDir(dir.path()).mkpath(QStringLiteral("compile"));
-        SystemDataCompiler compiler(g_mainServices, dir.path());
-        compiler.compileSystemParaOnly();
-        QFile para(dir.path() + QStringLiteral("/compile/SysPara.dat"));
-        ASSERT_TRUE(para.open(QIODevice::ReadOnly));
-        const QByteArray b = para.readAll();
+        const QByteArray b = compiledSysPara(false);
         ASSERT_GE(b.size(), 2168);
         EXPECT_EQ(quint8(b[2164]) | quint8(b[2165]) << 8, c.newCurrent);
         EXPECT_EQ(quint8(b[2166]) | quint8(b[2167]) << 8, c.newCount);
@@ -240,12 +251,7 @@ TEST_F(Languages, TheChosenCloudProtocolReachesTheCompiledParameters)
         dialog.accept();
     }
     EXPECT_EQ(stored, 4);
-    QDir(dir.path()).mkpath(QStringLiteral("compile"));
-    SystemDataCompiler compiler(g_mainServices, dir.path());
-    compiler.compileSystemData();
-    QFile para(dir.path() + QStringLiteral("/compile/SysPara.dat"));
-    ASSERT_TRUE(para.open(QIODevice::ReadOnly));
-    const QByteArray b = para.readAll();
+    const QByteArray b = compiledSysPara(true);
     ASSERT_GE(b.size(), 2170);
     EXPECT_EQ(quint8(b[2168]) | quint8(b[2169]) << 8, 4);
 }

@@ -292,6 +292,16 @@ TEST_F(ImageLibraryTest, InEnglishAPictureChosenFromTheLibraryComesBack)
     }
 }
 
+// A left double click delivered to the scene at a point of it.
+void doubleClickScene(QGraphicsScene *scene, QPointF at)
+{
+    QGraphicsSceneMouseEvent event(QEvent::GraphicsSceneMouseDoubleClick);
+    event.setScenePos(at);
+    event.setButton(Qt::LeftButton);
+    event.setButtons(Qt::LeftButton);
+    QCoreApplication::sendEvent(scene, &event);
+}
+
 TEST_F(ImageLibraryTest, DoubleClickPicksOnlyOverTheCurrentPicture)
 {
     makeGalleries();
@@ -300,13 +310,7 @@ TEST_F(ImageLibraryTest, DoubleClickPicksOnlyOverTheCurrentPicture)
     ASSERT_TRUE(dialog.m_scene.m_curItem);
     int accepted = 0;
     QObject::connect(&dialog, &QDialog::accepted, [&] { ++accepted; });
-    auto doubleClick = [&](QPointF at) {
-        QGraphicsSceneMouseEvent event(QEvent::GraphicsSceneMouseDoubleClick);
-        event.setScenePos(at);
-        event.setButton(Qt::LeftButton);
-        event.setButtons(Qt::LeftButton);
-        QCoreApplication::sendEvent(&dialog.m_scene, &event);
-    };
+    auto doubleClick = [&](QPointF at) { doubleClickScene(&dialog.m_scene, at); };
     doubleClick(QPointF(400, 400));
     EXPECT_EQ(accepted, 0) << "the background picks nothing";
     doubleClick(dialog.m_scene.m_curItem->sceneBoundingRect().center());
@@ -334,13 +338,7 @@ TEST(PictureLibraryScene, ADoubleClickReachesNoItemOfThePage)
     scene.addItem(picture);
     int reported = 0;
     QObject::connect(&scene, &myQGraphicsScene::doubleclick, [&] { ++reported; });
-    auto doubleClick = [&](QPointF at) {
-        QGraphicsSceneMouseEvent event(QEvent::GraphicsSceneMouseDoubleClick);
-        event.setScenePos(at);
-        event.setButton(Qt::LeftButton);
-        event.setButtons(Qt::LeftButton);
-        QCoreApplication::sendEvent(&scene, &event);
-    };
+    auto doubleClick = [&](QPointF at) { doubleClickScene(&scene, at); };
     doubleClick(QPointF(50, 50));
     EXPECT_EQ(reported, 0) << "no current picture: nothing happens";
     scene.m_curItem = picture;
