@@ -208,13 +208,15 @@ void RecipePropertyDialog::updateAddrRange()
 void RecipePropertyDialog::updateRecipeLenMaximum()
 {
     ui->nRecipeTotalNum->setMaximum(
-        RecipeLimits::countMaximum(ui->nRecipeLen->value(), ui->nDataType->currentIndex()));
+        RecipeLimits::areaShare(ui->nRecipeLen->value(), ui->nDataType->currentIndex()));
 }
 
+// After a count change the length may reach the area's whole share, also past the 2048 that
+// the address range allows 32-bit items, until the length or the type changes again.
 void RecipePropertyDialog::updateRecipeTotalNumMaximum()
 {
     ui->nRecipeLen->setMaximum(
-        RecipeLimits::lengthMaximum(ui->nRecipeTotalNum->value(), ui->nDataType->currentIndex()));
+        RecipeLimits::areaShare(ui->nRecipeTotalNum->value(), ui->nDataType->currentIndex()));
     ui->nRecipeTotalNum->setMaximum(RecipeLimits::kMaxCount);
 }
 

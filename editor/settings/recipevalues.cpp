@@ -9,16 +9,15 @@ int wordsPerItem(int dataType)
     return dataType == 1 || dataType == 3 || dataType == 4 ? 2 : 1;
 }
 
-int lengthMaximum(int count, int dataType)
+int areaShare(int other, int dataType)
 {
-    const int words = wordsPerItem(dataType);
-    const int byArea = kAreaWords / (qMax(count, 1) * words);
-    return words == 2 ? qMin(byArea, kMaxLength32) : byArea;
+    return kAreaWords / (qMax(other, 1) * wordsPerItem(dataType));
 }
 
-int countMaximum(int length, int dataType)
+int lengthMaximum(int count, int dataType)
 {
-    return kAreaWords / (qMax(length, 1) * wordsPerItem(dataType));
+    const int share = areaShare(count, dataType);
+    return wordsPerItem(dataType) == 2 ? qMin(share, kMaxLength32) : share;
 }
 
 } // namespace RecipeLimits

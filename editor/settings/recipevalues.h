@@ -14,11 +14,14 @@ constexpr int kDataTypes = 5;
 
 // 1 for the 16-bit types (indices 0 and 2), 2 for the 32-bit ones (1, 3 and 4).
 int wordsPerItem(int dataType);
-// The most items one recipe may have when the group holds `count` recipes of the type.
+// The area's share of one side when the other side is `other`: the most items a recipe may
+// have beside `other` recipes of the type, or the most recipes of `other` items the area holds.
+// As a count it may be over 200: the count's own change brings its maximum back to 200.
+int areaShare(int other, int dataType);
+// The most items one recipe may have when the group holds `count` recipes of the type, as the
+// address range and an imported group count it: the area's share, and 2048 at most for the
+// 32-bit types.
 int lengthMaximum(int count, int dataType);
-// The most recipes the recipe area holds when each has `length` items of the type. It may be
-// over 200: the count's own change brings its maximum back to 200.
-int countMaximum(int length, int dataType);
 } // namespace RecipeLimits
 
 // Whether a text is a value of the data type: a plain decimal number inside the type's range,

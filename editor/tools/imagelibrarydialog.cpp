@@ -214,7 +214,7 @@ void ImageLibraryDialog::handleImageSelectionChanged()
     const QList<QGraphicsItem *> selected = m_scene.selectedItems();
     if (!selected.isEmpty()) {
         m_pSelectedImage = static_cast<QGraphicsSvgItem *>(selected.first());
-        m_scene.m_pCurrentItem = m_pSelectedImage;
+        m_scene.m_curItem = m_pSelectedImage;
         return;
     }
     if (m_pSelectedImage) {
@@ -222,10 +222,10 @@ void ImageLibraryDialog::handleImageSelectionChanged()
         // selection offers the menu for it.
         m_pSelectedImage->setSelected(true);
         showContextMenu();
-        m_scene.m_pCurrentItem = m_pSelectedImage;
+        m_scene.m_curItem = m_pSelectedImage;
         return;
     }
-    m_scene.m_pCurrentItem = nullptr;
+    m_scene.m_curItem = nullptr;
 }
 
 void ImageLibraryDialog::showContextMenu()
@@ -287,7 +287,7 @@ QString ImageLibraryDialog::getImage(QWidget *parent, const QString &currentPath
 void ImageLibraryDialog::emptyPage()
 {
     m_pSelectedImage = nullptr;
-    m_scene.m_pCurrentItem = nullptr;
+    m_scene.m_curItem = nullptr;
     disconnect(&m_scene, nullptr, this, nullptr);
     ui->imageBrowser->setScene(nullptr);
     m_scene.clear();
@@ -343,7 +343,7 @@ void ImageLibraryDialog::buildPage(const QString &folder, bool centre)
     ui->imageBrowser->setScene(&m_scene);
     if (centre && m_pSelectedImage)
         ui->imageBrowser->centerOn(m_pSelectedImage);
-    m_scene.m_pCurrentItem = m_pSelectedImage;
+    m_scene.m_curItem = m_pSelectedImage;
     connect(&m_scene, &QGraphicsScene::selectionChanged, this, &ImageLibraryDialog::handleImageSelectionChanged);
     connect(&m_scene, &myQGraphicsScene::doubleclick, this, &ImageLibraryDialog::accept);
 }

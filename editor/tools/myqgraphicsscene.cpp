@@ -9,8 +9,8 @@ myQGraphicsScene::~myQGraphicsScene() = default;
 
 void myQGraphicsScene::mouseDoubleClickEvent(QGraphicsSceneMouseEvent *event)
 {
-    if (!m_pCurrentItem)
+    if (!m_curItem)
         return;
-    if (m_pCurrentItem->contains(m_pCurrentItem->mapFromScene(event->scenePos())))
+    if (m_curItem->contains(m_curItem->mapFromScene(event->scenePos())))
         emit doubleclick();
 }

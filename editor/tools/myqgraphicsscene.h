@@ -14,7 +14,7 @@ public:
     ~myQGraphicsScene() override;
 
     // The page's current picture, kept by the library dialog; not owned.
-    QGraphicsItem *m_pCurrentItem = nullptr;
+    QGraphicsItem *m_curItem = nullptr;
 
 signals:
     void doubleclick();

@@ -3,6 +3,8 @@
 #include "settingsfixture.h"
 
 #include <QComboBox>
+#include <QDialogButtonBox>
+#include <QPushButton>
 #include <QLineEdit>
 #include <QTranslator>
 
@@ -11,9 +13,27 @@
 #include "tvn_cloudpropertydlg.h"
 #include "tvn_mullanguagedlg.h"
 
+#include "../link/linkdialogtest.h"
+
 namespace {
 
-using Languages = SettingsFixture;
+class Languages : public SettingsFixture
+{
+protected:
+    // The compiled system parameters: of the whole system-data compile, or of the step that
+    // writes the parameters alone; empty when nothing was written.
+    QByteArray compiledSysPara(bool wholeSystemData)
+    {
+        QDir(dir.path()).mkpath(QStringLiteral("compile"));
+        SystemDataCompiler compiler(g_mainServices, dir.path());
+        if (wholeSystemData)
+            compiler.compileSystemData();
+        else
+            compiler.compileSystemParaOnly();
+        QFile para(dir.path() + QStringLiteral("/compile/SysPara.dat"));
+        return para.open(QIODevice::ReadOnly) ? para.readAll() : QByteArray();
+    }
+};
 
 LanguageSetting initialised(int inUse, int current)
 {
@@ -90,12 +110,7 @@ TEST_F(Languages, OkPublishesTheLanguagesInUseAndKeepsEverySlotsName)
         EXPECT_TRUE(window->m_bLanguageComboLive);
 
         // The compiled system parameters carry the current language and the count.
-        QDir(dir.path()).mkpath(QStringLiteral("compile"));
-        SystemDataCompiler compiler(g_mainServices, dir.path());
-        compiler.compileSystemParaOnly();
-        QFile para(dir.path() + QStringLiteral("/compile/SysPara.dat"));
-        ASSERT_TRUE(para.open(QIODevice::ReadOnly));
-        const QByteArray b = para.readAll();
+        const QByteArray b = compiledSysPara(false);
         ASSERT_GE(b.size(), 2168);
         EXPECT_EQ(quint8(b[2164]) | quint8(b[2165]) << 8, c.newCurrent);
         EXPECT_EQ(quint8(b[2166]) | quint8(b[2167]) << 8, c.newCount);
@@ -205,6 +220,40 @@ TEST_F(Languages, CloudProtocolIsWrittenOnlyByOk)
             dialog.reject();
         EXPECT_EQ(index, c.expected);
     }
+}
+
+TEST_F(Languages, CloudHelpOpensItsTopicAndLeavesTheDialogOpen)
+{
+    qint32 index = 2;
+    Tvn_CloudPropertyDlg dialog(window.get(), &index);
+    dialog.show();
+    auto *buttons = dialog.findChild<QDialogButtonBox *>(QStringLiteral("buttonBox"));
+    ASSERT_NE(buttons, nullptr);
+    HelpRecorder recorder;
+    buttons->button(QDialogButtonBox::Help)->click();
+    EXPECT_EQ(recorder.topics, QList<int>{145});
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_EQ(index, 2);
+}
+
+// A fresh project opens on the default protocol; the one chosen with OK is what the compiled
+// system parameters carry, in the word after the number of languages.
+TEST_F(Languages, TheChosenCloudProtocolReachesTheCompiledParameters)
+{
+    qint32 &stored = window->m_pProjectSysData->m_nCloudIndex;
+    EXPECT_EQ(stored, 0);
+    {
+        Tvn_CloudPropertyDlg dialog(window.get(), &stored);
+        auto *combo = dialog.findChild<QComboBox *>(QStringLiteral("cloudComboBox"));
+        ASSERT_NE(combo, nullptr);
+        EXPECT_EQ(combo->currentText(), QString::fromUtf8("默认"));
+        combo->setCurrentIndex(4);
+        dialog.accept();
+    }
+    EXPECT_EQ(stored, 4);
+    const QByteArray b = compiledSysPara(true);
+    ASSERT_GE(b.size(), 2170);
+    EXPECT_EQ(quint8(b[2168]) | quint8(b[2169]) << 8, 4);
 }
 
 } // namespace

@@ -3,6 +3,11 @@
 #include "recipefixture.h"
 #include "recipevalues.h"
 
+#include <QDialogButtonBox>
+#include <QPushButton>
+
+#include "../../link/linkdialogtest.h"
+
 namespace {
 
 class RecipeLimitsTest : public RecipeFixture
@@ -35,10 +40,12 @@ TEST_F(RecipeLimitsTest, CountsStayInsideTheRecipeArea)
         {"a typed count over 200 ends as 200", 0, 100, 1, 0, 1000, 100, 200, 512, 200},
         {"a raised count shortens the recipes", 0, 1000, 1, 0, 150, 682, 150, 682, 200},
         {"a length over the area is cut to it", 0, 10, 200, 600, 0, 512, 200, 512, 200},
-        // 32-bit items take two words: every maximum halves, and 2048 items at most.
+        // 32-bit items take two words: every maximum halves. A count change gives the length
+        // the area's whole share, past the 2048 that a length change allows.
         {"32-bit count 200 allows length 256", 1, 4, 1, 0, 200, 4, 200, 256, 200},
-        {"32-bit count 1 allows length 2048", 3, 4, 1, 0, 1, 4, 1, 2048, 200},
-        {"32-bit count 3 allows length 2048", 4, 4, 1, 0, 3, 4, 3, 2048, 200},
+        {"32-bit count 1 allows length 51200", 3, 4, 2, 0, 1, 4, 1, 51200, 200},
+        {"32-bit count 3 allows length 17066", 4, 4, 1, 0, 3, 4, 3, 17066, 200},
+        {"32-bit count 24 allows length 2133", 1, 4, 1, 0, 24, 4, 24, 2133, 200},
         {"32-bit count 30 allows length 1706", 4, 4, 1, 0, 30, 4, 30, 1706, 200},
         {"32-bit length 2048 allows 25 recipes", 3, 4, 1, 2048, 0, 2048, 1, 2048, 25},
         {"32-bit length 257 allows 199", 1, 4, 1, 257, 0, 257, 1, 2048, 199},
@@ -64,6 +71,33 @@ TEST_F(RecipeLimitsTest, CountsStayInsideTheRecipeArea)
         EXPECT_EQ(table()->rowCount(), c.length_);
         EXPECT_EQ(table()->columnCount(), c.count_);
     }
+}
+
+// The length maximum a count change gives 32-bit items holds until the length changes: the
+// length's own change brings it to 2048 at most, and the area is never overrun.
+TEST_F(RecipeLimitsTest, A32BitLengthPastTheCountsShareEndsAt2048)
+{
+    record.nDataType = 1;
+    record.nRecipeLen = 4;
+    record.nRecipeTotalNum = 1;
+    open();
+    commitSpin(ui()->nRecipeTotalNum, 2);
+    EXPECT_EQ(ui()->nRecipeLen->maximum(), 25600);
+    commitSpin(ui()->nRecipeLen, 3000);
+    EXPECT_EQ(ui()->nRecipeLen->value(), 2048);
+    EXPECT_EQ(ui()->nRecipeLen->maximum(), 2048);
+    EXPECT_EQ(ui()->nRecipeTotalNum->maximum(), 25);
+    EXPECT_EQ(ui()->sRecMemAddrRange->text(), QStringLiteral("RW1 - RW8192"));
+}
+
+TEST_F(RecipeLimitsTest, HelpOpensTheRecipeTopicAndTheDialogStaysOpen)
+{
+    open();
+    dialog->show();
+    HelpRecorder recorder;
+    ui()->buttonBox->button(QDialogButtonBox::Help)->click();
+    EXPECT_EQ(recorder.topics, QList<int>{131});
+    EXPECT_TRUE(dialog->isVisible());
 }
 
 TEST_F(RecipeLimitsTest, ChangingToA32BitTypeHalvesTheLength)

@@ -1,5 +1,6 @@
 #include "../../../support/realinput.h"
 #include "imagelibrarydialog.h"
+#include "myqgraphicsscene.h"
 #include "qimageshowdlg.h"
 #include "qvalueshowdlg.h"
 #include "toolsproject.h"
@@ -9,6 +10,7 @@
 
 #include <QDomDocument>
 #include <QFile>
+#include <QGraphicsRectItem>
 #include <QGraphicsSceneMouseEvent>
 #include <QGraphicsSvgItem>
 #include <QImage>
@@ -290,30 +292,61 @@ TEST_F(ImageLibraryTest, InEnglishAPictureChosenFromTheLibraryComesBack)
     }
 }
 
+// A left double click delivered to the scene at a point of it.
+void doubleClickScene(QGraphicsScene *scene, QPointF at)
+{
+    QGraphicsSceneMouseEvent event(QEvent::GraphicsSceneMouseDoubleClick);
+    event.setScenePos(at);
+    event.setButton(Qt::LeftButton);
+    event.setButtons(Qt::LeftButton);
+    QCoreApplication::sendEvent(scene, &event);
+}
+
 TEST_F(ImageLibraryTest, DoubleClickPicksOnlyOverTheCurrentPicture)
 {
     makeGalleries();
     ImageLibraryDialog dialog;
     dialog.handleLibraryChanged(childNamed(dialog.m_pExternRoot, u("其他")));
-    ASSERT_TRUE(dialog.m_scene.m_pCurrentItem);
+    ASSERT_TRUE(dialog.m_scene.m_curItem);
     int accepted = 0;
     QObject::connect(&dialog, &QDialog::accepted, [&] { ++accepted; });
-    auto doubleClick = [&](QPointF at) {
-        QGraphicsSceneMouseEvent event(QEvent::GraphicsSceneMouseDoubleClick);
-        event.setScenePos(at);
-        event.setButton(Qt::LeftButton);
-        event.setButtons(Qt::LeftButton);
-        QCoreApplication::sendEvent(&dialog.m_scene, &event);
-    };
+    auto doubleClick = [&](QPointF at) { doubleClickScene(&dialog.m_scene, at); };
     doubleClick(QPointF(400, 400));
     EXPECT_EQ(accepted, 0) << "the background picks nothing";
-    doubleClick(dialog.m_scene.m_pCurrentItem->sceneBoundingRect().center());
+    doubleClick(dialog.m_scene.m_curItem->sceneBoundingRect().center());
     EXPECT_EQ(accepted, 1);
     EXPECT_EQ(dialog.m_strImagePath, here() + u("/Extern/其他/o1.svg"));
 
     // Clicking the background keeps the picture selected last.
     dialog.m_scene.clearSelection();
     EXPECT_EQ(selectedPath(dialog), here() + u("/Extern/其他/o1.svg"));
+}
+
+// The page's scene keeps every double click from its items: without a current picture it does
+// nothing at all, and over the current picture it only reports the double click.
+TEST(PictureLibraryScene, ADoubleClickReachesNoItemOfThePage)
+{
+    struct Picture : QGraphicsRectItem {
+        using QGraphicsRectItem::QGraphicsRectItem;
+        void mouseDoubleClickEvent(QGraphicsSceneMouseEvent *) override { ++doubleClicks; }
+        int doubleClicks = 0;
+    };
+    myQGraphicsScene scene;
+    EXPECT_EQ(scene.m_curItem, nullptr);
+    auto *picture = new Picture(0, 0, 100, 100);
+    picture->setFlag(QGraphicsItem::ItemIsSelectable);
+    scene.addItem(picture);
+    int reported = 0;
+    QObject::connect(&scene, &myQGraphicsScene::doubleclick, [&] { ++reported; });
+    auto doubleClick = [&](QPointF at) { doubleClickScene(&scene, at); };
+    doubleClick(QPointF(50, 50));
+    EXPECT_EQ(reported, 0) << "no current picture: nothing happens";
+    scene.m_curItem = picture;
+    doubleClick(QPointF(50, 50));
+    EXPECT_EQ(reported, 1);
+    doubleClick(QPointF(300, 300));
+    EXPECT_EQ(reported, 1) << "beside the current picture nothing is reported";
+    EXPECT_EQ(picture->doubleClicks, 0);
 }
 
 TEST_F(ImageLibraryTest, LayoutWriterPlacesFilesOnAGridThatGrowsWithItsRows)
