@@ -62,9 +62,7 @@ void FileProtectionDialog::accept()
     // The password stays whatever the check box says: one typed before the protection went
     // off is there again when it comes back on.
     m_setting->bUsePWD = on;
-    // An empty field left as the project's empty password keeps its stored form.
-    if (typed != m_setting->sPWD)
-        m_setting->sPWD = typed;
+    m_setting->sPWD = typed;
     QDialog::accept();
 }
 

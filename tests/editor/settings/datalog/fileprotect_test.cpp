@@ -4,6 +4,7 @@
 #include "datalogtest.h"
 
 #include <QCheckBox>
+#include <QDataStream>
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
@@ -76,6 +77,28 @@ TEST_F(FileProtection, WhatOkStores)
         EXPECT_EQ(setting.bUsePWD, c.checked);
         EXPECT_EQ(setting.sPWD, QLatin1String(c.kept));
     }
+}
+
+// A new project's untouched dialog confirmed: the record holds the field's text as it stands,
+// down to the form the project file writes it in.
+TEST_F(FileProtection, AnUntouchedOkStoresTheFieldsText)
+{
+    const auto streamed = [](const QString &text) {
+        QByteArray bytes;
+        QDataStream out(&bytes, QIODevice::WriteOnly);
+        out << text;
+        return bytes;
+    };
+    QString shown;
+    script = [&shown](QDialog *d) {
+        shown = d->findChild<QLineEdit *>(QStringLiteral("sPWD"))->text();
+        return pressOk(d);
+    };
+    window->treeItemLDclick(window->tree_file_protect, 0);
+    ASSERT_EQ(opened, QStringList{QStringLiteral("FileProtectionDialog")});
+    const FileProtectSetting &stored = window->m_pProjectSysData->fileProtect;
+    EXPECT_FALSE(stored.bUsePWD);
+    EXPECT_EQ(streamed(stored.sPWD).toHex(), streamed(shown).toHex());
 }
 
 TEST_F(FileProtection, OnlyElevenLettersAndDigitsCanBeTyped)
