@@ -281,11 +281,7 @@ void RecipePropertyDialog::handleTabChanged(int index)
     } else if (index == 1) {
         updateRecipeTable();
         fillTableFromCopies();
-        QTableWidget *table = ui->RecipeDataTable;
-        table->setCurrentCell(0, 0);
-        // The editors show the cell that typing now goes into.
-        ui->sRowHeadName->setText(headerText(table, 0));
-        ui->sRecipeData->setText(cellText(table, 0, 0));
+        ui->RecipeDataTable->setCurrentCell(0, 0);
     }
 }
 

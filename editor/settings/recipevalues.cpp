@@ -47,12 +47,21 @@ const QRegularExpression &integerForm()
 }
 
 // The float type: an integer part, or a signed zero that needs its fraction, then at most one
-// point with up to four digits.
+// point with the fraction's digits after it.
 const QRegularExpression &floatForm()
 {
     static const QRegularExpression form(
-        QStringLiteral("^(?:(0|-?[1-9][0-9]{0,18})(?:\\.([0-9]{0,4}))?|-?0\\.([0-9]{1,4}))$"));
+        QStringLiteral("^(?:(0|-?[1-9][0-9]{0,18})(?:\\.([0-9]*))?|-?0\\.([0-9]+))$"));
     return form;
+}
+
+// The value editor takes up to four digits after a float's point.
+constexpr int kTypedFractionDigits = 4;
+
+bool typedFractionFits(int dataType, const QString &text)
+{
+    const qsizetype point = text.indexOf(QLatin1Char('.'));
+    return dataType != 4 || point < 0 || text.size() - point - 1 <= kTypedFractionDigits;
 }
 
 bool inRange(int dataType, const QString &integerPart)
@@ -92,7 +101,7 @@ RecipeValueValidator::RecipeValueValidator(int dataType, QObject *parent) : QVal
 QValidator::State RecipeValueValidator::validate(QString &input, int &pos) const
 {
     Q_UNUSED(pos);
-    if (isRecipeValue(m_dataType, input))
+    if (isRecipeValue(m_dataType, input) && typedFractionFits(m_dataType, input))
         return Acceptable;
     const bool signedType = m_dataType >= 2;
     if (input.isEmpty() || (signedType && input == QLatin1String("-")))

@@ -26,7 +26,8 @@ int lengthMaximum(int count, int dataType);
 
 // Whether a text is a value of the data type: a plain decimal number inside the type's range,
 // "0" or a sign and a first digit 1 to 9 (no leading zeros, no plus, no blanks); the float type
-// also takes one point with at most four digits after it. The value editor and OK share it.
+// also takes one point with digits after it. OK accepts what it takes; the value editor takes
+// it with at most four digits after a float's point.
 bool isRecipeValue(int dataType, const QString &text);
 
 // The value editor's validator: a value is Acceptable, a text that typing can still turn into

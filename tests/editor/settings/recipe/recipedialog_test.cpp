@@ -58,10 +58,11 @@ TEST_F(RecipeDialogTest, NamesAndValuesAreEditedThroughTheFieldsAndKeptAcrossPag
     namedGroup();
     open();
     ui()->tabWidget->setCurrentIndex(1);
-    // The fields show the cell that typing goes into.
+    // Showing the page makes cell (0, 0) current; the fields show a cell only once it is pressed.
     EXPECT_EQ(table()->currentRow(), 0);
-    EXPECT_EQ(ui()->sRowHeadName->text(), QStringLiteral("Red"));
-    EXPECT_EQ(ui()->sRecipeData->text(), QStringLiteral("1"));
+    EXPECT_EQ(table()->currentColumn(), 0);
+    EXPECT_EQ(ui()->sRowHeadName->text(), QString());
+    EXPECT_EQ(ui()->sRecipeData->text(), QString());
     press(1, 2);
     EXPECT_EQ(ui()->sRowHeadName->text(), QStringLiteral("Blue"));
     EXPECT_EQ(ui()->sRecipeData->text(), QStringLiteral("6"));
@@ -69,13 +70,16 @@ TEST_F(RecipeDialogTest, NamesAndValuesAreEditedThroughTheFieldsAndKeptAcrossPag
     typeValue(QStringLiteral("60"));
     typeName(QStringLiteral("Navy"));
     typeValue(QString());
-    // Back and forth: the second page shows cell (0, 0) again, also in its fields.
+    // Back and forth: cell (0, 0) is current again, and the fields keep what they showed
+    // without writing it anywhere.
     ui()->tabWidget->setCurrentIndex(0);
     ui()->tabWidget->setCurrentIndex(1);
     EXPECT_EQ(headers(), (QStringList{QStringLiteral("Red"), QStringLiteral("Green"), QStringLiteral("Navy")}));
     EXPECT_EQ(rows(), (QStringList{QStringLiteral("1|3|5"), QStringLiteral("2|4|")}));
-    EXPECT_EQ(ui()->sRowHeadName->text(), QStringLiteral("Red"));
-    EXPECT_EQ(ui()->sRecipeData->text(), QStringLiteral("1"));
+    EXPECT_EQ(table()->currentRow(), 0);
+    EXPECT_EQ(table()->currentColumn(), 0);
+    EXPECT_EQ(ui()->sRowHeadName->text(), QStringLiteral("Navy"));
+    EXPECT_EQ(ui()->sRecipeData->text(), QString());
     typeValue(QStringLiteral("9"));
     EXPECT_EQ(table()->item(0, 0)->text(), QStringLiteral("9"));
 }

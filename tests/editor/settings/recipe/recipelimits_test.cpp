@@ -128,7 +128,8 @@ struct NumberCase {
     bool value;
 };
 
-// One rule per data type: the value editor takes exactly what OK accepts.
+// One rule per data type: the value editor takes exactly what OK accepts, up to four digits
+// after a float's point.
 TEST_F(RecipeLimitsTest, TheValueEditorAndOkShareOneNumberRule)
 {
     const NumberCase cases[] = {
@@ -139,7 +140,7 @@ TEST_F(RecipeLimitsTest, TheValueEditorAndOkShareOneNumberRule)
         {3, "2147483647", true}, {3, "-2147483648", true}, {3, "2147483648", false}, {3, "-2147483649", false},
         {3, "0.5", false},
         {4, "0.5", true}, {4, "-0.25", true}, {4, "2.5", true}, {4, "1.", true}, {4, "12", true},
-        {4, "1.2345", true}, {4, "1.23456", false}, {4, "1..5", false}, {4, "1.2.3", false}, {4, "007", false},
+        {4, "1.2345", true}, {4, "1..5", false}, {4, "1.2.3", false}, {4, "007", false},
         {4, "", false}, {4, "-2147483648", true}, {4, "-2147483648.5", false}, {4, "2147483647.9999", true},
         {4, "2147483648", false}, {4, "1e3", false},
     };
@@ -164,6 +165,23 @@ TEST_F(RecipeLimitsTest, TheValueEditorAndOkShareOneNumberRule)
     }
 }
 
+// A float cell that holds more digits after its point than the editor types (a table brought
+// in from a file) is a value all the same: OK stores it as it stands.
+TEST_F(RecipeLimitsTest, OkStoresAFloatWithMoreDigitsAfterItsPointThanTheEditorTypes)
+{
+    record.sRecipeName = QStringLiteral("R");
+    record.nDataType = 4;
+    record.nRecipeLen = 2;
+    open();
+    ui()->tabWidget->setCurrentIndex(1);
+    table()->item(0, 0)->setText(QStringLiteral("1.23456"));
+    table()->item(1, 0)->setText(QStringLiteral("-0.000125"));
+    messages.clear();
+    EXPECT_TRUE(pressOk()) << messages.join(QLatin1Char('\n')).toStdString();
+    ASSERT_EQ(record.sRecipeRows.size(), 1);
+    EXPECT_EQ(record.sRecipeRows.first(), (QStringList{QStringLiteral("1.23456"), QStringLiteral("-0.000125")}));
+}
+
 TEST_F(RecipeLimitsTest, TheEditorLetsAFloatBeTypedAndBlocksWhatCannotBecomeOne)
 {
     record.nDataType = 4;
@@ -174,7 +192,7 @@ TEST_F(RecipeLimitsTest, TheEditorLetsAFloatBeTypedAndBlocksWhatCannotBecomeOne)
         QValidator::State state;
     } cases[] = {{"", QValidator::Intermediate}, {"-", QValidator::Intermediate}, {"-0", QValidator::Intermediate},
                  {"-0.", QValidator::Intermediate}, {"0.", QValidator::Acceptable}, {"1..", QValidator::Invalid},
-                 {"a", QValidator::Invalid}, {"1.23456", QValidator::Invalid}};
+                 {"a", QValidator::Invalid}, {"1.23456", QValidator::Invalid}, {"-0.00001", QValidator::Invalid}};
     for (const auto &c : cases) {
         QString text = QString::fromUtf8(c.text);
         int pos = 0;
