@@ -40,25 +40,6 @@ inline bool keysDelivered()
     return arrived;
 }
 
-// Waits until keys sent through the server reach the application at all. A window the window
-// manager has only just made active can still lose the first key pressed while a busy manager
-// finishes taking it over, so the marker key is sent again until one arrives.
-inline bool keysArrive(int timeoutMs = 60000)
-{
-    bool seen = false;
-    MarkerKeySeen filter(&seen);
-    QCoreApplication::instance()->installEventFilter(&filter);
-    QDeadlineTimer deadline(timeoutMs);
-    while (!seen && !deadline.hasExpired()) {
-        if (!OwnXServer::xdotool({QStringLiteral("key"), QStringLiteral("F12")}))
-            break;
-        (void)QTest::qWaitFor([&seen] { return seen; }, 1000);
-    }
-    QCoreApplication::instance()->removeEventFilter(&filter);
-    QCoreApplication::processEvents();
-    return seen;
-}
-
 // Waits until keys sent through the server reach `target` itself. When a message box closes,
 // the application can already see its dialog active and the field focused while the server
 // still sends the next key to the closing box, which loses it: the marker key is sent again
@@ -77,6 +58,14 @@ inline bool keysReach(QObject *target, int timeoutMs = 60000)
     target->removeEventFilter(&filter);
     QCoreApplication::processEvents();
     return seen;
+}
+
+// Waits until keys sent through the server reach the application at all. A window the window
+// manager has only just made active can still lose the first key pressed while a busy manager
+// finishes taking it over, so the marker key is sent again until one arrives.
+inline bool keysArrive(int timeoutMs = 60000)
+{
+    return keysReach(QCoreApplication::instance(), timeoutMs);
 }
 
 // Shows the widget as its own window and waits until the window manager has made it the active
