@@ -441,12 +441,7 @@ bool DownloadSteps::downloadPlcDrivers()
             qDebug() << "driverpath" << path;
             qDebug() << (i == 0 ? "length" : "length1") << length;
         }
-        // The driver files of the panel are not shipped with the editor: an empty driver is
-        // sent in place of one that is missing, and the user is told.
-        if (length == 0)
-            linkSay(pickText("PLC 驱动文件不存在，发送空驱动：",
-                             "The PLC driver file is missing, an empty driver is sent: ") +
-                    paths.at(i));
+        // A missing driver goes as an empty one.
         PanelCmdBlock block(codes[i]);
         block.setU32LittleEndian(18, quint32(length));
         if (!writeBlockAcked(block))
@@ -467,10 +462,11 @@ bool DownloadSteps::downloadFontLibrary()
     const QString name = QStringLiteral("Firmware/") + m_in.model.HzFile;
     QFile file(filePath(name));
     if (m_in.model.HzFile.isEmpty() || !file.open(QIODevice::ReadOnly)) {
-        // Asked for and not there: the download stops over either link, and says why.
-        refuse(pickText("汉字库文件不存在，下载中止：",
-                        "The character library file is missing, the download stops: ") +
-               name);
+        // Asked for and not there: the download stops; the serial download also says why.
+        if (!usbLink())
+            refuse(pickText("汉字库文件不存在，下载中止：",
+                            "The character library file is missing, the download stops: ") +
+                   name);
         return false;
     }
     const QByteArray content = file.readAll();
