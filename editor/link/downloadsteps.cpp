@@ -441,7 +441,11 @@ bool DownloadSteps::downloadPlcDrivers()
             qDebug() << "driverpath" << path;
             qDebug() << (i == 0 ? "length" : "length1") << length;
         }
-        // A missing driver goes as an empty one.
+        // A missing driver goes as an empty one; the serial download also tells the user.
+        if (length == 0 && !usbLink())
+            linkSay(pickText("PLC 驱动文件不存在，发送空驱动：",
+                             "The PLC driver file is missing, an empty driver is sent: ") +
+                    paths.at(i));
         PanelCmdBlock block(codes[i]);
         block.setU32LittleEndian(18, quint32(length));
         if (!writeBlockAcked(block))
