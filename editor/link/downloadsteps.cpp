@@ -441,9 +441,8 @@ bool DownloadSteps::downloadPlcDrivers()
             qDebug() << "driverpath" << path;
             qDebug() << (i == 0 ? "length" : "length1") << length;
         }
-        // The driver files of the panel are not shipped with the editor: an empty driver is
-        // sent in place of one that is missing, and the user is told.
-        if (length == 0)
+        // A missing driver goes as an empty one; the serial download also tells the user.
+        if (length == 0 && !usbLink())
             linkSay(pickText("PLC 驱动文件不存在，发送空驱动：",
                              "The PLC driver file is missing, an empty driver is sent: ") +
                     paths.at(i));
@@ -467,10 +466,11 @@ bool DownloadSteps::downloadFontLibrary()
     const QString name = QStringLiteral("Firmware/") + m_in.model.HzFile;
     QFile file(filePath(name));
     if (m_in.model.HzFile.isEmpty() || !file.open(QIODevice::ReadOnly)) {
-        // Asked for and not there: the download stops over either link, and says why.
-        refuse(pickText("汉字库文件不存在，下载中止：",
-                        "The character library file is missing, the download stops: ") +
-               name);
+        // Asked for and not there: the download stops; the serial download also says why.
+        if (!usbLink())
+            refuse(pickText("汉字库文件不存在，下载中止：",
+                            "The character library file is missing, the download stops: ") +
+                   name);
         return false;
     }
     const QByteArray content = file.readAll();

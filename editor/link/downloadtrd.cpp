@@ -39,13 +39,6 @@ void downloadTrd::requestStop(bool reboot)
     m_stop = true;
 }
 
-void downloadTrd::explainStop()
-{
-    if (m_stop || m_refused)
-        return;
-    emit information(linkFaultText(m_fault, false));
-}
-
 QString linkFaultText(LinkFault fault, bool serialPort)
 {
     switch (fault) {
@@ -121,10 +114,7 @@ int downloadTrd::CommonUsb_readRaw(char *buf, int len)
 int downloadTrd::CommonUsb_writeRaw(char *buf, int len)
 {
     const UsbLibrary *lib = usbLibrary(UsbKind);
-    const int r = lib ? lib->writeRaw(buf, len) : 0;
-    if (r != 1)
-        m_fault = LinkFault::Write;
-    return r;
+    return lib ? lib->writeRaw(buf, len) : 0;
 }
 
 void downloadTrd::CommonUsb_clear_outbuffer()
@@ -168,15 +158,9 @@ int downloadTrd::check_ok()
     if (UsbKind == 0)
         return 1;
     PanelAck ack;
-    if (CommonUsb_readRaw(ack.data(), PanelProtocol::kAckSize) <= 0) {
-        if (m_fault == LinkFault::None)
-            m_fault = LinkFault::Silent;
+    if (CommonUsb_readRaw(ack.data(), PanelProtocol::kAckSize) <= 0)
         return -1;
-    }
-    if (ack.accepted())
-        return 1;
-    m_fault = LinkFault::Refused;
-    return 0;
+    return ack.accepted() ? 1 : 0;
 }
 
 bool downloadTrd::writeSegEnd()
@@ -345,34 +329,20 @@ void downloadTrd::runDownload()
     }
     if (m_in.refreshSystemParameters)
         m_in.refreshSystemParameters();
-    m_fault = LinkFault::None;
-    m_refused = false;
     if (!checkCompiledFiles())
         return;
 
-    // The panel clears and then replaces its project: a refused start or refused system
-    // parameters leave it with nothing it could run, so the download ends there.
-    if (!downloadInitControl()) {
-        explainStop();
+    // The panel clears and then replaces its project: a start it never got or refused, or
+    // system parameters it did not take, leave it with nothing it could run, so the download
+    // ends there. A failed step ends the download with the step's own lines as its last.
+    if (!downloadInitControl() || check_ok() != 1 || !writeSegEnd())
         return;
-    }
-    if (check_ok() != 1 || !writeSegEnd()) {
-        if (!m_stop && m_fault != LinkFault::Write)
-            refuse(downloadRefusedText());
-        explainStop();
+    if (!runSteps())
         return;
-    }
-    if (!runSteps()) {
-        explainStop();
-        return;
-    }
     // The panel keeps the project only once it has taken the end of the download and the
     // restart: a refused or unanswered end is a failed download, not a finished one.
-    if (!sendDownloadEnd() || !sendReboot()) {
-        if (!m_stop)
-            emit information(downloadEndRefusedText());
+    if (!sendDownloadEnd() || !sendReboot())
         return;
-    }
     say("下载完成", "Download Finished");
     emit signalProgress(100);
 }

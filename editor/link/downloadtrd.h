@@ -99,8 +99,6 @@ protected:
 private:
     // Writes one 32-byte block; false when it was not written or a stop was asked for.
     bool writeBlock(PanelCmdBlock &block);
-    // After a step that failed: the reason, unless the step gave one or the user stopped.
-    void explainStop();
     void runDownload();
 
     // The file steps' link.
@@ -116,7 +114,6 @@ private:
     int UsbKind = 0;
     std::function<DownloadInputs()> m_inputSource;
     int m_passDelayMs = 100;
-    LinkFault m_fault = LinkFault::None;
     std::atomic<bool> m_stop{false};
     std::atomic<bool> m_rebootOnStop{false};
 };

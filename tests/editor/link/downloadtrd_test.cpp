@@ -166,15 +166,21 @@ TEST_F(DownloadTest, AFailureAnywhereInAnExchangeEndsTheDownloadWithoutASegmentE
     }
 }
 
-// Wherever a download stops, its last line says why: the panel refused a block or its data,
-// answered nothing, or the link did not take a write; a refused start and a missing character
-// library have lines of their own.
-TEST_F(DownloadTest, EveryStepThatFailsSaysWhy)
+// Wherever a download stops on a write, a refusal or a panel that falls silent, it stops
+// without a line of its own: the log holds the lines of a whole download up to the step that
+// failed and nothing after them. So does a refused start, a character library that is missing,
+// and an end of the download or a restart that the panel refuses or leaves unanswered.
+TEST_F(DownloadTest, AFailedStepEndsTheDownloadWithTheLinesOfTheStepsSoFar)
 {
-    const QString refused = QStringLiteral("The panel refused the data, the download stops");
-    const QString silent = QStringLiteral("The panel did not answer, the download stops");
-    const QString writeFailed = QStringLiteral("Writing to the USB link failed, the download stops");
+    auto endsOnItsSteps = [](const DownloadRun &r, const DownloadRun &whole) {
+        EXPECT_FALSE(r.finished());
+        EXPECT_LT(r.texts.size(), whole.texts.size());
+        EXPECT_EQ(r.texts, whole.texts.mid(0, r.texts.size())) << r.texts.join(QLatin1Char('\n')).toStdString();
+        EXPECT_LT(r.progress.last(), 100);
+    };
     for (int kind : {0, 1, 2}) {
+        const DownloadRun whole = DownloadFixture(kind).run();
+        ASSERT_TRUE(whole.finished());
         const QStringList expected = expectedDownload(kind);
         // Everything after the start and its segment end, up to the end of the download.
         const int first = int(expected.indexOf(QStringLiteral("0A")));
@@ -189,11 +195,10 @@ TEST_F(DownloadTest, EveryStepThatFailsSaysWhy)
                 int failWrite;
                 int refuse;
                 int silence;
-                QString reason;
             };
-            QVector<Failure> failures{{at, -1, -1, writeFailed}};
+            QVector<Failure> failures{{at, -1, -1}};
             if (kind != 0 && block && code != PanelCmd::SegEndCMD)
-                failures << Failure{-1, code, -1, refused} << Failure{-1, -1, code, silent};
+                failures << Failure{-1, code, -1} << Failure{-1, -1, code};
             for (const Failure &failure : failures) {
                 SCOPED_TRACE(QStringLiteral("kind %1, write %2 (%3), refused %4, silent %5")
                                  .arg(kind)
@@ -207,63 +212,54 @@ TEST_F(DownloadTest, EveryStepThatFailsSaysWhy)
                 f.panel.refuseAckAfterCode = failure.refuse;
                 f.panel.silentAfterCode = failure.silence;
                 const DownloadRun r = f.run();
-                EXPECT_FALSE(r.finished());
-                ASSERT_FALSE(r.texts.isEmpty());
-                EXPECT_EQ(r.texts.last(), failure.reason);
-                EXPECT_LT(r.progress.last(), 100);
+                endsOnItsSteps(r, whole);
                 EXPECT_TRUE(f.panel.blocksWithCode(PanelCmd::RebootCMD).isEmpty());
             }
         }
     }
+    const DownloadRun whole = DownloadFixture(1).run();
     {
+        SCOPED_TRACE("start refused");
         DownloadFixture f(1);
         f.panel.refuseAckAfterCode = PanelCmd::InitControlCMD;
         const DownloadRun r = f.run();
-        EXPECT_EQ(r.texts.last(), QStringLiteral("The panel did not accept the download"));
+        endsOnItsSteps(r, whole);
+        EXPECT_EQ(r.texts.last(), QStringLiteral("Initialization control terminal data"));
         EXPECT_EQ(r.progress.last(), 10);
     }
     {
+        SCOPED_TRACE("character library missing");
         DownloadFixture f(1);
         QFile::remove(f.path("Firmware/HZ.bin"));
         const DownloadRun r = f.run();
-        EXPECT_FALSE(r.finished());
-        EXPECT_EQ(r.texts.last(),
-                  QStringLiteral("The character library file is missing, the download stops: Firmware/HZ.bin"));
+        endsOnItsSteps(r, whole);
+        EXPECT_EQ(r.texts.last(), QStringLiteral("Download Chinese character library"));
         EXPECT_EQ(r.progress.last(), 90);
         EXPECT_TRUE(f.panel.blocksWithCode(PanelCmd::FontCMD).isEmpty());
     }
-}
-
-// The panel keeps the project only once it has taken the end of the download and the restart:
-// either refused or unanswered is a failed download, told in one line, without "Download
-// Finished" and without 100 %.
-TEST_F(DownloadTest, ARefusedEndOrRestartIsAFailedDownload)
-{
-    const QString notConfirmed = QStringLiteral("The panel did not confirm the end of the download");
-    struct Case {
+    struct End {
         const char *what;
         int refuse;
         int silence;
         bool restartSent;
     };
-    const Case cases[] = {
+    const End ends[] = {
         {"end refused", PanelCmd::DownloadEndCMD, -1, false},
         {"end unanswered", -1, PanelCmd::DownloadEndCMD, false},
         {"restart refused", PanelCmd::RebootCMD, -1, true},
         {"restart unanswered", -1, PanelCmd::RebootCMD, true},
     };
     for (int kind : {1, 2}) {
-        for (const Case &c : cases) {
+        const DownloadRun wholeOfKind = DownloadFixture(kind).run();
+        for (const End &c : ends) {
             SCOPED_TRACE(QStringLiteral("kind %1, %2").arg(kind).arg(QLatin1String(c.what)).toStdString());
             DownloadFixture f(kind);
             f.panel.refuseAckAfterCode = c.refuse;
             f.panel.silentAfterCode = c.silence;
             const DownloadRun r = f.run();
-            EXPECT_FALSE(r.finished()) << r.texts.join(QLatin1Char('\n')).toStdString();
-            ASSERT_FALSE(r.texts.isEmpty());
-            EXPECT_EQ(r.texts.last(), notConfirmed);
-            EXPECT_EQ(r.texts.count(notConfirmed), 1);
-            EXPECT_LT(r.progress.last(), 100);
+            endsOnItsSteps(r, wholeOfKind);
+            // Every line of the whole download but its last, "Download Finished".
+            EXPECT_EQ(r.texts.size(), wholeOfKind.texts.size() - 1);
             EXPECT_EQ(f.panel.blocksWithCode(PanelCmd::DownloadEndCMD).size(), 1);
             EXPECT_EQ(f.panel.blocksWithCode(PanelCmd::RebootCMD).size(), c.restartSent ? 1 : 0);
         }
@@ -420,8 +416,11 @@ TEST_F(DownloadTest, AMissingDriverIsSentEmptyWhileAMissingCompiledFileStopsBefo
         const QVector<QByteArray> driver = f.panel.blocksWithCode(PanelCmd::DriverCom1CMD);
         ASSERT_EQ(driver.size(), 1);
         EXPECT_EQ(driver.first().mid(18, 4), QByteArray(4, 0));
-        EXPECT_TRUE(r.texts.contains(QStringLiteral("The PLC driver file is missing, an empty driver is sent: "
-                                                    "Driver/MAKER/Drv_COM1.bin")));
+        const int at = int(f.panel.transcript().indexOf(QStringLiteral("11")));
+        ASSERT_GE(at, 0);
+        EXPECT_EQ(f.panel.transcript().at(at + 1), QStringLiteral("35"));
+        // Not an error: the log is that of a download with the driver there.
+        EXPECT_EQ(r.texts, DownloadFixture(1).run().texts);
     }
     {
         // A driver the catalogue does not know is never looked for on disk.
