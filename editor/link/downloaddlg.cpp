@@ -391,9 +391,9 @@ void DownLoadDlg::ErrInfo(QString projectModel, int code)
                                         : QStringLiteral("当前组态型号为：") + projectModel + QStringLiteral("，触摸屏型号为：")
                                               + panelModel + QStringLiteral("。\n") + shortText;
     removeMarker(false);
-    // The report comes queued: a thread that has ended since still had its report shown; one
-    // the user stopped has none.
-    if (m_pUsbTrd->stopRequested())
+    // The report comes queued: one that arrives once the download has ended, or after it was
+    // stopped (the thread retries the handshake once), only gives back the marker.
+    if (!m_pUsbTrd->isRunning() || m_pUsbTrd->stopRequested())
         return;
     box(QMessageBox::Critical, title, code != projectCode ? longText : shortText, QMessageBox::Ok, mainWidget());
     // The panel answers the second handshake long before the user has read the report, so the
