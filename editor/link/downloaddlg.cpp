@@ -322,7 +322,9 @@ void DownLoadDlg::copyToFolder()
     }
     if (!QDir(source).exists())
         return;
-    const QFileInfoList files = QDir(source).entryInfoList(QDir::Files | QDir::Hidden | QDir::System);
+    // The files go in the order in which the file system lists them.
+    const QFileInfoList files =
+        QDir(source).entryInfoList(QDir::Files | QDir::Hidden | QDir::System, QDir::Unsorted);
     const QDir destDir(dest);
     const QString target = destDir.absoluteFilePath(QStringLiteral("compile"));
     // The compile folder itself as the target would delete the files before copying them.

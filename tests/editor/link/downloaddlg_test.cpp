@@ -230,6 +230,40 @@ TEST_F(DownloadDialogTest, TheCopyForAUsbStick)
     EXPECT_EQ(readAll(dir.path() + "/compile/SheetPara.dat"), before);
 }
 
+// The files are copied in the order in which the file system lists them, and the copy stops at
+// the first that fails: a folder in the target's "compile" folder in place of one file (folders
+// stay there) lets through exactly the files listed before it.
+TEST_F(DownloadDialogTest, TheCopyForAUsbStickGoesInTheFileSystemsOrder)
+{
+    open(1);
+    const QDir::Filters filters = QDir::Files | QDir::Hidden | QDir::System;
+    const QStringList listed = QDir(dir.path() + QStringLiteral("/compile")).entryList(filters, QDir::Unsorted);
+    QStringList sorted = listed;
+    sorted.sort(Qt::CaseInsensitive);
+    // A file whose forerunners differ between the two orders.
+    int blocked = -1;
+    for (int i = 0; i < listed.size() && blocked < 0; ++i) {
+        QStringList before = listed.mid(0, i);
+        QStringList sortedBefore = sorted.mid(0, sorted.indexOf(listed.at(i)));
+        before.sort();
+        sortedBefore.sort();
+        if (before != sortedBefore)
+            blocked = i;
+    }
+    ASSERT_GE(blocked, 0) << "this file system lists the compile folder by name: " << listed.join(' ').toStdString();
+    QTemporaryDir stick;
+    ASSERT_TRUE(QDir(stick.path()).mkpath(QStringLiteral("compile/") + listed.at(blocked)));
+    child<QRadioButton>("radioUdisk")->click();
+    child<QLineEdit>("edit_path")->setText(stick.path());
+    child<QPushButton>("m_downloadbtn")->click();
+    EXPECT_EQ(boxes, QStringList{QStringLiteral("File download failed, please download again")});
+    QStringList copied = QDir(stick.path() + QStringLiteral("/compile")).entryList(filters);
+    QStringList expected = listed.mid(0, blocked);
+    copied.sort();
+    expected.sort();
+    EXPECT_EQ(copied.join(QLatin1Char(' ')), expected.join(QLatin1Char(' ')));
+}
+
 TEST_F(DownloadDialogTest, AModelMismatchIsReportedAndTheDialogCloses)
 {
     // The report is answered while the panel's second handshake waits for it, or only once the
