@@ -322,7 +322,9 @@ void DownLoadDlg::copyToFolder()
     }
     if (!QDir(source).exists())
         return;
-    const QFileInfoList files = QDir(source).entryInfoList(QDir::Files | QDir::Hidden | QDir::System);
+    // The files go in the order in which the file system lists them.
+    const QFileInfoList files =
+        QDir(source).entryInfoList(QDir::Files | QDir::Hidden | QDir::System, QDir::Unsorted);
     const QDir destDir(dest);
     const QString target = destDir.absoluteFilePath(QStringLiteral("compile"));
     // The compile folder itself as the target would delete the files before copying them.
@@ -391,9 +393,9 @@ void DownLoadDlg::ErrInfo(QString projectModel, int code)
                                         : QStringLiteral("当前组态型号为：") + projectModel + QStringLiteral("，触摸屏型号为：")
                                               + panelModel + QStringLiteral("。\n") + shortText;
     removeMarker(false);
-    // The report comes queued: a thread that has ended since still had its report shown; one
-    // the user stopped has none.
-    if (m_pUsbTrd->stopRequested())
+    // The report comes queued: one that arrives once the download has ended, or after it was
+    // stopped (the thread retries the handshake once), only gives back the marker.
+    if (!m_pUsbTrd->isRunning() || m_pUsbTrd->stopRequested())
         return;
     box(QMessageBox::Critical, title, code != projectCode ? longText : shortText, QMessageBox::Ok, mainWidget());
     // The panel answers the second handshake long before the user has read the report, so the

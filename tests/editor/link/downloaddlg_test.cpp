@@ -230,30 +230,63 @@ TEST_F(DownloadDialogTest, TheCopyForAUsbStick)
     EXPECT_EQ(readAll(dir.path() + "/compile/SheetPara.dat"), before);
 }
 
+// The files are copied in the order in which the file system lists them, and the copy stops at
+// the first that fails: a folder in the target's "compile" folder in place of one file (folders
+// stay there) lets through exactly the files listed before it.
+TEST_F(DownloadDialogTest, TheCopyForAUsbStickGoesInTheFileSystemsOrder)
+{
+    open(1);
+    const QDir::Filters filters = QDir::Files | QDir::Hidden | QDir::System;
+    const QStringList listed = QDir(dir.path() + QStringLiteral("/compile")).entryList(filters, QDir::Unsorted);
+    QStringList sorted = listed;
+    sorted.sort(Qt::CaseInsensitive);
+    // A file whose forerunners differ between the two orders.
+    int blocked = -1;
+    for (int i = 0; i < listed.size() && blocked < 0; ++i) {
+        QStringList before = listed.mid(0, i);
+        QStringList sortedBefore = sorted.mid(0, sorted.indexOf(listed.at(i)));
+        before.sort();
+        sortedBefore.sort();
+        if (before != sortedBefore)
+            blocked = i;
+    }
+    ASSERT_GE(blocked, 0) << "this file system lists the compile folder by name: " << listed.join(' ').toStdString();
+    QTemporaryDir stick;
+    ASSERT_TRUE(QDir(stick.path()).mkpath(QStringLiteral("compile/") + listed.at(blocked)));
+    child<QRadioButton>("radioUdisk")->click();
+    child<QLineEdit>("edit_path")->setText(stick.path());
+    child<QPushButton>("m_downloadbtn")->click();
+    EXPECT_EQ(boxes, QStringList{QStringLiteral("File download failed, please download again")});
+    QStringList copied = QDir(stick.path() + QStringLiteral("/compile")).entryList(filters);
+    QStringList expected = listed.mid(0, blocked);
+    copied.sort();
+    expected.sort();
+    EXPECT_EQ(copied.join(QLatin1Char(' ')), expected.join(QLatin1Char(' ')));
+}
+
 TEST_F(DownloadDialogTest, AModelMismatchIsReportedAndTheDialogCloses)
 {
-    // The report is answered while the panel's second handshake waits for it (a panel slow to
-    // reconnect), or only once the download has ended (a panel that answers it at once, long
-    // before the user has read the report): the panel is told to restart either way.
+    // The report is answered while the panel's second handshake waits for it, or only once the
+    // download has ended (the panel answers the retry long before the user has read the
+    // report): the panel is told to restart either way.
     for (bool answeredLate : {false, true}) {
         SCOPED_TRACE(answeredLate);
         FakePanel panel(1);
         panel.modelCode = 42;
+        // The second handshake waits until the report is up: the report comes while the
+        // download runs.
         QSemaphore answered;
-        if (!answeredLate) {
-            panel.afterWrite = [&](int index) {
-                if (index == 1)
-                    answered.acquire();
-            };
-        }
+        panel.afterWrite = [&](int index) {
+            if (index == 1)
+                answered.acquire();
+        };
         open(1);
         dialog->runBox = [&](QWidget *w) {
             if (auto *b = qobject_cast<QMessageBox *>(w))
                 boxes << b->text();
-            if (!answeredLate) {
-                QTimer::singleShot(0, [&answered] { answered.release(); });
+            QTimer::singleShot(0, dialog.get(), [&answered] { answered.release(); });
+            if (!answeredLate)
                 return int(QMessageBox::Ok);
-            }
             QElapsedTimer clock;
             clock.start();
             while (dialog->usbThread()->isRunning() && clock.elapsed() < 60000)
@@ -282,6 +315,24 @@ TEST_F(DownloadDialogTest, AModelMismatchIsReportedAndTheDialogCloses)
         dialog.reset();
         fixture.reset();
     }
+}
+
+// A report that arrives when no USB download runs (the download has ended since) gives back
+// the compile marker and nothing more: no box, the dialog stays, the panel is not restarted.
+TEST_F(DownloadDialogTest, AModelMismatchReportedAfterTheDownloadEndedOnlyRemovesTheMarker)
+{
+    FakePanel panel(1);
+    open(1, false);
+    dialog->show();
+    CompileMarker::create();
+    ASSERT_TRUE(CompileMarker::isHeld());
+    dialog->ErrInfo(QStringLiteral("TestPanel"), 42);
+    for (int i = 0; i < 5; ++i)
+        QCoreApplication::processEvents();
+    EXPECT_FALSE(CompileMarker::isHeld());
+    EXPECT_TRUE(boxes.isEmpty()) << boxes.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_TRUE(panel.transcript().isEmpty()) << panel.transcript().join(QLatin1Char(' ')).toStdString();
 }
 
 TEST_F(DownloadDialogTest, ClosingARunningDownloadAsksStopsItAndRestartsThePanel)
