@@ -119,15 +119,18 @@ void FilledPathPage::on_m_LineWidth_currentIndexChanged(int index)
 
 void FilledPathPage::on_m_LineType_currentIndexChanged(int index)
 {
+    // Acts also while the page fills itself: the copy then takes the entry shown.
     FilledPathItem *shape = target();
-    if (m_bInit && shape && index >= 0)
+    if (shape && index >= 0)
         shape->setLineType(index);
     redraw();
 }
 
 void FilledPathPage::on_m_Alpha_valueChanged(int value)
 {
-    if (FilledPathItem *shape = target(); m_bInit && shape)
+    // Acts also while the page fills itself: the front colour's alpha shown goes to the back
+    // and pen colours too.
+    if (FilledPathItem *shape = target())
         shape->setAlpha(value);
     redraw();
 }

@@ -14,7 +14,8 @@ class QSpinBox;
 
 // The general page of the filled path shapes (rounded rectangle, sector): it edits a copy of
 // the shape live, shown in a 100 x 100 preview, and the dialog hands that copy to its caller.
-// Filling the page from the copy changes nothing on it; only the user's edits do.
+// Filling the page from the copy changes it only where a box cannot show its value: the line
+// type and transparency boxes act at once, the pattern and line width lists wait.
 class FilledPathPage : public QWidget
 {
     Q_OBJECT
@@ -31,7 +32,7 @@ public:
     // shape keeps its own size.
     QGraphicsItem *m_pPreviewItem = nullptr;
     QGraphicsScene *m_pScene = nullptr;
-    // False while the page fills itself: no slot touches the copy then.
+    // False while the page fills itself: the pattern and line width slots do nothing then.
     bool m_bInit = false;
     int m_nItemType = 0;
 

@@ -51,6 +51,8 @@ void RoundedRectGenDlg::initData(QGraphicsItem *item)
             m_pRoundedRect = shape;
         else
             m_pBasicItem = dynamic_cast<QRoundedRectBasic *>(copy);
+        // The boxes act at once: a radius whose whole part differs from the box's 10 goes to
+        // the copy as shown (above 99 as 99), one equal to it leaves the copy's value.
         ui->m_XR->setValue(radiusShown(shape->getXRadius()));
         ui->m_YR->setValue(radiusShown(shape->getYRadius()));
         fillFrom(shape);
@@ -68,14 +70,14 @@ void RoundedRectGenDlg::initDefault()
 
 void RoundedRectGenDlg::on_m_YR_valueChanged(int value)
 {
-    if (auto *shape = static_cast<QRoundedRect *>(target()); m_bInit && shape)
+    if (auto *shape = static_cast<QRoundedRect *>(target()))
         shape->setYRadius(value);
     redraw();
 }
 
 void RoundedRectGenDlg::on_m_XR_valueChanged(int value)
 {
-    if (auto *shape = static_cast<QRoundedRect *>(target()); m_bInit && shape)
+    if (auto *shape = static_cast<QRoundedRect *>(target()))
         shape->setXRadius(value);
     redraw();
 }

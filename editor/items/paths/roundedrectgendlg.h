@@ -8,7 +8,7 @@ class QRoundedRectBasic;
 class Ui_RoundedRectGenDlg;
 
 // The general page of the rounded rectangle: the filled-shape settings and the two corner
-// radii (whole numbers 0..99 in the boxes; a radius the user leaves alone keeps its value).
+// radii (whole numbers 0..99 in the boxes).
 class RoundedRectGenDlg : public FilledPathPage
 {
     Q_OBJECT

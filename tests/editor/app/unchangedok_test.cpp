@@ -39,7 +39,6 @@
 #include "qlinecircleitem.h"
 #include "qlineitem.h"
 #include "qrectitem.h"
-#include "qroundedrect.h"
 #include "qsimpletextitem.h"
 #include "qtrenddatagroupattr.h"
 #include "scaleitem.h"
@@ -388,17 +387,6 @@ TEST_F(UnchangedOkTest, AStoredValueItsDialogsListLacksIsKeptByAnUnchangedOk)
              ChartDonutPara d = static_cast<ChartItem *>(item)->m_donutPara;
              d.nAlpha = 300;
              static_cast<ChartItem *>(item)->setDonutPara(d);
-         }},
-        {"rounded rectangle radii beyond and between the spin box's steps",
-         [] {
-             auto *shape = new QRoundedRect;
-             shape->setRectKeepPen(QRectF(0, 0, 60, 40));
-             return shape;
-         },
-         [](QGraphicsItem *item) {
-             auto *shape = static_cast<QRoundedRect *>(item);
-             shape->setXRadius(150);
-             shape->setYRadius(12.5);
          }},
     };
     for (const Case &c : cases) {

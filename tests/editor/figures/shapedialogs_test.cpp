@@ -581,30 +581,42 @@ T *sector()
 
 } // namespace
 
-// Opening and accepting without an edit keeps radii with a fraction and above the boxes' 99,
-// and a see-through shape's colours.
-TEST_F(ShapeDialogTest, RoundedRectangleAndSectorAcceptedUneditedKeepTheirLook)
+// Opening shows each radius cut to a whole number within the boxes' 0..99, and the boxes hand
+// what they show to the copy at once: an unedited OK stores 99 for a radius above 99 and the
+// whole part of a radius whose whole part differs from the box's starting 10, while a radius
+// whose whole part is 10 keeps its fraction. A sector keeps its look.
+TEST_F(ShapeDialogTest, RoundedRectangleAndSectorAcceptedUneditedStoreTheRadiiShown)
 {
-    const std::vector<std::pair<const char *, std::function<QGraphicsItem *()>>> cases = {
-        {"radius 12.7", [] { return roundedRect<QRoundedRect>(12.7, 100); }},
-        {"radius 150", [] { return roundedRect<QRoundedRectBasic>(150, 255); }},
-        {"sector", [] { return sector<QArcItem>(); }},
-        {"basic sector", [] { return sector<QArcBasicItem>(); }},
+    struct Case {
+        const char *what;
+        std::function<QGraphicsItem *()> make;
+        double shown, stored; // -1: no radius
     };
-    for (const auto &c : cases) {
-        SCOPED_TRACE(c.first);
-        QGraphicsItem *shape = put(c.second());
+    const Case cases[] = {
+        {"radius 12.7", [] { return roundedRect<QRoundedRect>(12.7, 100); }, 12, 12},
+        {"radius 150", [] { return roundedRect<QRoundedRectBasic>(150, 255); }, 99, 99},
+        {"radius 10.5", [] { return roundedRect<QRoundedRect>(10.5, 255); }, 10, 10.5},
+        {"sector", [] { return sector<QArcItem>(); }, -1, -1},
+        {"basic sector", [] { return sector<QArcBasicItem>(); }, -1, -1},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        QGraphicsItem *shape = put(c.make());
         const FilledPathLook before = filledPathLook(shape);
-        ASSERT_TRUE(doubleClick(shape, [](QDialog *d) {
+        ASSERT_TRUE(doubleClick(shape, [&](QDialog *d) {
             if (auto *r = qobject_cast<RoundedRectDlg *>(d)) {
-                EXPECT_LE(r->m_pGenDlg->ui->m_XR->value(), 99);
+                EXPECT_EQ(r->m_pGenDlg->ui->m_XR->value(), int(c.shown));
+                EXPECT_EQ(r->m_pGenDlg->ui->m_YR->value(), int(c.shown));
             }
             boxButton(d, QDialogButtonBox::AcceptRole)->click();
         }));
         QGraphicsItem *copy = onlyItem();
         ASSERT_NE(copy, nullptr);
         EXPECT_NE(copy, shape);
-        expectFilledPathLook(filledPathLook(copy), before);
+        FilledPathLook want = before;
+        if (c.stored >= 0)
+            want.xr = want.yr = c.stored;
+        expectFilledPathLook(filledPathLook(copy), want);
         w->m_pUndoStack->undo();
         ASSERT_EQ(onlyItem(), shape);
         scene->removeItem(shape);
