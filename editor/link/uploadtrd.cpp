@@ -206,11 +206,10 @@ int UploadTrd::sendPassword()
         const int state = dialog->m_nPasswordState.load(std::memory_order_acquire);
         if (state == 1)
             break;
+        // Each pass waits until the message line shows its text, so the loop goes at the
+        // pace of the dialog's event processing.
         if (state == -1 || m_stop)
             return 0;
-        // Each pass already waits for the message line; the pause keeps both threads from
-        // spinning for as long as the prompt is open.
-        QThread::msleep(10);
     }
     PanelCmdBlock block(PanelCmd::PasswordCMD);
     const QString password = dialog->m_sPassword;

@@ -2,7 +2,6 @@
 #include "uploadtrd.h"
 
 #include "language.h"
-#include "packedproject.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -27,11 +26,12 @@ bool isGroupNumber(const QString &text)
         && std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); });
 }
 
-// A group name from the database becomes a file name only as a plain name.
+// A group name from the database becomes a file name only as a plain name: no folder part,
+// no drive, not the parent folder, and no zero character (which would end the path there).
 bool isPlainName(const QString &name)
 {
-    return PackedProject::isPlainName(name) && !name.contains(QLatin1Char(':')) && !name.contains(QLatin1String(".."))
-        && !name.contains(QChar(0));
+    return !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\')) && !name.contains(QLatin1Char(':'))
+        && name != QLatin1String("..") && !name.contains(QChar(0));
 }
 
 struct Export {

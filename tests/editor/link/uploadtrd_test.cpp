@@ -220,6 +220,24 @@ TEST_F(UploadTest, BadStreamsAndAFailedSaveSaveNothing)
     }
 }
 
+// The end marker long before the announced length, then silence: the bytes the panel never
+// sent are not saved.
+TEST_F(UploadTest, AnEndMarkerBeforeTheAnnouncedBytesSavesNothing)
+{
+    FakePanel panel(1);
+    panel.replies = QVector<QByteArray>{reply("TVNNOPASSWORDKiss")} + stream(QByteArray(), 1000);
+    panel.afterWrite = [&panel](int) {
+        if (panel.replies.isEmpty())
+            panel.silentAfterCode = PanelCmd::UploadAckCMD;
+    };
+    const QString path = dir.path() + QStringLiteral("/short.tvr");
+    const Run r = upload(panel, 1, path);
+    EXPECT_EQ(r.exited, 0);
+    EXPECT_EQ(r.texts.last(), QStringLiteral("Reading data error,upload failed!"));
+    EXPECT_FALSE(r.oks.last());
+    EXPECT_FALSE(QFile::exists(path));
+}
+
 TEST_F(UploadTest, NoPanelIsReported)
 {
     FakePanel panel(1);
@@ -278,7 +296,7 @@ void makeDatabases(const QString &folder, int addressColumns = 14)
         QSqlQuery s(db);
         ASSERT_TRUE(s.exec(QStringLiteral("create table collectGroupName (id, num, name)")));
         for (const char *row : {"(0, '1', 'Line A')", "(1, '2', '../escape')", "(2, '3', 'Empty')", "(3, '1; drop table x', 'Odd')",
-                                "(4, '4', '/abs')"})
+                                "(4, '4', '/abs')", "(5, '5', 'Tank..2')", "(6, '6', 'C:x')", "(7, '7', '..')"})
             ASSERT_TRUE(s.exec(QStringLiteral("insert into collectGroupName values %1").arg(QLatin1String(row))));
         ASSERT_TRUE(s.exec(QStringLiteral("create table dataCollect1 (id, t, v0, v1, v2, v3, v4, v5)")));
         ASSERT_TRUE(s.exec(QStringLiteral("insert into dataCollect1 values (0, '1577836800123', 1, 2, 3, 4, 5, 6)")));
@@ -292,8 +310,8 @@ void makeDatabases(const QString &folder, int addressColumns = 14)
 
 } // namespace
 
-// One CSV per group with a plain name and a numeric group; a hostile name writes nothing
-// outside the folder; the two files are removed after a whole export.
+// One CSV per group with a plain name and a numeric group; a hostile name (a folder part, a
+// drive, the parent folder) writes nothing; the two files are removed after a whole export.
 TEST_F(UploadTest, LoggedDataBecomesOneCsvPerGroup)
 {
     makeDatabases(dir.path());
@@ -305,7 +323,9 @@ TEST_F(UploadTest, LoggedDataBecomesOneCsvPerGroup)
                              "2020-01-01,00:01:01,7,8,9,10,11,12.5,\r\n"));
     EXPECT_TRUE(QFile::exists(out + QStringLiteral("/Empty.csv")));
     EXPECT_TRUE(readAll(out + QStringLiteral("/Empty.csv")).isEmpty());
-    EXPECT_EQ(QDir(out).entryList(QDir::Files), (QStringList{QStringLiteral("Empty.csv"), QStringLiteral("Line A.csv")}));
+    // Two dots inside a name are no folder part: that group has its file.
+    EXPECT_EQ(QDir(out).entryList(QDir::Files | QDir::Hidden),
+              (QStringList{QStringLiteral("Empty.csv"), QStringLiteral("Line A.csv"), QStringLiteral("Tank..2.csv")}));
     EXPECT_FALSE(QFile::exists(dir.path() + QStringLiteral("/out/escape.csv")));
     EXPECT_FALSE(QFile::exists(dir.path() + QStringLiteral("/sd.dat")));
     EXPECT_FALSE(QFile::exists(dir.path() + QStringLiteral("/dataCollectSave.db")));
