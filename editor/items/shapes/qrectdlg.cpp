@@ -61,16 +61,16 @@ QRectDlg::QRectDlg(QGraphicsItem *item, QWidget *parent) : QDialog(parent), ui(n
     ui->Line_Type->setCurrentIndex(1);
     m_pScene = new QGraphicsScene(this);
     ui->MainView->setScene(m_pScene);
+    m_bInitDone = true;
     m_pLayout = new QVBoxLayout;
     m_pLayout->addWidget(ui->tabWidget);
     m_pLayout->addWidget(m_pButtonBox);
     setLayout(m_pLayout);
     setFixedSize(600, 500);
     m_pItem = item;
-    // The controls are filled before the handlers may act, so opening the dialog changes
-    // nothing on the shape.
+    // The handlers already act while the controls are filled: the copy takes the values shown
+    // at once, so the first preview is what OK gives (the alpha over the outline too).
     initData(item);
-    m_bInitDone = true;
 }
 
 QRectDlg::~QRectDlg()

@@ -377,6 +377,30 @@ TEST_F(ShapeDialogTest, OkWithoutEditsKeepsTheShape)
     expectLook(lookOf(onlyItem()), before);
 }
 
+
+// A filled shape whose outline is more opaque than its fill: on opening, the copy already
+// carries what the dialog shows, so the first preview draws the outline at the shown alpha,
+// as OK will store it.
+TEST_F(ShapeDialogTest, FirstPreviewOfAFilledShapeIsWhatOkGives)
+{
+    auto *rect = new QRectItem(QRectF(0, 0, 50, 50), nullptr);
+    rect->setAlpha(100);
+    rect->setLineColor(QColor(10, 20, 30)); // opaque outline over a fill of alpha 100
+    put(rect);
+    ASSERT_TRUE(doubleClick(rect, [](QDialog *d) {
+        EXPECT_EQ(child<QSpinBox>(d, "Alpha")->value(), 100);
+        QGraphicsScene *preview = child<QGraphicsView>(d, "MainView")->scene();
+        ASSERT_EQ(preview->items().size(), 1);
+        auto *shown = dynamic_cast<QRectItem *>(preview->items().first());
+        ASSERT_NE(shown, nullptr);
+        EXPECT_EQ(shown->getLineColor().alpha(), 100);
+        EXPECT_EQ(shown->getBackColor().alpha(), 100);
+        boxButton(d, QDialogButtonBox::AcceptRole)->click();
+    }));
+    auto *stored = dynamic_cast<QRectItem *>(onlyItem());
+    ASSERT_NE(stored, nullptr);
+    EXPECT_EQ(stored->getLineColor().alpha(), 100);
+}
 // A free line's rounded end cap also rounds its joins; reading it back gives 1.
 TEST_F(ShapeDialogTest, FreeLineRoundCapRoundsItsJoins)
 {
