@@ -469,12 +469,11 @@ TEST(SwitchItemLists, AnS7200DoubleWordRaisesASixteenBitDataType)
     s7.protocol = QStringLiteral("Siemens_S7_200");
     link.protocols = {other, s7};
     fake.sys.links = {link};
+    // Link number, device name, register, data type chosen, data type handed back.
     struct Case {
         int linkNumber;
-        const char *device;
-        const char *reg;
-        int type;
-        int expected;
+        const char *device, *reg;
+        int type, expected;
     } cases[] = {
         {1, "Plc", "VD", 0, 1}, {1, "Plc", "VD", 2, 3}, {1, "Plc", "VD", 4, 5}, {1, "Plc", "VD", 6, 6},
         {1, "Plc", "VD", 3, 3}, {1, "Plc", "VW", 2, 2}, {1, "Other", "VD", 2, 2}, {0, "Plc", "VD", 2, 2},
