@@ -92,7 +92,7 @@ Monitorwidget::~Monitorwidget()
 
 int Monitorwidget::siemensDataType(const PlcAddr &addr, int dataType) const
 {
-    isSiemensS7200Link(0, addr.nLinkNo, addr.sLinkName, addr.sRegister, dataType);
+    isSiemensS7200Link(0, addr.nLinkNo, addr.sLinkName, addr.sRegister, &dataType);
     return dataType;
 }
 

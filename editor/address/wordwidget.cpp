@@ -64,7 +64,7 @@ WordWidget::~WordWidget()
 
 int WordWidget::siemensDataType(const PlcAddr &addr, int type) const
 {
-    isSiemensS7200Link(0, addr.nLinkNo, addr.sLinkName, addr.sRegister, type);
+    isSiemensS7200Link(0, addr.nLinkNo, addr.sLinkName, addr.sRegister, &type);
     return type;
 }
 

@@ -84,7 +84,7 @@ QMStateBtn::~QMStateBtn()
 
 int QMStateBtn::doubleWordType(const PlcAddr &addr, int dataType)
 {
-    isSiemensS7200Link(0, addr.nLinkNo, addr.sLinkName, addr.sRegister, dataType);
+    isSiemensS7200Link(0, addr.nLinkNo, addr.sLinkName, addr.sRegister, &dataType);
     return dataType;
 }
 

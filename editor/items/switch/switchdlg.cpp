@@ -6,7 +6,6 @@
 #include <QPushButton>
 
 #include "bitwidget.h"
-#include "chosenbuttonlook.h"
 #include "dialogcombos.h"
 #include "dialoghost.h"
 #include "exteriorwidget.h"
@@ -240,8 +239,6 @@ void SwitchDlg::initFunctionGroup()
     group->setId(ui->radio_indicator, 4);
     group->setId(ui->radio_Mstate, 5);
     connect(group, &QButtonGroup::idClicked, this, &SwitchDlg::functionChanged);
-    for (QAbstractButton *button : group->buttons())
-        keepChosenButtonLook(button);
 }
 
 void SwitchDlg::initItem(QGraphicsItem *copy)

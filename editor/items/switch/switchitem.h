@@ -26,7 +26,7 @@ public:
 
     int getItemKind() override;
     QGraphicsItem *Clone() override;
-    void compile(int sceneIndex, int *compileState, int itemIndex) override;
+    void compile(int screenIndex, int *byteCount, int itemIndex) override;
     void save(QDataStream &stream) override;
     void load(QDataStream &stream) override;
     QGraphicsItem *setPicture(const QString &path, int kind, int value, const QColor &color) override;

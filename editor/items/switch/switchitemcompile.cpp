@@ -235,10 +235,10 @@ bool SwitchItem::compileMonitor(Body &b, const ItemCompileContext &context, QStr
     return ok;
 }
 
-void SwitchItem::compile(int sceneIndex, int *compileState, int itemIndex)
+void SwitchItem::compile(int screenIndex, int *byteCount, int itemIndex)
 {
-    Q_UNUSED(sceneIndex);
-    Q_UNUSED(compileState);
+    Q_UNUSED(screenIndex);
+    Q_UNUSED(byteCount);
     appendRecord([&](QByteArray &record, const ItemCompileContext &context, QStringList *errors) {
         return buildRecord(record, context, itemIndex, errors);
     });

@@ -53,12 +53,6 @@ quint16 headSize(qreal v)
     return v >= 1.0 ? quint16(qint32(v + 0.5)) : quint16(1);
 }
 
-// The panel offers eight levels; a damaged or hand-made project may hold any number.
-qint32 panelLevel(qint32 level)
-{
-    return qBound(0, level, ItemSecurity::kMaxLevelIndex);
-}
-
 } // namespace
 
 QVisableItem::QVisableItem(QGraphicsItem *parent) : QItemGroup(parent)
@@ -185,11 +179,11 @@ bool QVisableItem::buildHead(ControlParaHead &head, const ItemCompileContext &co
     head.bytes[22] = s.notifyEnabled ? 1 : 0;
     putI32(head, 24, s.touchMode);
     putI32(head, 28, s.touchState);
-    putI32(head, 32, panelLevel(s.touchLevel));
+    putI32(head, 32, s.touchLevel);
     putI32(head, 36, s.notifyState);
     putI32(head, 40, s.showMode);
     putI32(head, 44, s.showState);
-    putI32(head, 48, panelLevel(s.showLevel));
+    putI32(head, 48, s.showLevel);
 
     bool ok = compileAddressSlot(context, s.touchAddr, head.bytes.data() + 52, errors);
     ok = compileAddressSlot(context, s.notifyAddr, head.bytes.data() + 88, errors) && ok;

@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QImage>
 #include <QGraphicsScene>
 #include <QLineEdit>
 #include <QPushButton>
@@ -88,6 +89,29 @@ TEST(SwitchDialog, ANewSwitchStartsAsABitSwitchAndBecomesAnIndicatorOnRequest)
     dialog.accept();
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
     EXPECT_EQ(dialog.item()->m_nSwitchType, SwitchItem::IndicatorLamp);
+}
+
+// The chosen operation's button is disabled, so that it cannot be chosen again, and it is drawn
+// as any disabled button is: each operation chosen in turn, as the user clicks it.
+TEST(SwitchDialog, TheChosenOperationsButtonIsDrawnDisabled)
+{
+    std::unique_ptr<MainWindow> window = projectWindow();
+    SwitchDlg dialog(nullptr, window.get());
+    for (const char *name : {"radio_bit", "radio_word", "radio_scene", "radio_function", "radio_Mstate",
+                             "radio_indicator", "radio_bit"}) {
+        SCOPED_TRACE(name);
+        auto *radio = child<QRadioButton>(dialog, name);
+        if (radio->isEnabled())
+            radio->click();
+        ASSERT_TRUE(radio->isChecked());
+        ASSERT_FALSE(radio->isEnabled());
+        const QImage asIs = radio->grab().toImage();
+        radio->setEnabled(true);
+        const QImage enabled = radio->grab().toImage();
+        radio->setEnabled(false);
+        EXPECT_NE(asIs, enabled) << "the chosen button is drawn as an enabled one";
+        EXPECT_EQ(radio->grab().toImage(), asIs);
+    }
 }
 
 // OK on a copy keeps what the dialog does not edit: the macro, and the language and cloud

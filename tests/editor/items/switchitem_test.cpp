@@ -9,7 +9,10 @@
 #include "itemdatakey.h"
 #include "language.h"
 #include "qsimpletextitem.h"
+#include "linkinfo.h"
+#include "protocolinfo.h"
 #include "sceneitemrecords.h"
+#include "siemenss7200link.h"
 #include "switchfake.h"
 #include "switchitem.h"
 
@@ -449,6 +452,45 @@ TEST(SwitchItemLists, AddressesByOperationType)
     screen.setAddrs({internalAddr("LB", 99)});
     EXPECT_EQ(screen.m_monitor.address.sText, "LB8");
     g_bEnglish = saved;
+}
+
+// A "VD" register of an S7-200 device holds 32 bits: the word, monitor and multi-state pages
+// hand the data type they chose by pointer, and a 16-bit type comes back as its 32-bit one.
+TEST(SwitchItemLists, AnS7200DoubleWordRaisesASixteenBitDataType)
+{
+    SwitchFake fake;
+    g_projectRecords = &fake;
+    LinkInfo link(1, QStringLiteral("COM1"));
+    ProtocolInfo other;
+    other.deviceName = QStringLiteral("Plc");
+    other.protocol = QStringLiteral("Modbus_RTU");
+    ProtocolInfo s7;
+    s7.deviceName = QStringLiteral("Plc");
+    s7.protocol = QStringLiteral("Siemens_S7_200");
+    link.protocols = {other, s7};
+    fake.sys.links = {link};
+    // Link number, device name, register, data type chosen, data type handed back.
+    struct Case {
+        int linkNumber;
+        const char *device, *reg;
+        int type, expected;
+    } cases[] = {
+        {1, "Plc", "VD", 0, 1}, {1, "Plc", "VD", 2, 3}, {1, "Plc", "VD", 4, 5}, {1, "Plc", "VD", 6, 6},
+        {1, "Plc", "VD", 3, 3}, {1, "Plc", "VW", 2, 2}, {1, "Other", "VD", 2, 2}, {0, "Plc", "VD", 2, 2},
+        {2, "Plc", "VD", 2, 2},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::to_string(c.linkNumber) + " " + c.device + " " + c.reg + " " + std::to_string(c.type));
+        int type = c.type;
+        isSiemensS7200Link(0, c.linkNumber, QLatin1String(c.device), QLatin1String(c.reg), &type);
+        EXPECT_EQ(type, c.expected);
+    }
+    // The last device of the name on the link decides: here not an S7-200.
+    std::swap(fake.sys.links[0].protocols[0], fake.sys.links[0].protocols[1]);
+    int type = 2;
+    isSiemensS7200Link(0, 1, QStringLiteral("Plc"), QStringLiteral("VD"), &type);
+    EXPECT_EQ(type, 2);
+    g_projectRecords = nullptr;
 }
 
 TEST(SwitchItemLists, TextsFontsAndMacroStatus)

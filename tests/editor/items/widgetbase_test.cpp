@@ -309,7 +309,9 @@ TEST(WidgetBaseHead, SecurityOffGivesDefaultsAndThreeInternalAddresses)
         EXPECT_EQ(head.bytes[at], 0) << at;
 }
 
-TEST(WidgetBaseHead, SecurityOnFillsFlagsModesAndClampedLevels)
+// The head carries the permission values as the item holds them; what a level beyond the
+// panel's own levels means is the panel's to decide.
+TEST(WidgetBaseHead, SecurityOnFillsFlagsModesAndLevelsAsHeld)
 {
     NamedItem item;
     shapeItem(item, QRectF(-3.7, 5, 20, 30));
@@ -319,7 +321,7 @@ TEST(WidgetBaseHead, SecurityOnFillsFlagsModesAndClampedLevels)
     s.notifyEnabled = true;
     s.touchMode = ByBitAndLevel;
     s.touchState = 1;
-    s.touchLevel = 12; // more than the panel has: its lowest level
+    s.touchLevel = 12; // more than the panel has
     s.notifyState = 1;
     s.showMode = ByLevel;
     s.showState = 1;
@@ -340,11 +342,11 @@ TEST(WidgetBaseHead, SecurityOnFillsFlagsModesAndClampedLevels)
     EXPECT_EQ(head.bytes[23], 0);
     EXPECT_EQ(i32(head, 24), 3);
     EXPECT_EQ(i32(head, 28), 1);
-    EXPECT_EQ(i32(head, 32), 7);
+    EXPECT_EQ(i32(head, 32), 12);
     EXPECT_EQ(i32(head, 36), 1);
     EXPECT_EQ(i32(head, 40), 1);
     EXPECT_EQ(i32(head, 44), 1);
-    EXPECT_EQ(i32(head, 48), 0);
+    EXPECT_EQ(i32(head, 48), -4);
     EXPECT_EQ(qFromLittleEndian<qint32>(head.bytes.data() + 52 + 8), 7);
     EXPECT_EQ(head.bytes[124 + 1], 'W');
     EXPECT_EQ(qFromLittleEndian<qint32>(head.bytes.data() + 124 + 8), 30);
