@@ -467,10 +467,12 @@ bool DownloadSteps::downloadFontLibrary()
     const QString name = QStringLiteral("Firmware/") + m_in.model.HzFile;
     QFile file(filePath(name));
     if (m_in.model.HzFile.isEmpty() || !file.open(QIODevice::ReadOnly)) {
-        // Asked for and not there: the download stops over either link, and says why.
-        refuse(pickText("汉字库文件不存在，下载中止：",
-                        "The character library file is missing, the download stops: ") +
-               name);
+        // Asked for and not there: the download stops over either link; the USB download says
+        // why, the serial download ends on the step's own text.
+        if (usbLink())
+            refuse(pickText("汉字库文件不存在，下载中止：",
+                            "The character library file is missing, the download stops: ") +
+                   name);
         return false;
     }
     const QByteArray content = file.readAll();
