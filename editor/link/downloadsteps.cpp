@@ -465,14 +465,9 @@ bool DownloadSteps::downloadFontLibrary()
     say("下载汉字库", "Download Chinese character library");
     const QString name = QStringLiteral("Firmware/") + m_in.model.HzFile;
     QFile file(filePath(name));
-    if (m_in.model.HzFile.isEmpty() || !file.open(QIODevice::ReadOnly)) {
-        // Asked for and not there: the download stops; the serial download also says why.
-        if (!usbLink())
-            refuse(pickText("汉字库文件不存在，下载中止：",
-                            "The character library file is missing, the download stops: ") +
-                   name);
+    // Asked for and not there: the download stops over either link on the step's own text.
+    if (m_in.model.HzFile.isEmpty() || !file.open(QIODevice::ReadOnly))
         return false;
-    }
     const QByteArray content = file.readAll();
     if (content.isEmpty())
         return true;

@@ -100,10 +100,8 @@ void SerialDownLoadTrd::closePort()
 
 int SerialDownLoadTrd::writeRaw(const char *data, int len)
 {
-    if (!myCom || !myCom->isOpen()) {
-        m_fault = LinkFault::Write;
+    if (!myCom || !myCom->isOpen())
         return -1;
-    }
     // Every byte goes out or the write fails: a panel given part of a block or a file would
     // take what follows for the rest of it.
     qint64 done = 0;
@@ -121,7 +119,6 @@ int SerialDownLoadTrd::writeRaw(const char *data, int len)
         return 1;
     qDebug() << "SerialDownLoadTrd::writeRaw failed" << myCom->errorString();
     closePort();
-    m_fault = LinkFault::Write;
     return -1;
 }
 
@@ -130,16 +127,14 @@ int SerialDownLoadTrd::readRaw(unsigned char *buf, int len)
     if (!myCom || !myCom->isOpen())
         return 0;
     for (int attempt = 0; attempt < kReadAttempts; ++attempt) {
-        if (m_stop || m_readLimit.hasExpired())
+        if (m_stop)
             return 0;
         // An attempt waits the port's read time-out for a first byte, in short slices so that
-        // a stop request or the model check's own limit ends the wait at once.
+        // a stop request ends the wait at once.
         const QDeadlineTimer attemptEnd(m_attemptMs);
         bool ready = myCom->bytesAvailable() > 0;
-        while (!ready && !m_stop && !attemptEnd.hasExpired() && !m_readLimit.hasExpired()) {
-            const QDeadlineTimer end = m_readLimit.isForever() ? attemptEnd : std::min(attemptEnd, m_readLimit);
-            ready = myCom->waitForReadyRead(int(std::clamp<qint64>(end.remainingTime(), 1, kStopSliceMs)));
-        }
+        while (!ready && !m_stop && !attemptEnd.hasExpired())
+            ready = myCom->waitForReadyRead(int(std::clamp<qint64>(attemptEnd.remainingTime(), 1, kStopSliceMs)));
         if (!ready)
             continue;
         QByteArray got = myCom->readAll();
@@ -159,15 +154,10 @@ int SerialDownLoadTrd::check_ok()
     PanelAck ack;
     if (readRaw(reinterpret_cast<unsigned char *>(ack.data()), PanelProtocol::kAckSize) == 0) {
         qDebug() << "check_ok error";
-        if (m_fault == LinkFault::None)
-            m_fault = LinkFault::Silent;
         return -1;
     }
     qDebug() << "check_ok" << int(qint8(ack.bytes[0]));
-    if (ack.accepted())
-        return 1;
-    m_fault = LinkFault::Refused;
-    return 0;
+    return ack.accepted() ? 1 : 0;
 }
 
 int SerialDownLoadTrd::writeBlock(PanelCmdBlock &block)
@@ -258,7 +248,6 @@ void SerialDownLoadTrd::run()
     m_stop = false;
     m_rebootOnStop = false;
     runDownload();
-    m_readLimit = QDeadlineTimer(QDeadlineTimer::Forever);
     // A download the user stopped still leaves the panel running: it is told to restart over
     // this thread's own port.
     if (m_stop && m_rebootOnStop && isPortOpen())
@@ -275,8 +264,6 @@ void SerialDownLoadTrd::runDownload()
         takeHostInputs(m_in);
     }
     m_sModelName = m_in.modelName;
-    m_fault = LinkFault::None;
-    m_refused = false;
 
     say("开始下载", "Start DownLoad");
     emit signalProgress(0);
@@ -285,50 +272,34 @@ void SerialDownLoadTrd::runDownload()
         say("设备未连接", "Device not connected");
         return;
     }
-    // A station that is no panel, or a panel of another model, is asked a bounded number of
-    // times; then the port is given back. Silence is bounded by time as well: each wait for a
-    // handshake reply is long, and a port where nothing has answered for a while has no panel
-    // on it.
-    m_readLimit.setRemainingTime(m_silenceLimitMs);
-    for (int attempt = 0, silent = 0;; ++attempt) {
+    // The panel is asked for its model until it gives the project's one, at most a fixed
+    // number of times.
+    for (int attempt = 0;; ++attempt) {
         const int code = check_model();
         emit signalProgress(10);
-        if (m_handshakeAnswered)
-            m_readLimit.setRemainingTime(m_silenceLimitMs);
-        // Silence is never the answer of a panel, whatever code the project's model has.
+        // Silence is never the answer of a panel, whatever code the project's model has: a
+        // model missing from the catalogue has code 0, which would take an empty port for it.
         if (m_handshakeAnswered && code == m_in.model.Device)
             break;
         // Each attempt that found another code says so, with the code's low byte as a
         // character; the last of these texts ends the run.
         emit information(pickText("控制终端型号不对", "Control terminal model is wrong") + QChar(uchar(code)));
-        silent = m_handshakeAnswered ? 0 : silent + 1;
-        if (m_stop)
-            return;
-        if (!isPortOpen()) {
-            emit information(linkFaultText(LinkFault::Write, true));
-            return;
-        }
-        if (attempt + 1 >= kModelAttempts || silent >= kSilentAttempts)
+        if (m_stop || attempt + 1 >= kModelAttempts)
             return;
     }
-    m_readLimit = QDeadlineTimer(QDeadlineTimer::Forever);
     say("控制终端型号正确", "Control terminal model is correct");
-    m_fault = LinkFault::None;
-    if (sendInitControl() == 1 && (check_ok() != 1 || writeSegEnd() != 1)) {
-        emit information(downloadRefusedText());
+    // A failure ends the run with what the exchange or step itself said; the progress short of
+    // 100 is what tells it.
+    if (sendInitControl() == 1 && (check_ok() != 1 || writeSegEnd() != 1))
         return;
-    }
-    if (!runSteps()) {
-        if (m_stop || m_refused)
-            return;
-        emit information(linkFaultText(m_fault == LinkFault::None ? LinkFault::Silent : m_fault, true));
+    if (!runSteps())
         return;
-    }
-    // The panel keeps the project only once it has taken the end of the download.
-    if (sendDownloadEnd() != 1 || sendReboot() != 1) {
-        emit information(downloadEndRefusedText());
+    // The panel keeps the project only once it has taken the end of the download: without
+    // both answers the download has not come to its end.
+    const bool ended = sendDownloadEnd() == 1;
+    const bool restarted = sendReboot() == 1;
+    if (!ended || !restarted)
         return;
-    }
     emit signalProgress(100);
 }
 

@@ -31,11 +31,6 @@ class SerialDownLoadTrd : public QThread, public DownloadSteps
 public:
     static constexpr int kReadAttempts = 101;
     static constexpr int kModelAttempts = 101;
-    // A port where nothing answers this many handshakes in a row has no panel on it.
-    static constexpr int kSilentAttempts = 3;
-    // The model check gives up on a port where nothing has answered for this long; a station
-    // that answers, however slowly, is asked every time.
-    static constexpr int kSilenceLimitMs = 15000;
     static constexpr int kPieceSize = 4096;
     // The port's read time-out: how long one read attempt waits for a first byte.
     static constexpr int kReadTimeoutMs = 2000;
@@ -55,7 +50,6 @@ public:
     // How long one read attempt waits for a first byte, and the pause before the
     // acknowledgement of a buffer sent in pieces (tests shorten both).
     void setReadAttemptMs(int ms) { m_attemptMs = ms; }
-    void setSilenceLimitMs(int ms) { m_silenceLimitMs = ms; }
     void setBlockPauseMs(int ms) { m_blockPauseMs = ms; }
     // Asks a running download to stop at its next exchange; with reboot the thread then tells
     // the panel to restart over its own port.
@@ -114,12 +108,7 @@ private:
     QString m_sModelName;
     std::function<DownloadInputs()> m_inputSource;
     int m_attemptMs = kReadTimeoutMs;
-    int m_silenceLimitMs = kSilenceLimitMs;
-    // No read waits past this; the model check sets it to its own limit.
-    QDeadlineTimer m_readLimit{QDeadlineTimer::Forever};
     int m_blockPauseMs = 1000;
-    // Why the last exchange failed (for the download's closing text).
-    LinkFault m_fault = LinkFault::None;
     // Whether the last handshake got any answer at all.
     bool m_handshakeAnswered = false;
     std::atomic<bool> m_stop{false};

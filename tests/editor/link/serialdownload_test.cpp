@@ -157,28 +157,30 @@ TEST_F(SerialDownload, SegmentingModelSendsNumberedSegmentsAndTheControlIndex)
     EXPECT_TRUE(r.reached100());
 }
 
-// A failure at each kind of step ends the download there with a reason: no end of download,
-// no restart, progress short of 100, and the port given back.
-TEST_F(SerialDownload, AFailedStepEndsTheDownloadWithItsReason)
+// A failure at each kind of exchange ends the download there on the text that the failed step
+// (or the exchange's own primitive) emitted last, with no closing line of the download's own:
+// no end of download after a failed step, progress short of 100, and the port given back. A
+// panel that refuses the end of the download is still told to restart.
+TEST_F(SerialDownload, AFailedStepEndsTheDownloadOnTheStepsOwnText)
 {
     struct Case {
         const char *what;
         int refuseBlock;
         int refuseDataAfter;
         int silentFromBlock;
-        const char *reason;
+        const char *lastText;
         int lastProgress;
     };
     const Case cases[] = {
-        {"the initialisation's acknowledgement", PanelCmd::InitControlCMD, -1, -1, "The panel did not accept the download", 10},
-        {"system parameters block", PanelCmd::SysPropCMD, -1, -1, "The panel refused the data, the download stops", 20},
-        {"system parameters data", -1, PanelCmd::SysPropCMD, -1, "The panel refused the data, the download stops", 20},
-        {"item pictures of a scene", -1, PanelCmd::ControlPixelCMD, -1, "The panel refused the data, the download stops", 60},
-        {"a background page", -1, PanelCmd::SheetPixelCMD, -1, "The panel refused the data, the download stops", 70},
-        {"the driver", PanelCmd::DriverCom1CMD, -1, -1, "The panel refused the data, the download stops", 80},
-        {"the character library", -1, PanelCmd::FontCMD, -1, "The panel refused the data, the download stops", 90},
-        {"the end of the download", PanelCmd::DownloadEndCMD, -1, -1, "The panel did not confirm the end of the download", 90},
-        {"a panel that falls silent", -1, -1, 10, "The panel did not answer, the download stops", 30},
+        {"the initialisation's acknowledgement", PanelCmd::InitControlCMD, -1, -1, "Initialization control terminal data", 10},
+        {"system parameters block", PanelCmd::SysPropCMD, -1, -1, "Start Load System Parameters", 20},
+        {"system parameters data", -1, PanelCmd::SysPropCMD, -1, "Start Load System Parameters", 20},
+        {"item pictures of a scene", -1, PanelCmd::ControlPixelCMD, -1, "Download Page0control", 60},
+        {"a background page", -1, PanelCmd::SheetPixelCMD, -1, "Download page0infomation", 70},
+        {"the driver", PanelCmd::DriverCom1CMD, -1, -1, "Download PLC driver", 80},
+        {"the character library", -1, PanelCmd::FontCMD, -1, "Download Chinese character library", 90},
+        {"the end of the download", PanelCmd::DownloadEndCMD, -1, -1, "Reboot system", 90},
+        {"a panel that falls silent", -1, -1, 10, "Download page parameters", 30},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -189,11 +191,16 @@ TEST_F(SerialDownload, AFailedStepEndsTheDownloadWithItsReason)
         panel.silentFromBlock = c.silentFromBlock;
         thread.reset();
         const SerialRun r = run(files, panel);
-        EXPECT_EQ(r.texts.last(), QString::fromLatin1(c.reason));
+        panel.settle();
+        EXPECT_EQ(r.texts.last(), QString::fromLatin1(c.lastText));
         EXPECT_EQ(r.progress.last(), c.lastProgress);
         EXPECT_FALSE(r.portOpenAfter);
-        if (c.refuseBlock != PanelCmd::DownloadEndCMD) {
-            EXPECT_FALSE(blockCodes(panel.transcript()).contains(QStringLiteral("1B")));
+        const QStringList codes = blockCodes(panel.transcript());
+        if (c.refuseBlock == PanelCmd::DownloadEndCMD) {
+            ASSERT_GE(codes.size(), 2);
+            EXPECT_EQ(codes.mid(codes.size() - 2), (QStringList{QStringLiteral("1B"), QStringLiteral("1A")}));
+        } else {
+            EXPECT_FALSE(codes.contains(QStringLiteral("1B")));
         }
     }
 }
@@ -302,61 +309,53 @@ TEST_F(SerialDownload, APanelOfAnotherModelEndsWithTheMismatchText)
     EXPECT_FALSE(r.portOpenAfter);
 }
 
-// A panel of another model on a slow line (each answer takes a while, so that all the
-// handshakes together take far longer than the port is let stay silent) is asked every time and
-// told to be the wrong model; it is never taken for a port where nothing answers. Silence is
-// bounded by the silence limit however long each read would wait.
-TEST_F(SerialDownload, ASlowPanelOfAnotherModelIsToldTheWrongModelAndSilenceStaysBounded)
+// A panel of another model on a slow line (each answer takes a while) is asked every time and
+// told to be the wrong model.
+TEST_F(SerialDownload, ASlowPanelOfAnotherModelIsToldTheWrongModelEveryTime)
 {
     DownloadFixture files(0);
-    {
-        SCOPED_TRACE("a slow panel of another model");
-        FakeSerialPanel slow(0);
-        slow.modelCode = 43;
-        slow.answerDelayMs = 40;
-        ::setenv("TOLVANE_COM1", slow.path().c_str(), 1);
-        DownloadInputs in = files.inputs();
-        ModelParam other;
-        other.Device = 43;
-        in.catalogue = {{QStringLiteral("TestPanel"), in.model}, {QStringLiteral("OtherPanel"), other}};
-        thread = std::make_unique<SerialDownLoadTrd>();
-        thread->setSilenceLimitMs(3000);
-        const SerialRun r = runThread(files, in, 0, 50);
-        slow.settle();
-        EXPECT_EQ(blockCodes(slow.transcript()).count(QStringLiteral("31")), SerialDownLoadTrd::kModelAttempts);
-        EXPECT_EQ(r.texts.count(QStringLiteral("Control terminal model is wrong") + QChar(43)),
-                  SerialDownLoadTrd::kModelAttempts);
-        EXPECT_EQ(r.texts.last(), QStringLiteral("Control terminal model is wrong") + QChar(43));
-        EXPECT_FALSE(r.portOpenAfter);
-    }
-    {
-        SCOPED_TRACE("a silent port, each read attempt waiting the port's full time-out");
-        FakeSerialPanel silent(0);
-        silent.silentFromBlock = 0;
-        ::setenv("TOLVANE_COM1", silent.path().c_str(), 1);
-        thread = std::make_unique<SerialDownLoadTrd>();
-        thread->setSilenceLimitMs(300);
-        const SerialRun r = runThread(files, files.inputs(), 0, SerialDownLoadTrd::kReadTimeoutMs);
-        silent.settle();
-        EXPECT_EQ(blockCodes(silent.transcript()), QStringList(SerialDownLoadTrd::kSilentAttempts, QStringLiteral("31")));
-        EXPECT_EQ(r.texts.last(), QStringLiteral("Control terminal model is wrong") + QChar(0));
-    }
+    FakeSerialPanel slow(0);
+    slow.modelCode = 43;
+    slow.answerDelayMs = 40;
+    ::setenv("TOLVANE_COM1", slow.path().c_str(), 1);
+    DownloadInputs in = files.inputs();
+    ModelParam other;
+    other.Device = 43;
+    in.catalogue = {{QStringLiteral("TestPanel"), in.model}, {QStringLiteral("OtherPanel"), other}};
+    thread = std::make_unique<SerialDownLoadTrd>();
+    const SerialRun r = runThread(files, in, 0, 50);
+    slow.settle();
+    EXPECT_EQ(blockCodes(slow.transcript()).count(QStringLiteral("31")), SerialDownLoadTrd::kModelAttempts);
+    EXPECT_EQ(r.texts.count(QStringLiteral("Control terminal model is wrong") + QChar(43)),
+              SerialDownLoadTrd::kModelAttempts);
+    EXPECT_EQ(r.texts.last(), QStringLiteral("Control terminal model is wrong") + QChar(43));
+    EXPECT_FALSE(r.portOpenAfter);
 }
 
 // Stations that are no panel: one that never answers, and a PLC (a real Modbus RTU slave)
-// that takes the handshake for a frame not meant for it. Each is given up after a bounded
-// number of handshakes, the last mismatch text ending the run, and the port is given back.
-TEST_F(SerialDownload, AStationThatIsNoPanelIsGivenUpAfterABoundedNumberOfHandshakes)
+// that takes the handshake for a frame not meant for it. Each is asked for its model as often
+// as a panel of another model, every silent attempt telling the mismatch with the character of
+// value 0 and the last of these texts ending the run, and the port is given back. Silence never
+// passes the check, even for a project whose model gives code 0.
+TEST_F(SerialDownload, AStationThatIsNoPanelIsAskedAsOftenAsAPanelOfAnotherModel)
 {
     DownloadFixture files(0);
     const QString wrong = QStringLiteral("Control terminal model is wrong") + QChar(0);
+    // Each read attempt waits 1 ms for a first byte, so that the silent handshakes pass quickly.
+    const auto silentRun = [&](FakeSerialPanel &silent, const DownloadInputs &in) {
+        ::setenv("TOLVANE_COM1", silent.path().c_str(), 1);
+        thread = std::make_unique<SerialDownLoadTrd>();
+        const SerialRun r = runThread(files, in, 0, 1);
+        silent.settle();
+        return r;
+    };
     {
         SCOPED_TRACE("a silent station");
         FakeSerialPanel silent(0);
         silent.silentFromBlock = 0;
-        const SerialRun r = run(files, silent);
-        silent.settle();
-        EXPECT_EQ(blockCodes(silent.transcript()), QStringList(SerialDownLoadTrd::kSilentAttempts, QStringLiteral("31")));
+        const SerialRun r = silentRun(silent, files.inputs());
+        EXPECT_EQ(blockCodes(silent.transcript()), QStringList(SerialDownLoadTrd::kModelAttempts, QStringLiteral("31")));
+        EXPECT_EQ(r.texts.count(wrong), SerialDownLoadTrd::kModelAttempts);
         EXPECT_EQ(r.texts.last(), wrong);
         EXPECT_EQ(r.progress.last(), 10);
         EXPECT_FALSE(r.portOpenAfter);
@@ -369,24 +368,29 @@ TEST_F(SerialDownload, AStationThatIsNoPanelIsGivenUpAfterABoundedNumberOfHandsh
         ASSERT_TRUE(plc.start()) << plc.error();
         ::setenv("TOLVANE_COM1", line.simulatorPath().c_str(), 1);
         thread = std::make_unique<SerialDownLoadTrd>();
-        const SerialRun r = runThread(files, files.inputs(), 0);
+        const SerialRun r = runThread(files, files.inputs(), 0, 1);
         plc.stop();
-        EXPECT_EQ(r.texts.count(QStringLiteral("Is checking the model matching")), SerialDownLoadTrd::kSilentAttempts);
-        // Each silent attempt tells the mismatch with the character of value 0, and nothing
-        // follows the last.
+        EXPECT_EQ(r.texts.count(QStringLiteral("Is checking the model matching")), SerialDownLoadTrd::kModelAttempts);
         QStringList failures = r.texts;
         failures.removeAll(QStringLiteral("Is checking the model matching"));
-        EXPECT_EQ(failures, (QStringList{QStringLiteral("Start DownLoad"), wrong, wrong, wrong}));
-        EXPECT_FALSE(r.texts.contains(QStringLiteral("Control terminal model is correct")));
+        failures.removeAll(wrong);
+        EXPECT_EQ(failures, QStringList{QStringLiteral("Start DownLoad")});
+        EXPECT_EQ(r.texts.count(wrong), SerialDownLoadTrd::kModelAttempts);
+        EXPECT_EQ(r.texts.last(), wrong);
         EXPECT_FALSE(r.portOpenAfter);
         EXPECT_EQ(plc.requests(), 0);
     }
-    // Silence never passes the check, even for a project whose model gives code 0.
-    FakeSerialPanel silent(0);
-    silent.silentFromBlock = 0;
-    const SerialRun r = run(files, silent, [](DownloadInputs &in) { in.model.Device = 0; });
-    EXPECT_EQ(r.texts.last(), wrong);
-    EXPECT_FALSE(r.texts.contains(QStringLiteral("Control terminal model is correct")));
+    {
+        SCOPED_TRACE("a project whose model gives code 0");
+        FakeSerialPanel silent(0);
+        silent.silentFromBlock = 0;
+        DownloadInputs in = files.inputs();
+        in.model.Device = 0;
+        const SerialRun r = silentRun(silent, in);
+        EXPECT_EQ(r.texts.last(), wrong);
+        EXPECT_FALSE(r.texts.contains(QStringLiteral("Control terminal model is correct")));
+        EXPECT_FALSE(blockCodes(silent.transcript()).contains(QStringLiteral("34")));
+    }
 }
 
 // A download stopped while it runs (the dialog closed with a forced end) restarts the panel
@@ -477,8 +481,8 @@ TEST_F(SerialDownload, OptionsAndMissingPanelFilesLeaveStepsOut)
     }
 }
 
-// A character library asked for and missing ends the download before its first piece, with
-// neither the end of the download nor the restart.
+// A character library asked for and missing ends the download before its first piece, on the
+// step's own text, with neither the end of the download nor the restart.
 TEST_F(SerialDownload, AMissingCharacterLibraryEndsTheDownload)
 {
     DownloadFixture files(0);
@@ -488,7 +492,7 @@ TEST_F(SerialDownload, AMissingCharacterLibraryEndsTheDownload)
     panel.settle();
     EXPECT_FALSE(r.reached100());
     EXPECT_EQ(r.progress.last(), 90);
-    EXPECT_EQ(r.texts.last(), QStringLiteral("The character library file is missing, the download stops: Firmware/HZ.bin"));
+    EXPECT_EQ(r.texts.last(), QStringLiteral("Download Chinese character library"));
     const QStringList codes = blockCodes(panel.transcript());
     EXPECT_FALSE(codes.contains(QStringLiteral("18")));
     EXPECT_FALSE(codes.contains(QStringLiteral("1B")));
