@@ -241,12 +241,12 @@ void StaticTextDlg::fitItemLanguages(StaticTextItem *item, int count)
     if (list.size() > count)
         list.resize(count);
     const QString songTi = QCoreApplication::translate(nullptr, "宋体");
-    // A new language gets the place of its size in the size list, not a neighbour's.
-    const int sizeIndex = ui->FontSize->findText(QStringLiteral("16"));
     while (list.size() < count) {
         StaticTextLanRecord r;
+        // The list place is stored as it always was (the place of "15"); the page shows a
+        // record by its size, so the language shows and keeps 16.
         r.nTextSize = 16;
-        r.nTextSizeIndex = sizeIndex;
+        r.nTextSizeIndex = 10;
         r.sFontName = songTi;
         r.nFontIndex = ui->font->findText(tr("宋体"));
         r.nAlignment = 0; // no code of the item's: the page shows it centred

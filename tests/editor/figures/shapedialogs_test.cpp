@@ -512,6 +512,54 @@ TEST(ShapeDialogForms, FormsHoldTheirWidgetsAndTexts)
     EXPECT_EQ(rectForm.Line_Width->count(), 0);
     EXPECT_TRUE(rectForm.tabWidget->tabText(0).isEmpty());
     EXPECT_EQ(rectForm.Line_Type->itemText(5), QString::fromUtf8("两点划线"));
+    // The rectangle form's places and sizes; only the pattern list is widened (and moved 2 to
+    // the left, its box with it) so that the longest pattern name shows whole.
+    const struct {
+        const char *name;
+        QRect geometry;
+    } rectRows[] = {
+        {"tabWidget", QRect(10, 10, 531, 341)},  {"groupBox_2", QRect(10, 20, 281, 91)},
+        {"Line_Type", QRect(90, 20, 161, 22)},   {"label", QRect(20, 20, 61, 22)},
+        {"label_2", QRect(20, 52, 61, 21)},      {"Line_Width", QRect(90, 50, 161, 22)},
+        {"groupBox", QRect(310, 20, 181, 171)},  {"MainView", QRect(10, 20, 161, 141)},
+        {"groupBox_3", QRect(10, 130, 291, 151)}, {"Line_Color", QRect(90, 20, 161, 22)},
+        {"label_5", QRect(20, 80, 61, 22)},      {"Pattern", QRect(88, 110, 198, 22)},
+        {"Fore_Color", QRect(90, 50, 161, 22)},  {"label_3", QRect(20, 20, 61, 22)},
+        {"Back_Color", QRect(90, 80, 161, 22)},  {"label_4", QRect(20, 110, 61, 22)},
+        {"label_6", QRect(20, 50, 61, 22)},      {"groupBox_4", QRect(310, 210, 181, 71)},
+        {"Alpha", QRect(10, 31, 141, 30)},
+    };
+    for (const auto &row : rectRows) {
+        auto *widget = rectHost.findChild<QWidget *>(QLatin1String(row.name));
+        ASSERT_NE(widget, nullptr) << row.name;
+        EXPECT_EQ(widget->geometry(), row.geometry) << row.name;
+    }
+
+    // The sector page's form: its places and sizes, the pattern list (with its box) widened so
+    // that the longest pattern name shows whole.
+    QWidget arcHost;
+    Ui_ArcGenDlg arcForm;
+    arcForm.setupUi(&arcHost);
+    EXPECT_EQ(arcHost.size(), QSize(516, 329));
+    const struct {
+        const char *name;
+        QRect geometry;
+    } arcRows[] = {
+        {"groupBox", QRect(20, 140, 306, 171)},     {"label_6", QRect(20, 25, 91, 23)},
+        {"m_LineColorBtn", QRect(100, 25, 181, 23)}, {"label_8", QRect(20, 95, 91, 23)},
+        {"m_BackColorBtn", QRect(100, 95, 181, 23)}, {"label_9", QRect(20, 60, 91, 23)},
+        {"m_FrontColorBtn", QRect(100, 60, 181, 23)}, {"m_Pattern", QRect(100, 130, 196, 23)},
+        {"label_7", QRect(20, 130, 81, 23)},        {"groupBox_2", QRect(330, 10, 161, 191)},
+        {"MainView", QRect(10, 20, 141, 161)},      {"groupBox_3", QRect(20, 10, 291, 111)},
+        {"m_LineType", QRect(100, 25, 181, 23)},    {"label_5", QRect(20, 65, 81, 23)},
+        {"label_4", QRect(20, 25, 81, 23)},         {"m_LineWidth", QRect(100, 65, 181, 23)},
+        {"groupBox_4", QRect(330, 240, 161, 71)},   {"m_Alpha", QRect(20, 20, 121, 30)},
+    };
+    for (const auto &row : arcRows) {
+        auto *widget = arcHost.findChild<QWidget *>(QLatin1String(row.name));
+        ASSERT_NE(widget, nullptr) << row.name;
+        EXPECT_EQ(widget->geometry(), row.geometry) << row.name;
+    }
 
     QTranslator english;
     ASSERT_TRUE(english.load(QStringLiteral(":/language/images/language/En.qm")));

@@ -248,14 +248,21 @@ TEST(StaticTextPage, AnItemIsFittedToTheProjectsLanguages)
     // The edited item is read through a copy only.
     EXPECT_EQ(item->para().vLanguages.size(), 4);
 
-    // A record added for a new language has its size's own place in the size list.
+    // A record added for a new language: size 16 stored at list place 10, the place the
+    // records have always carried (the place of "15"), family "宋体".
     auto grown = projectWindow(3);
     auto two = placedText(2);
     StaticTexts wider(two.get(), grown.get());
     const StaticTextDlg::LanStyle &added = wider.m_pPage->m_lanStyles.at(2);
     EXPECT_EQ(added.nFontSize, 16);
-    EXPECT_EQ(child<QComboBox>(*wider.m_pPage, "FontSize")->itemText(added.nFontSizeIndex), QStringLiteral("16"));
+    EXPECT_EQ(added.nFontSizeIndex, 10);
     EXPECT_EQ(added.sFont, QStringLiteral("宋体"));
+    // OK without touching that language gives it back as it was added.
+    StaticTextPara saved;
+    wider.m_pPage->saveData(&saved);
+    ASSERT_EQ(saved.vLanguages.size(), 3);
+    EXPECT_EQ(saved.vLanguages.at(2).nTextSize, 16);
+    EXPECT_EQ(saved.vLanguages.at(2).nTextSizeIndex, 10);
     // Looking at that language shows size 16 and leaves its record at 16.
     child<QComboBox>(*wider.m_pPage, "lanCombox")->setCurrentIndex(2);
     EXPECT_EQ(child<QComboBox>(*wider.m_pPage, "FontSize")->currentText(), QStringLiteral("16"));
@@ -384,7 +391,7 @@ TEST(StaticTextForms, TheDialogPageAndTrajectoryFormsAreBuiltAsLaidOut)
 
     StaticTextDlg &page = *dialog.m_pPage;
     expectForm(page, {
-        {"QPlainTextEdit", "plainTextEdit", "StaticTextDlg", QRect(20, 20, 526, 121), nullptr},
+        {"QPlainTextEdit", "plainTextEdit", "StaticTextDlg", QRect(20, 20, 461, 121), nullptr},
         {"QGroupBox", "groupBox", "StaticTextDlg", QRect(20, 250, 221, 181), "属性"},
         {"QFontComboBox", "font", "groupBox", QRect(70, 20, 131, 22), nullptr},
         {"QSpinBox", "WordInterval", "groupBox", QRect(70, 60, 131, 22), nullptr},
@@ -395,9 +402,9 @@ TEST(StaticTextForms, TheDialogPageAndTrajectoryFormsAreBuiltAsLaidOut)
         {"QCheckBox", "IfBold", "groupBox_4", QRect(115, 10, 90, 22), "粗体"},
         {"QCheckBox", "adaptText", "groupBox_4", QRect(15, 50, 90, 22), "自适应"},
         {"QCheckBox", "m_underlinecheck", "groupBox_4", QRect(115, 50, 100, 22), "下划线"},
-        {"QGroupBox", "groupBox_2", "StaticTextDlg", QRect(260, 150, 286, 91), ""},
-        {"QSpinBox", "Alpha", "groupBox_2", QRect(70, 10, 200, 22), nullptr},
-        {"QComboBox", "lanCombox", "groupBox_2", QRect(70, 50, 200, 22), nullptr},
+        {"QGroupBox", "groupBox_2", "StaticTextDlg", QRect(260, 150, 221, 91), ""},
+        {"QSpinBox", "Alpha", "groupBox_2", QRect(70, 10, 131, 22), nullptr},
+        {"QComboBox", "lanCombox", "groupBox_2", QRect(70, 50, 131, 22), nullptr},
         {"QGroupBox", "groupBox_3", "StaticTextDlg", QRect(260, 250, 286, 181), "填充"},
         {"QPushButton", "FontColor", "groupBox_3", QRect(70, 20, 200, 22), ""},
         {"QPushButton", "BackColor", "groupBox_3", QRect(70, 60, 200, 22), ""},

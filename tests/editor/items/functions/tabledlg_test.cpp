@@ -278,18 +278,20 @@ TEST(TableDialog, TheFormHasItsWidgetsTextsAndRanges)
     TableDlg page;
     EXPECT_EQ(page.objectName(), QStringLiteral("TableDlg"));
     EXPECT_EQ(page.size(), QSize(527, 440));
+    // The count labels and their spin boxes are widened for "Horizontal Number"; the address
+    // edits and buttons, which the page always keeps hidden, stay where the form puts them.
     expectForm(page, {
         {"QGroupBox", "groupBox", "TableDlg", QRect(10, 20, 251, 131), ""},
         {"QLabel", "label_3", "groupBox", QRect(10, 10, 115, 30), "横向个数："},
-        {"QPushButton", "btnAddr_const_V", "groupBox", QRect(220, 60, 21, 23), ""},
-        {"QLineEdit", "lineEdit_H", "groupBox", QRect(128, 10, 90, 21), nullptr},
+        {"QPushButton", "btnAddr_const_V", "groupBox", QRect(200, 60, 21, 23), ""},
+        {"QLineEdit", "lineEdit_H", "groupBox", QRect(90, 10, 121, 21), nullptr},
         {"QSpinBox", "m_hnumberspin", "groupBox", QRect(128, 10, 113, 30), nullptr},
         {"QComboBox", "m_linetypecmb", "groupBox", QRect(90, 90, 151, 22), nullptr},
         {"QSpinBox", "m_Vnumberspin", "groupBox", QRect(128, 50, 113, 30), nullptr},
-        {"QPushButton", "btnAddr_const_H", "groupBox", QRect(220, 10, 21, 23), ""},
+        {"QPushButton", "btnAddr_const_H", "groupBox", QRect(200, 10, 21, 23), ""},
         {"QLabel", "label_5", "groupBox", QRect(10, 90, 80, 21), "线条类型："},
         {"QLabel", "label_4", "groupBox", QRect(10, 50, 115, 30), "纵向个数："},
-        {"QLineEdit", "lineEdit_V", "groupBox", QRect(128, 50, 90, 30), nullptr},
+        {"QLineEdit", "lineEdit_V", "groupBox", QRect(100, 50, 121, 30), nullptr},
         {"QGroupBox", "groupBox_2", "TableDlg", QRect(280, 20, 201, 221), "预览"},
         {"QGraphicsView", "MainView", "groupBox_2", QRect(10, 20, 181, 181), nullptr},
         {"QGroupBox", "groupBox_4", "TableDlg", QRect(10, 330, 471, 61), ""},
