@@ -265,8 +265,6 @@ bool downloadTrd::downloadInitControl()
 
 void downloadTrd::run()
 {
-    m_stop = false;
-    m_rebootOnStop = false;
     runDownload();
     // A download the user stopped still leaves the panel running: it is told to restart over
     // this thread's own link, never from another thread on the same device.

@@ -59,6 +59,14 @@ public:
     void setConnectPassDelayMs(int ms) { m_passDelayMs = ms; }
     // Asks a running download to stop at its next exchange; with reboot the thread then tells
     // the panel to restart over its own link.
+    // The stop flags are cleared as the thread is started, not in run(): a stop asked for once
+    // the thread counts as running, before run() has begun, belongs to this run.
+    void start(Priority priority = InheritPriority)
+    {
+        m_stop = false;
+        m_rebootOnStop = false;
+        QThread::start(priority);
+    }
     void requestStop(bool reboot);
     bool stopRequested() const { return m_stop.load(); }
     // The inputs of the run in progress (tests and the upgrade fill them directly).

@@ -245,8 +245,6 @@ int SerialDownLoadTrd::check_model()
 
 void SerialDownLoadTrd::run()
 {
-    m_stop = false;
-    m_rebootOnStop = false;
     runDownload();
     // A download the user stopped still leaves the panel running: it is told to restart over
     // this thread's own port.

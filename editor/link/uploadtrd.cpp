@@ -160,7 +160,6 @@ int UploadTrd::sendReboot()
 
 void UploadTrd::run()
 {
-    m_stop = false;
     m_link->setUsbKind(m_nUsbKind);
     say("开始上载", "start upload", true);
     m_link->CommonUsb_disconnect();

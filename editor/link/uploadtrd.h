@@ -34,6 +34,13 @@ public:
     // The wait between two connect passes (tests shorten it).
     void setConnectPassDelayMs(int ms);
     // Asks a running upload to stop at its next exchange.
+    // The stop flag is cleared as the thread is started, not in run(): a stop asked for once
+    // the thread counts as running, before run() has begun, belongs to this run.
+    void start(Priority priority = InheritPriority)
+    {
+        m_stop = false;
+        QThread::start(priority);
+    }
     void requestStop() { m_stop = true; }
     // The process whose standard output showBatMsg shows; the upload itself starts none.
     QProcess *process() const { return m_pProcess; }

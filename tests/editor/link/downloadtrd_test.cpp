@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QElapsedTimer>
+#include <QSemaphore>
 #include <QThread>
 
 #include "downloadfixture.h"
@@ -513,6 +514,30 @@ TEST_F(DownloadTest, AStopEndsAtTheNextExchangeAndTheThreadItselfRestartsThePane
     EXPECT_FALSE(r.finished());
     const QStringList t = f.panel.transcript();
     EXPECT_EQ(t.mid(t.size() - 2), (QStringList{QStringLiteral("0C"), QStringLiteral("1A")}));
+}
+
+// A stop asked for once the thread counts as running, before its run has begun (the dialog
+// closed at once), ends that run: the download does not go on to its end.
+TEST_F(DownloadTest, AStopAskedForBeforeTheRunBeginsEndsThatRun)
+{
+    DownloadFixture f(1);
+    f.thread = std::make_unique<downloadTrd>();
+    f.thread->setWorkDir(f.dir.path());
+    f.thread->setConnectPassDelayMs(1);
+    const DownloadInputs in = f.inputs();
+    f.thread->setInputSource([in] { return in; });
+    QVector<int> progress;
+    QObject::connect(f.thread.get(), &downloadTrd::signalProgress, [&progress](int v) { progress << v; });
+    // started() comes from the new thread before run(): held there until the stop is asked.
+    QSemaphore gate;
+    QObject::connect(f.thread.get(), &QThread::started, f.thread.get(), [&gate] { gate.acquire(); },
+                     Qt::DirectConnection);
+    f.thread->start();
+    f.thread->requestStop(false);
+    gate.release();
+    ASSERT_TRUE(f.thread->wait(20000));
+    EXPECT_FALSE(progress.contains(100));
+    EXPECT_FALSE(f.panel.transcript().contains(QStringLiteral("1B")));
 }
 
 TEST_F(DownloadTest, NoPanelAfterEveryConnectPass)

@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QFile>
+#include <QSemaphore>
 #include <QThread>
 
 #include <algorithm>
@@ -421,6 +422,32 @@ TEST_F(SerialDownload, AStoppedDownloadRestartsThePanelOverItsOwnPort)
     EXPECT_EQ(codes.count(QStringLiteral("1A")), 1);
     EXPECT_FALSE(codes.contains(QStringLiteral("1B")));
     EXPECT_FALSE(thread->isPortOpen());
+}
+
+// A stop asked for once the thread counts as running, before its run has begun (the dialog
+// closed at once), ends that run: a silent port is not asked on and on.
+TEST_F(SerialDownload, AStopAskedForBeforeTheRunBeginsEndsThatRun)
+{
+    DownloadFixture files(0);
+    FakeSerialPanel panel(0);
+    panel.silentFromBlock = 0;
+    ::setenv("TOLVANE_COM1", panel.path().c_str(), 1);
+    thread = std::make_unique<SerialDownLoadTrd>();
+    thread->setWorkDir(files.dir.path());
+    thread->setReadAttemptMs(200);
+    thread->setBlockPauseMs(1);
+    const DownloadInputs in = files.inputs();
+    thread->setInputSource([in] { return in; });
+    // started() comes from the new thread before run(): held there until the stop is asked.
+    QSemaphore gate;
+    QObject::connect(thread.get(), &QThread::started, thread.get(), [&gate] { gate.acquire(); },
+                     Qt::DirectConnection);
+    thread->start();
+    thread->requestStop(false);
+    gate.release();
+    ASSERT_TRUE(thread->wait(20000));
+    panel.settle();
+    EXPECT_LE(blockCodes(panel.transcript()).size(), 1);
 }
 
 TEST_F(SerialDownload, APortThatCannotBeOpenedIsReportedAsNoDevice)
