@@ -166,6 +166,15 @@ void doubleClickMacroGroup(QValueDlg &dialog)
     QCoreApplication::sendEvent(page, &click);
 }
 
+// A small raster picture file in the folder; an empty path when it cannot be written.
+QString greenPicture(const QTemporaryDir &dir)
+{
+    const QString path = dir.filePath(QStringLiteral("back.png"));
+    QPixmap pixels(20, 10);
+    pixels.fill(Qt::green);
+    return pixels.save(path) ? path : QString();
+}
+
 } // namespace
 
 TEST_F(NumericDialog, ANewDisplayStartsAsAFiveDigitNumericAndOkHandsItOver)
@@ -552,10 +561,8 @@ TEST_F(NumericDialog, OkKeepsABindingToAMacroThatIsNotCompiledNow)
 TEST_F(NumericDialog, APictureGoesUnderTheTextAndRemovingItRestoresTheSolidBack)
 {
     QTemporaryDir dir;
-    const QString raster = dir.filePath(QStringLiteral("back.png"));
-    QPixmap pixels(20, 10);
-    pixels.fill(Qt::green);
-    ASSERT_TRUE(pixels.save(raster));
+    const QString raster = greenPicture(dir);
+    ASSERT_FALSE(raster.isEmpty());
     const QString vector = dir.filePath(QStringLiteral("back.TVG"));
     {
         QSvgGenerator svg;
@@ -808,10 +815,8 @@ TEST_F(NumericDialog, TheGb2312TextModeRefillsTheSizesAndThePreviewTakesTheShown
 TEST_F(NumericDialog, ThePictureUnderTheTextStaysOnePictureThroughCopiesRedrawsAndReading)
 {
     QTemporaryDir dir;
-    const QString raster = dir.filePath(QStringLiteral("back.png"));
-    QPixmap pixels(20, 10);
-    pixels.fill(Qt::green);
-    ASSERT_TRUE(pixels.save(raster));
+    const QString raster = greenPicture(dir);
+    ASSERT_FALSE(raster.isEmpty());
     QValueDlg dialog(nullptr);
     dialog.m_pShowDlg->takePicture(raster);
     EXPECT_EQ(dialog.previewItem()->findFrameRect(), nullptr);
