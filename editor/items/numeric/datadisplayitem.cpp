@@ -115,18 +115,7 @@ void DataDisplayItem::setDateTimePara(const DateTimeDisplayPara &para)
 QGraphicsItem *DataDisplayItem::Clone()
 {
     auto *copy = new DataDisplayItem();
-    // The group's copy of the children, moved over into the display.
-    if (QGraphicsItem *parts = QItemGroup::Clone()) {
-        auto *group = static_cast<QItemGroup *>(parts);
-        copy->setPicPath(group->getPicPath());
-        const QList<QGraphicsItem *> children = group->childItems();
-        for (QGraphicsItem *child : children) {
-            group->removeFromGroup(child);
-            child->setFlag(QGraphicsItem::ItemIsSelectable, false);
-            copy->addToGroup(child);
-        }
-        delete group;
-    }
+    cloneChildrenInto(copy);
     if (copy->childItems().isEmpty()) {
         delete copy;
         return nullptr;

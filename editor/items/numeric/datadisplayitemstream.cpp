@@ -96,10 +96,9 @@ void DataDisplayItem::load(QDataStream &s)
     };
 
     if (nDisplayType == Numeric) {
-        ValueDisplayPara n = m_numeric;
+        ValueDisplayPara &n = m_numeric;
         get<qint32>(s, n.nDisplayType);
         readPicture(n.sPicPath);
-        n.sPicPath = m_numeric.sPicPath;
         s >> n.sMonitorAddr >> n.bAllowInput >> n.bScale >> n.nDataType >> n.nFontIndex >> n.sFontName
             >> n.nFontSizeIndex >> n.nTotalDigits >> n.nDecimals;
         get<qint32>(s, n.nReserved1);
@@ -116,13 +115,10 @@ void DataDisplayItem::load(QDataStream &s)
             get<qint32>(s, n.nTransparency);
             s >> n.bShowMonitorAddr >> n.bCustomShow >> n.sCustomText >> n.bShowInputFlag;
         }
-        if (s.status() == QDataStream::Ok)
-            m_numeric = n;
     } else if (nDisplayType == Ascii) {
-        AsciiDisplayPara a = m_ascii;
+        AsciiDisplayPara &a = m_ascii;
         get<qint32>(s, a.nDisplayType);
         readPicture(a.sPicPath);
-        a.sPicPath = m_ascii.sPicPath;
         s >> a.sMonitorAddr >> a.nDataType >> a.bAllowInput >> a.nFontIndex >> a.sFontName >> a.nFontSizeIndex
             >> a.nCharCount;
         get<qint32>(s, a.nReserved1);
@@ -136,21 +132,16 @@ void DataDisplayItem::load(QDataStream &s)
         }
         if (version >= 114)
             s >> a.bAutoWrap;
-        if (s.status() == QDataStream::Ok)
-            m_ascii = a;
     } else if (nDisplayType == DateTime) {
-        DateTimeDisplayPara d = m_dateTime;
+        DateTimeDisplayPara &d = m_dateTime;
         get<qint32>(s, d.nDisplayType);
         readPicture(d.sPicPath);
-        d.sPicPath = m_dateTime.sPicPath;
         s >> d.nFontIndex >> d.sFontName >> d.nFontSizeIndex >> d.nReserved2 >> d.nDateFormat >> d.nTimeFormat
             >> d.sTextColor >> d.sBackColor >> d.bShowDate >> d.bShowTime >> d.bShowWeek;
         get<qint32>(s, d.nReserved1);
         s >> d.sPreview >> d.nReserved3;
         if (version >= 112)
             get<qint32>(s, d.nTransparency);
-        if (s.status() == QDataStream::Ok)
-            m_dateTime = d;
     }
     m_pictureItem = getPicItem();
     m_textItem = getTextItem();

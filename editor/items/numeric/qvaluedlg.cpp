@@ -325,8 +325,6 @@ void QValueDlg::onAddPicture(QGraphicsItem *picture, QPixmap *, const QString &p
         fit.setHeight(text->boundingRect().height());
         picture->setZValue(1);
         picture->setPos(picture->pos() + textRect.topLeft() - picture->sceneBoundingRect().topLeft());
-        // The compile's render pass finds the picture under this name and replaces it.
-        picture->setData(ItemNameKey, QStringLiteral("mFramRect"));
         picture->setFlag(QGraphicsItem::ItemIsSelectable, false);
         item->addToGroup(picture);
         text->setPattern(0);

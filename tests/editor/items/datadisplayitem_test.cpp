@@ -225,20 +225,25 @@ TEST(DataDisplayItem, AnUnknownDisplayTypeCarriesOnlyItsTypeAndPictureKind)
     EXPECT_TRUE(back->getAddrs().isEmpty());
 }
 
-// A stream cut inside the record leaves the record as it was and says so by its status.
-TEST(DataDisplayItem, ATruncatedRecordLeavesTheRecordAsItWas)
+// The display reads its record field by field with no check of its own: a stream cut near the
+// record's end has filled the fields before the cut, and its status tells the project loader.
+TEST(DataDisplayItem, AStreamCutInsideTheRecordHasFilledTheFieldsBeforeTheCut)
 {
     SwitchFake fake;
     std::unique_ptr<DataDisplayItem> item(makeDisplay(0));
     item->setNumericPara(fullNumeric());
     const QByteArray bytes = saved(*item);
     std::unique_ptr<DataDisplayItem> target(makeDisplay(0));
-    QByteArray cut = bytes.left(bytes.size() - 12);
+    // The last field (one byte) and the end of the custom text are gone.
+    QByteArray cut = bytes.left(bytes.size() - 5);
     TvnDataStream in(cut);
     target->load(in);
     EXPECT_NE(in.status(), QDataStream::Ok);
-    EXPECT_EQ(target->m_numeric.sGain, QStringLiteral("1"));
-    EXPECT_FALSE(target->m_numeric.bAllowInput);
+    EXPECT_TRUE(target->m_numeric.bAllowInput);
+    EXPECT_EQ(target->m_numeric.sMonitorAddr, QStringLiteral("LW10"));
+    EXPECT_EQ(target->m_numeric.sGain, QStringLiteral("2.5"));
+    EXPECT_EQ(target->m_numeric.sOffset, QStringLiteral("-3"));
+    EXPECT_TRUE(target->m_numeric.bCustomShow);
 }
 
 TEST(DataDisplayItem, CloneCopiesRecordsChildrenAndSecurity)

@@ -166,6 +166,15 @@ void doubleClickMacroGroup(QValueDlg &dialog)
     QCoreApplication::sendEvent(page, &click);
 }
 
+// A small raster picture file in the folder; an empty path when it cannot be written.
+QString greenPicture(const QTemporaryDir &dir)
+{
+    const QString path = dir.filePath(QStringLiteral("back.png"));
+    QPixmap pixels(20, 10);
+    pixels.fill(Qt::green);
+    return pixels.save(path) ? path : QString();
+}
+
 } // namespace
 
 TEST_F(NumericDialog, ANewDisplayStartsAsAFiveDigitNumericAndOkHandsItOver)
@@ -552,10 +561,8 @@ TEST_F(NumericDialog, OkKeepsABindingToAMacroThatIsNotCompiledNow)
 TEST_F(NumericDialog, APictureGoesUnderTheTextAndRemovingItRestoresTheSolidBack)
 {
     QTemporaryDir dir;
-    const QString raster = dir.filePath(QStringLiteral("back.png"));
-    QPixmap pixels(20, 10);
-    pixels.fill(Qt::green);
-    ASSERT_TRUE(pixels.save(raster));
+    const QString raster = greenPicture(dir);
+    ASSERT_FALSE(raster.isEmpty());
     const QString vector = dir.filePath(QStringLiteral("back.TVG"));
     {
         QSvgGenerator svg;
@@ -801,4 +808,43 @@ TEST_F(NumericDialog, TheGb2312TextModeRefillsTheSizesAndThePreviewTakesTheShown
     base->ShowGB2312->click();
     EXPECT_EQ(show->m_fontSizecbBox->currentText(), QStringLiteral("12"));
     EXPECT_EQ(previewSize(), 12);
+}
+
+// The picture the dialog puts under the text is a plain child of the display, not its frame
+// part; the copy placed on the screen and each later redraw and reading back keep one picture.
+TEST_F(NumericDialog, ThePictureUnderTheTextStaysOnePictureThroughCopiesRedrawsAndReading)
+{
+    QTemporaryDir dir;
+    const QString raster = greenPicture(dir);
+    ASSERT_FALSE(raster.isEmpty());
+    QValueDlg dialog(nullptr);
+    dialog.m_pShowDlg->takePicture(raster);
+    EXPECT_EQ(dialog.previewItem()->findFrameRect(), nullptr);
+    dialog.ui->m_okBtn->click();
+    ASSERT_EQ(dialog.result(), int(QDialog::Accepted));
+    std::unique_ptr<DataDisplayItem> placed(static_cast<DataDisplayItem *>(dialog.previewItem()->Clone()));
+    ASSERT_TRUE(placed);
+    QGraphicsScene scene;
+    scene.addItem(placed.get());
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        placed->changePicture(0, 0);
+        placed->changeItem(1, 0);
+        QByteArray bytes;
+        {
+            TvnDataStream out(&bytes, QIODevice::WriteOnly);
+            placed->save(out);
+        }
+        std::unique_ptr<DataDisplayItem> read(new DataDisplayItem());
+        TvnDataStream in(bytes);
+        read->load(in);
+        ASSERT_EQ(in.status(), QDataStream::Ok);
+        scene.removeItem(placed.get());
+        placed.reset(static_cast<DataDisplayItem *>(read->Clone()));
+        ASSERT_TRUE(placed);
+        scene.addItem(placed.get());
+        EXPECT_EQ(placed->childItems().size(), 2);
+        EXPECT_EQ(placed->getText(), QStringLiteral("88888"));
+    }
+    scene.removeItem(placed.get());
 }
