@@ -469,19 +469,26 @@ void QValueBaseDlg::fillMacroList()
             ui->m_MacroCmBox->addItem(lib.libName);
 }
 
-// A name that is no longer listed leaves the box without a selection; the box then shows that
-// name in its place, since OK keeps it (chosenMacro).
-void QValueBaseDlg::selectMacro(const QString &name)
+// A name that is no longer listed leaves the box without a selection. While the display runs
+// that macro the box shows its name in its place and OK keeps it (chosenMacro): storing the box's
+// choice would bind the display to another macro or none. A name the display does not run means
+// nothing to the panel, so the box shows what it shows for any unlisted name: nothing, or, when
+// keepCurrentEntry is set, the entry it stands at.
+void QValueBaseDlg::selectMacro(const QString &name, bool inUse, bool keepCurrentEntry)
 {
-    ui->m_MacroCmBox->setPlaceholderText(name);
-    ui->m_MacroCmBox->setCurrentIndex(ui->m_MacroCmBox->findText(name, Qt::MatchExactly | Qt::MatchCaseSensitive));
+    const int index = ui->m_MacroCmBox->findText(name, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    const bool keep = index < 0 && inUse;
+    ui->m_MacroCmBox->setPlaceholderText(keep ? name : QString());
+    if (index >= 0 || keep || !keepCurrentEntry)
+        ui->m_MacroCmBox->setCurrentIndex(index);
 }
 
 QString QValueBaseDlg::chosenMacro(const QString &stored) const
 {
     // The box lists compiled macros only: a bound macro edited since its last build is not
     // among them, and the box then shows no choice. Only a choice replaces the binding.
-    return ui->m_MacroCmBox->currentIndex() >= 0 ? ui->m_MacroCmBox->currentText() : stored;
+    const QComboBox *box = ui->m_MacroCmBox;
+    return box->currentIndex() < 0 && !box->placeholderText().isEmpty() ? stored : box->currentText();
 }
 
 void QValueBaseDlg::on_btn_new_clicked()
@@ -538,7 +545,7 @@ void QValueBaseDlg::init(DataDisplayItem *item)
         emit scaleClicked(n.bScale);
         ui->m_secretCkBox->setChecked(n.bPassword);
         ui->m_UseMacroCkkgroupBox->setChecked(n.bUseMacro);
-        selectMacro(n.sMacroName);
+        selectMacro(n.sMacroName, n.bUseMacro, false);
         ui->m_UseMacroCkkgroupBox->setEnabled(false);
         m_bInit = true;
         on_m_DataTypefontCmbBox_currentIndexChanged(ui->m_DataTypefontCmbBox->currentIndex());
@@ -571,9 +578,9 @@ void QValueBaseDlg::init(DataDisplayItem *item)
         ui->m_HtoLCkBox->setChecked(a.bSwapBytes);
         ui->Monitor_Address->setText(a.monitorAddr.sText);
         ui->m_UseMacroCkkgroupBox->setChecked(a.bUseMacro);
-        // A macro that is gone is not replaced by another: the item stays unbound and the
-        // compile reports it.
-        selectMacro(a.sMacroName);
+        // A macro that is gone is not replaced by another while the display runs it: the item
+        // stays unbound and the compile reports it.
+        selectMacro(a.sMacroName, a.bUseMacro, true);
         ui->m_UseMacroCkkgroupBox->setEnabled(false);
     } else if (type == DataDisplayItem::DateTime) {
         const DateTimeDisplayPara &d = item->m_dateTime;

@@ -549,6 +549,42 @@ TEST_F(NumericDialog, OkKeepsABindingToAMacroThatIsNotCompiledNow)
     EXPECT_EQ(dialog.previewItem()->m_numeric.sMacroName, QStringLiteral("text"));
 }
 
+// A display that runs no macro: an unlisted stored name means nothing to the panel, so the box
+// shows what it shows for such a name, no choice for a numeric display and its first entry for
+// an ASCII one, and OK stores what the box shows.
+TEST_F(NumericDialog, AnUnlistedMacroOfADisplayThatRunsNoneShowsAndStoresTheBoxsEntry)
+{
+    struct Case {
+        int kind;
+        int index;
+        QString stored;
+    };
+    const Case cases[] = {
+        {int(DataDisplayItem::Numeric), -1, QString()},
+        {int(DataDisplayItem::Ascii), 0, QStringLiteral("calc")},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.kind);
+        std::unique_ptr<DataDisplayItem> item(c.kind == DataDisplayItem::Numeric ? numericItem() : asciiItem());
+        if (c.kind == DataDisplayItem::Numeric) {
+            item->m_numeric.bUseMacro = false;
+            item->m_numeric.sMacroName = QStringLiteral("draft");
+        } else {
+            item->m_ascii.bUseMacro = false;
+            item->m_ascii.sMacroName = QStringLiteral("draft");
+        }
+        QValueDlg dialog(item.get());
+        Ui_QValueBaseDlg *base = dialog.m_pBaseDlg->ui;
+        EXPECT_EQ(base->m_MacroCmBox->currentIndex(), c.index);
+        EXPECT_EQ(base->m_MacroCmBox->placeholderText(), QString());
+        dialog.ui->m_okBtn->click();
+        ASSERT_EQ(dialog.result(), int(QDialog::Accepted));
+        DataDisplayItem *saved = dialog.previewItem();
+        const QString name = c.kind == DataDisplayItem::Numeric ? saved->m_numeric.sMacroName : saved->m_ascii.sMacroName;
+        EXPECT_EQ(name, c.stored);
+    }
+}
+
 TEST_F(NumericDialog, APictureGoesUnderTheTextAndRemovingItRestoresTheSolidBack)
 {
     QTemporaryDir dir;
