@@ -78,7 +78,6 @@ const KindChoice kKindChoices[] = {
     {"createbitbtndlg",
      {QStringLiteral("radio_word"), QStringLiteral("radio_scene"), QStringLiteral("radio_function"),
       QStringLiteral("radio_Mstate"), QStringLiteral("radio_indicator"), QStringLiteral("radio_bit")}},
-    {"createvalue", {QStringLiteral("m_asciiInputBtn"), QStringLiteral("m_timeInputBtn"), QStringLiteral("m_dateInputBtn")}},
     {"createchart", {QStringLiteral("m_CommonButton_2")}},
 };
 

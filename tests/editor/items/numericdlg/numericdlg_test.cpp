@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QPainter>
+#include <QRadioButton>
 #include <QSvgGenerator>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -582,6 +583,28 @@ TEST_F(NumericDialog, AnUnlistedMacroOfADisplayThatRunsNoneShowsAndStoresTheBoxs
         DataDisplayItem *saved = dialog.previewItem();
         const QString name = c.kind == DataDisplayItem::Numeric ? saved->m_numeric.sMacroName : saved->m_ascii.sMacroName;
         EXPECT_EQ(name, c.stored);
+    }
+}
+
+// The page holds its kind as the one disabled kind button, drawn as any disabled button is;
+// the other two are enabled.
+TEST_F(NumericDialog, TheChosenKindIsTheOneDisabledKindButtonAndLooksDisabled)
+{
+    QValueDlg dialog(nullptr);
+    dialog.show();
+    Ui_QValueBaseDlg *base = dialog.m_pBaseDlg->ui;
+    const QList<QRadioButton *> kinds = {base->m_asciiInputBtn, base->m_timeInputBtn, base->m_dateInputBtn};
+    for (QRadioButton *chosen : kinds) {
+        SCOPED_TRACE(chosen->objectName().toStdString());
+        chosen->click();
+        for (QRadioButton *kind : kinds)
+            EXPECT_EQ(kind->isEnabled(), kind != chosen);
+        ASSERT_TRUE(chosen->isChecked());
+        const QImage asIs = chosen->grab().toImage();
+        chosen->setEnabled(true);
+        const QImage enabled = chosen->grab().toImage();
+        chosen->setEnabled(false);
+        EXPECT_NE(asIs, enabled) << "the chosen kind is drawn as an enabled button";
     }
 }
 
