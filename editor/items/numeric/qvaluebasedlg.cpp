@@ -468,13 +468,13 @@ void QValueBaseDlg::fillMacroList()
 
 // A name that is no longer listed leaves the box without a selection. While the display runs
 // that macro the box shows its name in its place and OK keeps it (chosenMacro): storing the box's
-// choice would bind the display to another macro or none. A name the display does not run means
-// nothing to the panel, so the box shows what it shows for any unlisted name: nothing, or, when
+// choice would bind the display to another macro or none. A name the display does not run, or
+// no name, binds nothing, so the box shows what it shows for any unlisted name: nothing, or, when
 // keepCurrentEntry is set, the entry it stands at.
 void QValueBaseDlg::selectMacro(const QString &name, bool inUse, bool keepCurrentEntry)
 {
     const int index = ui->m_MacroCmBox->findText(name, Qt::MatchExactly | Qt::MatchCaseSensitive);
-    const bool keep = index < 0 && inUse;
+    const bool keep = index < 0 && inUse && !name.isEmpty();
     ui->m_MacroCmBox->setPlaceholderText(keep ? name : QString());
     if (index >= 0 || keep || !keepCurrentEntry)
         ui->m_MacroCmBox->setCurrentIndex(index);

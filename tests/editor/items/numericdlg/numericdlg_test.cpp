@@ -550,29 +550,32 @@ TEST_F(NumericDialog, OkKeepsABindingToAMacroThatIsNotCompiledNow)
     EXPECT_EQ(dialog.previewItem()->m_numeric.sMacroName, QStringLiteral("text"));
 }
 
-// A display that runs no macro: an unlisted stored name means nothing to the panel, so the box
-// shows what it shows for such a name, no choice for a numeric display and its first entry for
-// an ASCII one, and OK stores what the box shows.
-TEST_F(NumericDialog, AnUnlistedMacroOfADisplayThatRunsNoneShowsAndStoresTheBoxsEntry)
+// An unlisted macro name that binds nothing, of a display that runs no macro or an empty name,
+// means nothing to the panel: the box shows what it shows for such a name, no choice for a
+// numeric display and its first entry for an ASCII one, and OK stores what the box shows.
+TEST_F(NumericDialog, AnUnlistedMacroThatBindsNothingShowsAndStoresTheBoxsEntry)
 {
     struct Case {
         int kind;
+        bool use;
+        QString name;
         int index;
         QString stored;
     };
     const Case cases[] = {
-        {int(DataDisplayItem::Numeric), -1, QString()},
-        {int(DataDisplayItem::Ascii), 0, QStringLiteral("calc")},
+        {int(DataDisplayItem::Numeric), false, QStringLiteral("draft"), -1, QString()},
+        {int(DataDisplayItem::Ascii), false, QStringLiteral("draft"), 0, QStringLiteral("calc")},
+        {int(DataDisplayItem::Ascii), true, QString(), 0, QStringLiteral("calc")},
     };
     for (const Case &c : cases) {
-        SCOPED_TRACE(c.kind);
+        SCOPED_TRACE(testing::Message() << c.kind << ' ' << c.use << ' ' << c.name.toStdString());
         std::unique_ptr<DataDisplayItem> item(c.kind == DataDisplayItem::Numeric ? numericItem() : asciiItem());
         if (c.kind == DataDisplayItem::Numeric) {
-            item->m_numeric.bUseMacro = false;
-            item->m_numeric.sMacroName = QStringLiteral("draft");
+            item->m_numeric.bUseMacro = c.use;
+            item->m_numeric.sMacroName = c.name;
         } else {
-            item->m_ascii.bUseMacro = false;
-            item->m_ascii.sMacroName = QStringLiteral("draft");
+            item->m_ascii.bUseMacro = c.use;
+            item->m_ascii.sMacroName = c.name;
         }
         QValueDlg dialog(item.get());
         Ui_QValueBaseDlg *base = dialog.m_pBaseDlg->ui;
