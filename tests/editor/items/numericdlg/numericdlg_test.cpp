@@ -23,6 +23,7 @@
 #include "language.h"
 #include "mainwindow.h"
 #include "numericdlgfixture.h"
+#include "projectrecords.h"
 #include "qitemgroup.h"
 #include "securitywidget.h"
 #include "addkeyboardcommand.h"
@@ -257,6 +258,20 @@ TEST_F(NumericDialog, EachDataTypeSetsItsInputRangeLimitsAndValidator)
     EXPECT_EQ(base->m_MaxLimitspBox->validator()->validate(text, pos), QValidator::Invalid);
 }
 
+// The project's links as the data-type rule reads them.
+class LinkRecords : public ProjectRecords
+{
+public:
+    explicit LinkRecords(SysParameter *sys) : m_sys(sys), m_before(g_projectRecords) { g_projectRecords = this; }
+    ~LinkRecords() override { g_projectRecords = m_before; }
+    SysParameter *sysParam() override { return m_sys; }
+    void setModified() override {}
+
+private:
+    SysParameter *m_sys;
+    ProjectRecords *m_before;
+};
+
 TEST_F(NumericDialog, ADoubleWordRegisterOfAnS7200DeviceTakesTheThirtyTwoBitTwin)
 {
     LinkInfo link(0, QStringLiteral("COM1"));
@@ -270,7 +285,48 @@ TEST_F(NumericDialog, ADoubleWordRegisterOfAnS7200DeviceTakesTheThirtyTwoBitTwin
     // Without a main window there is no project link to look up: nothing changes.
     for (const auto &c : cases)
         EXPECT_EQ(QValueBaseDlg::adjustTypeForS7Vd(1, QStringLiteral("S7"), QStringLiteral("VD"), c.in), c.in);
-    EXPECT_EQ(QValueBaseDlg::adjustTypeForS7Vd(0, QString(), QStringLiteral("VD"), 1), 1);
+
+    fake.sys.links.append(link);
+    LinkRecords records(&fake.sys);
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.in);
+        EXPECT_EQ(QValueBaseDlg::adjustTypeForS7Vd(1, QStringLiteral("S7"), QStringLiteral("VD"), c.in), c.out);
+        EXPECT_EQ(QValueBaseDlg::adjustTypeForS7Vd(1, QStringLiteral("S7"), QStringLiteral("VW"), c.in), c.in);
+        EXPECT_EQ(QValueBaseDlg::adjustTypeForS7Vd(1, QStringLiteral("Other"), QStringLiteral("VD"), c.in), c.in);
+        EXPECT_EQ(QValueBaseDlg::adjustTypeForS7Vd(0, QStringLiteral("S7"), QStringLiteral("VD"), c.in), c.in);
+    }
+
+    PlcAddr vd;
+    vd.nLinkNo = 1;
+    vd.sLinkName = QStringLiteral("S7");
+    vd.sRegister = QStringLiteral("VD");
+    vd.sNumber = QStringLiteral("100");
+    vd.sText = QStringLiteral("[S7]VD100");
+
+    // A stored 16-bit type on such an address opens as its twin, with the twin's range.
+    std::unique_ptr<DataDisplayItem> item(numericItem());
+    item->m_numeric.monitorAddr = vd;
+    item->m_numeric.nDataType = 0;
+    item->m_numeric.bAllowInput = false;
+    item->m_numeric.sMaxLimit.clear();
+    item->m_numeric.sMinLimit.clear();
+    QValueDlg dialog(item.get());
+    Ui_QValueBaseDlg *base = dialog.m_pBaseDlg->ui;
+    EXPECT_EQ(base->m_DataTypefontCmbBox->currentIndex(), 5);
+    EXPECT_EQ(base->m_MaxLimitspBox->text(), QStringLiteral("2147483647"));
+
+    // Choosing a 16-bit type for the address chosen in the address dialog selects the twin,
+    // and the range edits take the twin's range whole: 70000 is a 32-bit value.
+    dialog.m_pBaseDlg->m_workAddr = vd;
+    base->m_DataTypefontCmbBox->setCurrentIndex(1);
+    EXPECT_EQ(base->m_DataTypefontCmbBox->currentIndex(), 6);
+    EXPECT_EQ(base->m_MaxLimitspBox->text(), QStringLiteral("4294967295"));
+    EXPECT_EQ(base->m_MinLimitspBox->text(), QStringLiteral("0"));
+    QString big = QStringLiteral("70000");
+    int at = 0;
+    EXPECT_EQ(base->m_MaxLimitspBox->validator()->validate(big, at), QValidator::Acceptable);
+    base->m_DataTypefontCmbBox->setCurrentIndex(11);
+    EXPECT_EQ(base->m_DataTypefontCmbBox->currentIndex(), 11);
 }
 
 TEST_F(NumericDialog, OkWithoutChangesKeepsEveryStoredFieldOfEachKindInBothLanguages)
