@@ -493,7 +493,7 @@ void QValueBaseDlg::on_btn_new_clicked()
     // The same command as the other item pages' new-macro buttons: it refuses a macro the
     // project file could not keep.
     if (g_dialogHost)
-        g_dialogHost->writeMacroFromDialog(this, QString());
+        g_dialogHost->writeMacroFromDialog(this, pickText("添加宏", "Add Macro"));
     const QString current = ui->m_MacroCmBox->currentText();
     fillMacroList();
     const int index = ui->m_MacroCmBox->findText(current, Qt::MatchExactly | Qt::MatchCaseSensitive);
