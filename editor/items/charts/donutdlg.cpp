@@ -7,7 +7,6 @@
 
 #include "chartdataranges.h"
 #include "chartitem.h"
-#include "chosenbuttonlook.h"
 #include "dialogcombos.h"
 #include "itemdatakey.h"
 #include "itemmodifier.h"
@@ -45,8 +44,6 @@ void DonutShape::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWid
 DonutDlg::DonutDlg(QWidget *parent) : QDialog(parent), ui(new Ui::DonutDlg)
 {
     ui->setupUi(this);
-    for (QAbstractButton *kind : {ui->m_CommonButton_2, ui->m_MeterButton_2, ui->m_DonutBtn})
-        keepChosenButtonLook(kind);
     ui->m_DonutBtn->setEnabled(false);
     ui->m_DonutBtn->setChecked(true);
     ui->LineWidth->clear();

@@ -5,7 +5,6 @@
 #include "dialogcombos.h"
 #include "chartdataranges.h"
 #include "chartitem.h"
-#include "chosenbuttonlook.h"
 #include "pageaddressedit.h"
 #include "ui_qchartcommon.h"
 
@@ -14,8 +13,6 @@ using namespace ChartDataRanges;
 QChartCommon::QChartCommon(QWidget *parent) : QWidget(parent), ui(new Ui::QChartCommon)
 {
     ui->setupUi(this);
-    for (QAbstractButton *kind : {ui->m_CommonButton_2, ui->m_MeterButton_2, ui->m_DonutBtn})
-        keepChosenButtonLook(kind);
     ui->m_CommonButton_2->setEnabled(false);
     ui->m_CommonButton_2->setChecked(true);
     ui->Monitor_Address->setText(QStringLiteral("LW0"));

@@ -5,7 +5,6 @@
 #include "dialogcombos.h"
 #include "chartdataranges.h"
 #include "chartitem.h"
-#include "chosenbuttonlook.h"
 #include "itemdatakey.h"
 #include "pageaddressedit.h"
 #include "ui_qchartmeter.h"
@@ -16,8 +15,6 @@ QChartMeter::QChartMeter(QWidget *parent) : QWidget(parent), ui(new Ui::QChartMe
 {
     ui->setupUi(this);
     m_pScene = new QGraphicsScene(this);
-    for (QAbstractButton *kind : {ui->m_CommonButton_2, ui->m_MeterButton_2, ui->m_DonutBtn})
-        keepChosenButtonLook(kind);
     ui->m_MeterButton_2->setEnabled(false);
     ui->m_MeterButton_2->setChecked(true);
     ui->Monitor_Address->setText(QStringLiteral("LW0"));

@@ -8,7 +8,6 @@
 #include <QRegularExpression>
 
 #include "addressinputdialog.h"
-#include "chosenbuttonlook.h"
 #include "datadisplayitem.h"
 #include "dialogcombos.h"
 #include "dialoghost.h"
@@ -72,8 +71,6 @@ QValueBaseDlg::QValueBaseDlg(QWidget *parent, QValueShowDlg *showPage)
                        static_cast<QWidget *>(ui->m_sMinAddress_EntryBtn),
                        static_cast<QWidget *>(ui->m_sMaxAddress_EntryBtn)})
         w->hide();
-    for (QAbstractButton *kind : {ui->m_dateInputBtn, ui->m_asciiInputBtn, ui->m_timeInputBtn})
-        keepChosenButtonLook(kind);
     ui->m_dateInputBtn->setChecked(true);
     ui->m_DateckBox->setChecked(true);
     ui->m_DateTimegroupBox->hide();
@@ -469,19 +466,26 @@ void QValueBaseDlg::fillMacroList()
             ui->m_MacroCmBox->addItem(lib.libName);
 }
 
-// A name that is no longer listed leaves the box without a selection; the box then shows that
-// name in its place, since OK keeps it (chosenMacro).
-void QValueBaseDlg::selectMacro(const QString &name)
+// A name that is no longer listed leaves the box without a selection. While the display runs
+// that macro the box shows its name in its place and OK keeps it (chosenMacro): storing the box's
+// choice would bind the display to another macro or none. A name the display does not run, or
+// no name, binds nothing, so the box shows what it shows for any unlisted name: nothing, or, when
+// keepCurrentEntry is set, the entry it stands at.
+void QValueBaseDlg::selectMacro(const QString &name, bool inUse, bool keepCurrentEntry)
 {
-    ui->m_MacroCmBox->setPlaceholderText(name);
-    ui->m_MacroCmBox->setCurrentIndex(ui->m_MacroCmBox->findText(name, Qt::MatchExactly | Qt::MatchCaseSensitive));
+    const int index = ui->m_MacroCmBox->findText(name, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    const bool keep = index < 0 && inUse && !name.isEmpty();
+    ui->m_MacroCmBox->setPlaceholderText(keep ? name : QString());
+    if (index >= 0 || keep || !keepCurrentEntry)
+        ui->m_MacroCmBox->setCurrentIndex(index);
 }
 
 QString QValueBaseDlg::chosenMacro(const QString &stored) const
 {
     // The box lists compiled macros only: a bound macro edited since its last build is not
     // among them, and the box then shows no choice. Only a choice replaces the binding.
-    return ui->m_MacroCmBox->currentIndex() >= 0 ? ui->m_MacroCmBox->currentText() : stored;
+    const QComboBox *box = ui->m_MacroCmBox;
+    return box->currentIndex() < 0 && !box->placeholderText().isEmpty() ? stored : box->currentText();
 }
 
 void QValueBaseDlg::on_btn_new_clicked()
@@ -489,7 +493,7 @@ void QValueBaseDlg::on_btn_new_clicked()
     // The same command as the other item pages' new-macro buttons: it refuses a macro the
     // project file could not keep.
     if (g_dialogHost)
-        g_dialogHost->writeMacroFromDialog(this, QString());
+        g_dialogHost->writeMacroFromDialog(this, pickText("添加宏", "Add Macro"));
     const QString current = ui->m_MacroCmBox->currentText();
     fillMacroList();
     const int index = ui->m_MacroCmBox->findText(current, Qt::MatchExactly | Qt::MatchCaseSensitive);
@@ -538,7 +542,7 @@ void QValueBaseDlg::init(DataDisplayItem *item)
         emit scaleClicked(n.bScale);
         ui->m_secretCkBox->setChecked(n.bPassword);
         ui->m_UseMacroCkkgroupBox->setChecked(n.bUseMacro);
-        selectMacro(n.sMacroName);
+        selectMacro(n.sMacroName, n.bUseMacro, false);
         ui->m_UseMacroCkkgroupBox->setEnabled(false);
         m_bInit = true;
         on_m_DataTypefontCmbBox_currentIndexChanged(ui->m_DataTypefontCmbBox->currentIndex());
@@ -571,9 +575,9 @@ void QValueBaseDlg::init(DataDisplayItem *item)
         ui->m_HtoLCkBox->setChecked(a.bSwapBytes);
         ui->Monitor_Address->setText(a.monitorAddr.sText);
         ui->m_UseMacroCkkgroupBox->setChecked(a.bUseMacro);
-        // A macro that is gone is not replaced by another: the item stays unbound and the
-        // compile reports it.
-        selectMacro(a.sMacroName);
+        // A macro that is gone is not replaced by another while the display runs it: the item
+        // stays unbound and the compile reports it.
+        selectMacro(a.sMacroName, a.bUseMacro, true);
         ui->m_UseMacroCkkgroupBox->setEnabled(false);
     } else if (type == DataDisplayItem::DateTime) {
         const DateTimeDisplayPara &d = item->m_dateTime;

@@ -110,8 +110,9 @@ private:
     void showKindWidgets(int kind);
     void redrawForInput(bool mark);
     void fillMacroList();
-    void selectMacro(const QString &name);
-    // The macro that OK stores: the box's choice, or the stored name while the box shows none.
+    void selectMacro(const QString &name, bool inUse, bool keepCurrentEntry);
+    // The macro that OK stores: the box's choice, or the stored name while the box shows it in
+    // place of a choice.
     QString chosenMacro(const QString &stored) const;
     void updateDateTimePreview();
     void keepOneDateTimePart(class QCheckBox *clicked, bool dateBox);

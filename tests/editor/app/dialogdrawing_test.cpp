@@ -75,6 +75,9 @@ struct KindChoice {
 };
 
 const KindChoice kKindChoices[] = {
+    {"createbitbtndlg",
+     {QStringLiteral("radio_word"), QStringLiteral("radio_scene"), QStringLiteral("radio_function"),
+      QStringLiteral("radio_Mstate"), QStringLiteral("radio_indicator"), QStringLiteral("radio_bit")}},
     {"createvalue", {QStringLiteral("m_asciiInputBtn"), QStringLiteral("m_timeInputBtn"), QStringLiteral("m_dateInputBtn")}},
     {"createchart", {QStringLiteral("m_CommonButton_2")}},
 };
@@ -103,10 +106,10 @@ std::pair<QImage, QImage> looks(QRadioButton *radio)
     return {asIs, enabled};
 }
 
-// Every checked, disabled radio button on every page of every dialog: a chosen kind looks as it
-// does enabled; any other (a choice that does not apply now, a button of a disabled group)
-// looks disabled.
-TEST_F(DialogDrawingTest, EveryDialogDrawsItsChosenKindAsALiveChoiceAndWhatDoesNotApplyAsDisabled)
+// Every checked, disabled radio button on every page of every dialog looks disabled: a chosen
+// kind, each chosen in turn, as well as a choice that does not apply now or a button of a
+// disabled group.
+TEST_F(DialogDrawingTest, EveryDialogDrawsItsCheckedDisabledButtonsAsDisabled)
 {
     QStringList chosenSeen;
     int othersSeen = 0;
@@ -125,7 +128,7 @@ TEST_F(DialogDrawingTest, EveryDialogDrawsItsChosenKindAsALiveChoiceAndWhatDoesN
                     ASSERT_TRUE(radio->isChecked());
                     ASSERT_FALSE(radio->isEnabled());
                     const auto [asIs, enabled] = looks(radio);
-                    EXPECT_EQ(asIs, enabled) << "the chosen button is drawn disabled";
+                    EXPECT_NE(asIs, enabled) << "the chosen button looks enabled";
                     chosenSeen << QString::fromLatin1(family.command) + QLatin1Char(':') + name;
                 }
             }

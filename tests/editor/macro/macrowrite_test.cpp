@@ -191,7 +191,7 @@ TEST_F(MacroWriteTest, TheNumericPagesButtonWritesTheSameWayAndStopsAtTheFilesLi
     name = QStringLiteral("Fresh");
     w->m_bSaved = true;
     base->btn_new->click();
-    EXPECT_EQ(titles, QStringList{pickText("添加宏", "Add Marco")});
+    EXPECT_EQ(titles, QStringList{QStringLiteral("添加宏")});
     EXPECT_EQ(parents, (QList<QWidget *>{page, page}));
     ASSERT_EQ(w->m_macroLibs.size(), 4);
     EXPECT_EQ(w->m_macroLibs.last().libName, QStringLiteral("Fresh"));
@@ -200,6 +200,14 @@ TEST_F(MacroWriteTest, TheNumericPagesButtonWritesTheSameWayAndStopsAtTheFilesLi
     EXPECT_EQ(entries(base->m_MacroCmBox), (QStringList{QStringLiteral("Old"), QStringLiteral("Fresh")}));
     EXPECT_EQ(base->m_MacroCmBox->currentText(), QStringLiteral("Old"));
     EXPECT_TRUE(boxes.isEmpty());
+
+    // In English the name dialog reads "Add Macro".
+    g_bEnglish = 1;
+    titles.clear();
+    name = QStringLiteral("Second");
+    base->btn_new->click();
+    g_bEnglish = 0;
+    EXPECT_EQ(titles, QStringList{QStringLiteral("Add Macro")});
 
     while (w->m_macroLibs.size() < kMaxMacroLibs)
         w->m_macroLibs.append(makeNewMacro(QStringLiteral("m%1").arg(w->m_macroLibs.size()), true));

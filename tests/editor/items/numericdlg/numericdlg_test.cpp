@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QPainter>
+#include <QRadioButton>
 #include <QSvgGenerator>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -22,6 +23,7 @@
 #include "language.h"
 #include "mainwindow.h"
 #include "numericdlgfixture.h"
+#include "projectrecords.h"
 #include "qitemgroup.h"
 #include "securitywidget.h"
 #include "addkeyboardcommand.h"
@@ -265,6 +267,20 @@ TEST_F(NumericDialog, EachDataTypeSetsItsInputRangeLimitsAndValidator)
     EXPECT_EQ(base->m_MaxLimitspBox->validator()->validate(text, pos), QValidator::Invalid);
 }
 
+// The project's links as the data-type rule reads them.
+class LinkRecords : public ProjectRecords
+{
+public:
+    explicit LinkRecords(SysParameter *sys) : m_sys(sys), m_before(g_projectRecords) { g_projectRecords = this; }
+    ~LinkRecords() override { g_projectRecords = m_before; }
+    SysParameter *sysParam() override { return m_sys; }
+    void setModified() override {}
+
+private:
+    SysParameter *m_sys;
+    ProjectRecords *m_before;
+};
+
 TEST_F(NumericDialog, ADoubleWordRegisterOfAnS7200DeviceTakesTheThirtyTwoBitTwin)
 {
     LinkInfo link(0, QStringLiteral("COM1"));
@@ -278,7 +294,48 @@ TEST_F(NumericDialog, ADoubleWordRegisterOfAnS7200DeviceTakesTheThirtyTwoBitTwin
     // Without a main window there is no project link to look up: nothing changes.
     for (const auto &c : cases)
         EXPECT_EQ(QValueBaseDlg::adjustTypeForS7Vd(1, QStringLiteral("S7"), QStringLiteral("VD"), c.in), c.in);
-    EXPECT_EQ(QValueBaseDlg::adjustTypeForS7Vd(0, QString(), QStringLiteral("VD"), 1), 1);
+
+    fake.sys.links.append(link);
+    LinkRecords records(&fake.sys);
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.in);
+        EXPECT_EQ(QValueBaseDlg::adjustTypeForS7Vd(1, QStringLiteral("S7"), QStringLiteral("VD"), c.in), c.out);
+        EXPECT_EQ(QValueBaseDlg::adjustTypeForS7Vd(1, QStringLiteral("S7"), QStringLiteral("VW"), c.in), c.in);
+        EXPECT_EQ(QValueBaseDlg::adjustTypeForS7Vd(1, QStringLiteral("Other"), QStringLiteral("VD"), c.in), c.in);
+        EXPECT_EQ(QValueBaseDlg::adjustTypeForS7Vd(0, QStringLiteral("S7"), QStringLiteral("VD"), c.in), c.in);
+    }
+
+    PlcAddr vd;
+    vd.nLinkNo = 1;
+    vd.sLinkName = QStringLiteral("S7");
+    vd.sRegister = QStringLiteral("VD");
+    vd.sNumber = QStringLiteral("100");
+    vd.sText = QStringLiteral("[S7]VD100");
+
+    // A stored 16-bit type on such an address opens as its twin, with the twin's range.
+    std::unique_ptr<DataDisplayItem> item(numericItem());
+    item->m_numeric.monitorAddr = vd;
+    item->m_numeric.nDataType = 0;
+    item->m_numeric.bAllowInput = false;
+    item->m_numeric.sMaxLimit.clear();
+    item->m_numeric.sMinLimit.clear();
+    QValueDlg dialog(item.get());
+    Ui_QValueBaseDlg *base = dialog.m_pBaseDlg->ui;
+    EXPECT_EQ(base->m_DataTypefontCmbBox->currentIndex(), 5);
+    EXPECT_EQ(base->m_MaxLimitspBox->text(), QStringLiteral("2147483647"));
+
+    // Choosing a 16-bit type for the address chosen in the address dialog selects the twin,
+    // and the range edits take the twin's range whole: 70000 is a 32-bit value.
+    dialog.m_pBaseDlg->m_workAddr = vd;
+    base->m_DataTypefontCmbBox->setCurrentIndex(1);
+    EXPECT_EQ(base->m_DataTypefontCmbBox->currentIndex(), 6);
+    EXPECT_EQ(base->m_MaxLimitspBox->text(), QStringLiteral("4294967295"));
+    EXPECT_EQ(base->m_MinLimitspBox->text(), QStringLiteral("0"));
+    QString big = QStringLiteral("70000");
+    int at = 0;
+    EXPECT_EQ(base->m_MaxLimitspBox->validator()->validate(big, at), QValidator::Acceptable);
+    base->m_DataTypefontCmbBox->setCurrentIndex(11);
+    EXPECT_EQ(base->m_DataTypefontCmbBox->currentIndex(), 11);
 }
 
 TEST_F(NumericDialog, OkWithoutChangesKeepsEveryStoredFieldOfEachKindInBothLanguages)
@@ -556,6 +613,67 @@ TEST_F(NumericDialog, OkKeepsABindingToAMacroThatIsNotCompiledNow)
     dialog.ui->m_okBtn->click();
     ASSERT_EQ(dialog.result(), int(QDialog::Accepted));
     EXPECT_EQ(dialog.previewItem()->m_numeric.sMacroName, QStringLiteral("text"));
+}
+
+// An unlisted macro name that binds nothing, of a display that runs no macro or an empty name,
+// means nothing to the panel: the box shows what it shows for such a name, no choice for a
+// numeric display and its first entry for an ASCII one, and OK stores what the box shows.
+TEST_F(NumericDialog, AnUnlistedMacroThatBindsNothingShowsAndStoresTheBoxsEntry)
+{
+    struct Case {
+        int kind;
+        bool use;
+        QString name;
+        int index;
+        QString stored;
+    };
+    const Case cases[] = {
+        {int(DataDisplayItem::Numeric), false, QStringLiteral("draft"), -1, QString()},
+        {int(DataDisplayItem::Ascii), false, QStringLiteral("draft"), 0, QStringLiteral("calc")},
+        {int(DataDisplayItem::Ascii), true, QString(), 0, QStringLiteral("calc")},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.kind << ' ' << c.use << ' ' << c.name.toStdString());
+        std::unique_ptr<DataDisplayItem> item(c.kind == DataDisplayItem::Numeric ? numericItem() : asciiItem());
+        if (c.kind == DataDisplayItem::Numeric) {
+            item->m_numeric.bUseMacro = c.use;
+            item->m_numeric.sMacroName = c.name;
+        } else {
+            item->m_ascii.bUseMacro = c.use;
+            item->m_ascii.sMacroName = c.name;
+        }
+        QValueDlg dialog(item.get());
+        Ui_QValueBaseDlg *base = dialog.m_pBaseDlg->ui;
+        EXPECT_EQ(base->m_MacroCmBox->currentIndex(), c.index);
+        EXPECT_EQ(base->m_MacroCmBox->placeholderText(), QString());
+        dialog.ui->m_okBtn->click();
+        ASSERT_EQ(dialog.result(), int(QDialog::Accepted));
+        DataDisplayItem *saved = dialog.previewItem();
+        const QString name = c.kind == DataDisplayItem::Numeric ? saved->m_numeric.sMacroName : saved->m_ascii.sMacroName;
+        EXPECT_EQ(name, c.stored);
+    }
+}
+
+// The page holds its kind as the one disabled kind button, drawn as any disabled button is;
+// the other two are enabled.
+TEST_F(NumericDialog, TheChosenKindIsTheOneDisabledKindButtonAndLooksDisabled)
+{
+    QValueDlg dialog(nullptr);
+    dialog.show();
+    Ui_QValueBaseDlg *base = dialog.m_pBaseDlg->ui;
+    const QList<QRadioButton *> kinds = {base->m_asciiInputBtn, base->m_timeInputBtn, base->m_dateInputBtn};
+    for (QRadioButton *chosen : kinds) {
+        SCOPED_TRACE(chosen->objectName().toStdString());
+        chosen->click();
+        for (QRadioButton *kind : kinds)
+            EXPECT_EQ(kind->isEnabled(), kind != chosen);
+        ASSERT_TRUE(chosen->isChecked());
+        const QImage asIs = chosen->grab().toImage();
+        chosen->setEnabled(true);
+        const QImage enabled = chosen->grab().toImage();
+        chosen->setEnabled(false);
+        EXPECT_NE(asIs, enabled) << "the chosen kind is drawn as an enabled button";
+    }
 }
 
 TEST_F(NumericDialog, APictureGoesUnderTheTextAndRemovingItRestoresTheSolidBack)
