@@ -1738,8 +1738,8 @@ TEST_F(NewProjectItemDialogs, AStoredValueItsListLacksIsShownStoredAndCompiledAs
          },
          [&](QGraphicsItem *i) {
              const Record r = builtRecord(*button(i), 0, 0, 0);
-             EXPECT_EQ(r.i32(32), 0); // no level chosen: the lowest
-             EXPECT_EQ(r.i32(48), 0);
+             EXPECT_EQ(r.i32(32), -1); // written as the item holds it
+             EXPECT_EQ(r.i32(48), -1);
          }},
         {"alarm display font size the list lacks", family(KIND_ALARM),
          [&](QGraphicsItem *i) {
