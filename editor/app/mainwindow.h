@@ -935,7 +935,7 @@ public:
     // macro and runs the macro editor on it over the dialog; the project counts as changed.
     // False when nothing was added (cancelled, the project full, a compile running); the
     // dialog then refills its macro list either way. The name dialog takes the given title,
-    // or "添加宏" / "Add Marco" without one.
+    // or "添加宏" / "Add Macro" without one.
     bool writeMacroFromDialog(QWidget *dialog, const QString &title = QString());
 
 public:

@@ -67,5 +67,5 @@ bool MainWindow::writeMacroFromDialog(QWidget *dialog, const QString &title)
 {
     if (m_bCompiling)
         return false;
-    return addAndEdit(this, true, title.isEmpty() ? pickText("添加宏", "Add Marco") : title, dialog ? dialog : this);
+    return addAndEdit(this, true, title.isEmpty() ? pickText("添加宏", "Add Macro") : title, dialog ? dialog : this);
 }

@@ -74,5 +74,5 @@ void newInitScriptDlg::on_Cancel_clicked()
 
 void newInitScriptDlg::on_btn_new_clicked()
 {
-    writeMacro(this, ui->libcmb, pickText("添加宏", "Add Marco"));
+    writeMacro(this, ui->libcmb, pickText("添加宏", "Add Macro"));
 }

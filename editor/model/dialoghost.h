@@ -26,7 +26,7 @@ public:
     // The "写宏" buttons of the item dialogs: asks for a name over the dialog, appends a new
     // macro and runs the macro editor on it over the dialog; the project counts as changed.
     // False when nothing was added. The name dialog takes the given title, or "添加宏" /
-    // "Add Marco" for an empty one.
+    // "Add Macro" for an empty one.
     virtual bool writeMacroFromDialog(QWidget *dialog, const QString &title)
     {
         (void)dialog; (void)title;

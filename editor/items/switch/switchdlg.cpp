@@ -528,7 +528,7 @@ void SwitchDlg::fillMacroList()
 
 void SwitchDlg::on_add_macro()
 {
-    // An empty title is the main window's own "添加宏" / "Add Marco".
+    // An empty title is the main window's own "添加宏" / "Add Macro".
     if (g_dialogHost)
         g_dialogHost->writeMacroFromDialog(this, QString());
     const QString chosen = ui->comboBox_macroIndex->currentText();

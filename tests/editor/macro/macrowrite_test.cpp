@@ -94,7 +94,7 @@ TEST_F(MacroWriteTest, WriteMacroAddsItAndTheListOffersItOnceCompiled)
     };
     const Row rows[] = {
         {"switch", [this] { return new SwitchDlg(nullptr, w); }, "btn_new", "groupBox_macro",
-         pickText("添加宏", "Add Marco"),
+         pickText("添加宏", "Add Macro"),
          [](QDialog *d) {
              auto *dialog = static_cast<SwitchDlg *>(d);
              dialog->accept();
