@@ -307,7 +307,9 @@ TEST(MultiStatePage, TheFormInBothLanguages)
     EXPECT_EQ(form.SP_TotalNO->minimum(), 2);
     EXPECT_EQ(form.SP_TotalNO->maximum(), 32);
     EXPECT_FALSE(form.CK_ASSame->isChecked());
-    EXPECT_EQ(form.CK_ASSame->focusPolicy(), Qt::NoFocus);
+    // Neither the box nor the address buttons take the keyboard focus.
+    for (QWidget *w : std::initializer_list<QWidget *>{form.CK_ASSame, form.PB_MonitorAddr, form.PB_WriteAddr})
+        EXPECT_EQ(w->focusPolicy(), Qt::NoFocus) << w->objectName().toStdString();
     EXPECT_EQ(form.LE_Monitor->text(), QStringLiteral("LW0"));
     EXPECT_EQ(form.LE_WriteAddr->text(), QStringLiteral("LW0"));
 
