@@ -384,7 +384,7 @@ TEST(DropDownListDialog, AWrongAddressKeepsTheDialogOpen)
     const struct {
         int english;
         const char *label;
-    } cases[] = {{0, "字地址"}, {1, "Word address"}};
+    } cases[] = {{0, "字地址"}, {1, "Word address: "}};
     for (const auto &c : cases) {
         QTranslator english;
         if (c.english) {

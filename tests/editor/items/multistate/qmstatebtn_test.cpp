@@ -232,8 +232,8 @@ TEST(MultiStatePage, AWrongAddressIsRefusedUnderItsFieldName)
         const char *label;
     } cases[] = {{0, "LE_Monitor", "监控地址"},
                  {0, "LE_WriteAddr", "写入地址"},
-                 {1, "LE_Monitor", "Monitor address"},
-                 {1, "LE_WriteAddr", "Write address"}};
+                 {1, "LE_Monitor", "Monitor address: "},
+                 {1, "LE_WriteAddr", "Write address: "}};
     for (const auto &c : cases) {
         QTranslator english;
         if (c.english) {
