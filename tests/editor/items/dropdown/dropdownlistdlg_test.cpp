@@ -15,7 +15,7 @@
 #include "dropdownfixture.h"
 #include "dropdownlistdlg.h"
 #include "itemdatakey.h"
-#include "language.h"
+#include "languageswitcher.h"
 #include "macrolib.h"
 #include "dialogsupport.h"
 #include "mainwindow.h"
@@ -380,24 +380,18 @@ TEST(DropDownListDialog, AStoredRowBeyondTheTypedRangeIsKept)
 TEST(DropDownListDialog, AWrongAddressKeepsTheDialogOpen)
 {
     std::unique_ptr<MainWindow> window = projectWindow();
-    const int savedLanguage = g_bEnglish;
     const struct {
-        int english;
+        bool english;
         const char *label;
-    } cases[] = {{0, "字地址"}, {1, "Word address: "}};
+    } cases[] = {{false, "字地址"}, {true, "Word address: "}};
     for (const auto &c : cases) {
-        QTranslator english;
-        if (c.english) {
-            ASSERT_TRUE(english.load(QStringLiteral(":/language/images/language/En.qm")));
-            QCoreApplication::installTranslator(&english);
-        }
-        g_bEnglish = c.english;
+        if (c.english)
+            LanguageSwitcher().applyEnglish();
         DropDownListDlg dialog(nullptr, window.get());
         child<QLineEdit>(dialog, "edit_operatingAddr")->setText(QStringLiteral("XY@"));
         ModalCloser closer;
         QTest::mouseClick(child<QPushButton>(dialog, "m_okBtn"), Qt::LeftButton);
-        g_bEnglish = savedLanguage;
-        QCoreApplication::removeTranslator(&english);
+        LanguageSwitcher().applyChinese();
         EXPECT_NE(dialog.result(), QDialog::Accepted);
         ASSERT_EQ(closer.texts.size(), 1) << c.label;
         EXPECT_TRUE(closer.texts.first().startsWith(QString::fromUtf8(c.label))) << closer.texts.first().toStdString();

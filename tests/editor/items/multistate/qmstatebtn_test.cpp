@@ -13,7 +13,7 @@
 
 #include "../dropdown/modalcloser.h"
 #include "exteriorwidget.h"
-#include "language.h"
+#include "languageswitcher.h"
 #include "linkinfo.h"
 #include "../dropdown/dialogsupport.h"
 #include "mainwindow.h"
@@ -225,7 +225,6 @@ TEST(MultiStatePage, TheModelBoundsTheStateCount)
 TEST(MultiStatePage, AWrongAddressIsRefusedUnderItsFieldName)
 {
     std::unique_ptr<MainWindow> window = projectWindow();
-    const int savedLanguage = g_bEnglish;
     const struct {
         int english;
         const char *field;
@@ -235,20 +234,15 @@ TEST(MultiStatePage, AWrongAddressIsRefusedUnderItsFieldName)
                  {1, "LE_Monitor", "Monitor address: "},
                  {1, "LE_WriteAddr", "Write address: "}};
     for (const auto &c : cases) {
-        QTranslator english;
-        if (c.english) {
-            ASSERT_TRUE(english.load(QStringLiteral(":/language/images/language/En.qm")));
-            QCoreApplication::installTranslator(&english);
-        }
-        g_bEnglish = c.english;
+        if (c.english)
+            LanguageSwitcher().applyEnglish();
         QMStateBtn page;
         child<QLineEdit>(page, c.field)->setText(QStringLiteral("QQ##"));
         ModalCloser closer;
         EXPECT_FALSE(page.save()) << c.field;
+        LanguageSwitcher().applyChinese();
         ASSERT_EQ(closer.texts.size(), 1) << c.field;
         EXPECT_TRUE(closer.texts.first().startsWith(QString::fromUtf8(c.label))) << closer.texts.first().toStdString();
-        g_bEnglish = savedLanguage;
-        QCoreApplication::removeTranslator(&english);
     }
 }
 
