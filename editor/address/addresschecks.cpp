@@ -247,11 +247,6 @@ QString writeAddressLabel()
     return QString::fromUtf8("写入地址");
 }
 
-QString wordAddressLabel()
-{
-    return QString::fromUtf8("字地址");
-}
-
 QString bitAddressLabel()
 {
     return QString::fromUtf8("位地址");

@@ -51,7 +51,6 @@ QString writeRefusalText(const AddressCheckContext &context, const PlcAddr &reco
 // The labels of the fields the panel writes, ready to stand in front of a refusal. They are the
 // fields' Chinese names in both interface languages: no translation is kept for them.
 QString writeAddressLabel();
-QString wordAddressLabel();
 QString bitAddressLabel();
 
 // Makes every tab that holds the field the current one of its tab widget, so that the field

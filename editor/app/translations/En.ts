@@ -3497,11 +3497,11 @@
     </message>
     <message>
         <source>监控地址</source>
-        <translation>Monitor address</translation>
+        <translation>Monitor address: </translation>
     </message>
     <message>
         <source>写入地址</source>
-        <translation>Write address</translation>
+        <translation>Write address: </translation>
     </message>
 </context>
 <context>
@@ -3584,7 +3584,7 @@
     </message>
     <message>
         <source>字地址</source>
-        <translation>Word address</translation>
+        <translation>Word address: </translation>
     </message>
     <message>
         <source>错误</source>

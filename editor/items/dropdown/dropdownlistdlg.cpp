@@ -1,5 +1,4 @@
 #include "dropdownlistdlg.h"
-#include "addresschecks.h"
 #include "dialogcombos.h"
 #include "ui_dropdownlistdlg.h"
 
@@ -375,7 +374,7 @@ void DropDownListDlg::on_m_okBtn_clicked()
     delete m_pItem;
     m_pItem = new DropDownListItem();
 
-    if (!checkPageAddressEdit(m_monitorAddr, wordAddressLabel(), ui->edit_operatingAddr, 1, this))
+    if (!checkPageAddressEdit(m_monitorAddr, tr("字地址"), ui->edit_operatingAddr, 1, this))
         return;
     const int dataType = ui->comboBox_dataType->currentIndex();
     const ValueRange range = valueRange(dataType);

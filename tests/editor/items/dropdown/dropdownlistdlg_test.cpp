@@ -15,6 +15,7 @@
 #include "dropdownfixture.h"
 #include "dropdownlistdlg.h"
 #include "itemdatakey.h"
+#include "languageswitcher.h"
 #include "macrolib.h"
 #include "dialogsupport.h"
 #include "mainwindow.h"
@@ -374,16 +375,27 @@ TEST(DropDownListDialog, AStoredRowBeyondTheTypedRangeIsKept)
     }
 }
 
-// A word address the checker refuses keeps the dialog open.
+// A word address the checker refuses keeps the dialog open; the refusal begins with the field's
+// name as the translation catalogue gives it in the interface language.
 TEST(DropDownListDialog, AWrongAddressKeepsTheDialogOpen)
 {
     std::unique_ptr<MainWindow> window = projectWindow();
-    DropDownListDlg dialog(nullptr, window.get());
-    child<QLineEdit>(dialog, "edit_operatingAddr")->setText(QStringLiteral("XY@"));
-    ModalCloser closer;
-    QTest::mouseClick(child<QPushButton>(dialog, "m_okBtn"), Qt::LeftButton);
-    EXPECT_NE(dialog.result(), QDialog::Accepted);
-    EXPECT_EQ(closer.texts.size(), 1);
+    const struct {
+        bool english;
+        const char *label;
+    } cases[] = {{false, "字地址"}, {true, "Word address: "}};
+    for (const auto &c : cases) {
+        if (c.english)
+            LanguageSwitcher().applyEnglish();
+        DropDownListDlg dialog(nullptr, window.get());
+        child<QLineEdit>(dialog, "edit_operatingAddr")->setText(QStringLiteral("XY@"));
+        ModalCloser closer;
+        QTest::mouseClick(child<QPushButton>(dialog, "m_okBtn"), Qt::LeftButton);
+        LanguageSwitcher().applyChinese();
+        EXPECT_NE(dialog.result(), QDialog::Accepted);
+        ASSERT_EQ(closer.texts.size(), 1) << c.label;
+        EXPECT_TRUE(closer.texts.first().startsWith(QString::fromUtf8(c.label))) << closer.texts.first().toStdString();
+    }
 }
 
 // The form alone on a bare dialog: its defaults, and its texts in English where the catalogue

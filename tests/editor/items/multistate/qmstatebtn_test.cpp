@@ -13,7 +13,7 @@
 
 #include "../dropdown/modalcloser.h"
 #include "exteriorwidget.h"
-#include "language.h"
+#include "languageswitcher.h"
 #include "linkinfo.h"
 #include "../dropdown/dialogsupport.h"
 #include "mainwindow.h"
@@ -225,30 +225,24 @@ TEST(MultiStatePage, TheModelBoundsTheStateCount)
 TEST(MultiStatePage, AWrongAddressIsRefusedUnderItsFieldName)
 {
     std::unique_ptr<MainWindow> window = projectWindow();
-    const int savedLanguage = g_bEnglish;
     const struct {
         int english;
         const char *field;
         const char *label;
     } cases[] = {{0, "LE_Monitor", "监控地址"},
                  {0, "LE_WriteAddr", "写入地址"},
-                 {1, "LE_Monitor", "Monitor address"},
-                 {1, "LE_WriteAddr", "Write address"}};
+                 {1, "LE_Monitor", "Monitor address: "},
+                 {1, "LE_WriteAddr", "Write address: "}};
     for (const auto &c : cases) {
-        QTranslator english;
-        if (c.english) {
-            ASSERT_TRUE(english.load(QStringLiteral(":/language/images/language/En.qm")));
-            QCoreApplication::installTranslator(&english);
-        }
-        g_bEnglish = c.english;
+        if (c.english)
+            LanguageSwitcher().applyEnglish();
         QMStateBtn page;
         child<QLineEdit>(page, c.field)->setText(QStringLiteral("QQ##"));
         ModalCloser closer;
         EXPECT_FALSE(page.save()) << c.field;
+        LanguageSwitcher().applyChinese();
         ASSERT_EQ(closer.texts.size(), 1) << c.field;
         EXPECT_TRUE(closer.texts.first().startsWith(QString::fromUtf8(c.label))) << closer.texts.first().toStdString();
-        g_bEnglish = savedLanguage;
-        QCoreApplication::removeTranslator(&english);
     }
 }
 
@@ -307,7 +301,9 @@ TEST(MultiStatePage, TheFormInBothLanguages)
     EXPECT_EQ(form.SP_TotalNO->minimum(), 2);
     EXPECT_EQ(form.SP_TotalNO->maximum(), 32);
     EXPECT_FALSE(form.CK_ASSame->isChecked());
-    EXPECT_EQ(form.CK_ASSame->focusPolicy(), Qt::NoFocus);
+    // Neither the box nor the address buttons take the keyboard focus.
+    for (QWidget *w : std::initializer_list<QWidget *>{form.CK_ASSame, form.PB_MonitorAddr, form.PB_WriteAddr})
+        EXPECT_EQ(w->focusPolicy(), Qt::NoFocus) << w->objectName().toStdString();
     EXPECT_EQ(form.LE_Monitor->text(), QStringLiteral("LW0"));
     EXPECT_EQ(form.LE_WriteAddr->text(), QStringLiteral("LW0"));
 
