@@ -54,9 +54,13 @@ void QRcodeDlg::init(QRcodeItem *item)
 
 namespace {
 
+// The monitor address's length is the compile's, given again at every compile: an OK that
+// changed no setting of a compiled code is still unchanged.
 bool sameSettings(const QRcodePara &a, const QRcodePara &b)
 {
-    return a.sWriteAddr == b.sWriteAddr && a.sLink == b.sLink && a.writeAddr == b.writeAddr && a.nLength == b.nLength
+    PlcAddr monitor = a.writeAddr;
+    monitor.nLength = b.writeAddr.nLength;
+    return a.sWriteAddr == b.sWriteAddr && a.sLink == b.sLink && monitor == b.writeAddr && a.nLength == b.nLength
         && a.picture.nPicType == b.picture.nPicType && a.picture.sPicPath == b.picture.sPicPath
         && a.picture.nPicReserved1 == b.picture.nPicReserved1 && a.picture.nPicReserved2 == b.picture.nPicReserved2
         && a.picture.picColor == b.picture.picColor;

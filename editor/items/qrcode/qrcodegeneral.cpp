@@ -86,6 +86,5 @@ bool QRcodeGeneral::save(QRcodePara &p)
     if (!checkPageAddressEdit(m_writeAddr, writeAddressLabel(), ui->lineEdit_writeAddr, 1, this))
         return false;
     p.writeAddr = m_writeAddr;
-    p.writeAddr.nLength = QRcodeItem::addressWords(p.nLength);
     return true;
 }

@@ -6,9 +6,7 @@
 #include <QTextCodec>
 #include <QtEndian>
 
-#include <algorithm>
 #include <array>
-#include <iterator>
 #include <cstring>
 
 #include "compilefilenames.h"
@@ -93,7 +91,6 @@ QVector<AddrUse> QRcodeItem::addrList()
     monitor.addr = &m_para.writeAddr;
     monitor.text = pickText("二维码-监视地址", "QuickMark-Monitor Addr");
     monitor.kind = 1;
-    monitor.written = true;
     m_addrUses.append(monitor);
     const QVector<AddrUse> security = QVisableItem::addrList();
     for (AddrUse use : security) {
@@ -165,41 +162,6 @@ QByteArray QRcodeItem::panelLink(const QString &text, bool *cut)
     return out;
 }
 
-int QRcodeItem::longestPanelText(const QRcodePara &para)
-{
-    // The panel reads one word more than half the length, at most 127, up to the first zero word.
-    const int words = std::min(para.nLength / 2 + 1, 127);
-    const int read = 2 * std::max(words, 0);
-    // A text of four bytes or more may begin with "www." and take the scheme, up to the 119
-    // bytes of the panel's buffer; a longer such text is not drawn at all.
-    const int fromWords = read >= 4 ? std::max(read, std::min(read + 7, 119)) : read;
-    QByteArray link = panelLink(para.sLink);
-    if (link.isEmpty())
-        link = QByteArray("\xCE\xB4\xB0\xF3\xB6\xA8\xB5\xD8\xD6\xB7"); // what the panel shows instead
-    int fromLink = int(link.size());
-    if ((link.startsWith("www.") || link.startsWith("WWW.")) && fromLink + 7 <= 119)
-        fromLink += 7;
-    return std::max(fromWords, fromLink);
-}
-
-int QRcodeItem::panelVersion(int bytes)
-{
-    // Bytes that each version holds in byte mode at level M, from version 1.
-    static constexpr int kCapacity[] = {14,  26,  42,  62,  84,  106, 122, 152, 180, 213,
-                                        251, 287, 331, 362, 412, 450, 504, 560, 624, 666};
-    for (int v = 2; v <= int(std::size(kCapacity)); ++v)
-        if (bytes <= kCapacity[v - 1])
-            return v;
-    return 0;
-}
-
-int QRcodeItem::readableSide(const QRcodePara &para)
-{
-    const int version = panelVersion(longestPanelText(para));
-    const int modules = 17 + 4 * std::max(version, 2);
-    return 2 * (modules + 2 * 4);
-}
-
 bool QRcodeItem::compileHead(ControlParaHead &head, const ItemCompileContext &context, int itemIndex,
                              QStringList *errors)
 {
@@ -239,23 +201,7 @@ void QRcodeItem::compile(int, int *, int itemIndex)
                                 .arg(kMaxLinkBytes),
                             MSG_NOTICE);
     appendRecord([&](QByteArray &record, const ItemCompileContext &context, QStringList *errors) {
-        const bool ok = buildRecord(record, context, itemIndex, errors);
-        // The panel draws the code at the size the record gives; below the readable side a
-        // phone reads nothing from it.
-        const auto *bytes = reinterpret_cast<const uchar *>(record.constData());
-        const int width = record.size() >= 12 ? qFromLittleEndian<quint16>(bytes + 8) : 0;
-        const int height = record.size() >= 12 ? qFromLittleEndian<quint16>(bytes + 10) : 0;
-        const int side = readableSide(m_para);
-        if (ok && std::min(width, height) < side)
-            mw->emitInformation(pickText("二维码 %1 为 %2 x %3 像素，容不下它的文字，面板上的二维码无法扫描：至少需要 %4 x %4 像素。",
-                                         "QR code %1 is %2 x %3 pixels, too small for its text: the panel's code "
-                                         "cannot be scanned below %4 x %4 pixels.")
-                                    .arg(placeText())
-                                    .arg(width)
-                                    .arg(height)
-                                    .arg(side),
-                                MSG_NOTICE);
-        return ok;
+        return buildRecord(record, context, itemIndex, errors);
     });
 }
 

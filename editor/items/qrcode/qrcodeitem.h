@@ -50,22 +50,12 @@ public:
     // The description's GB2312 bytes, cut after the last whole character that fits the field;
     // *cut tells whether anything was left out.
     static QByteArray panelLink(const QString &text, bool *cut = nullptr);
-    // The words the panel reads for a character length: two characters to a word. The monitor
-    // address keeps this length, set by the compile and by the dialog alike, so that editing a
-    // compiled item stores what the compile left.
+    // The words the panel reads for a character length: two characters to a word. The compile
+    // gives the monitor address this length, and the item keeps it.
     static int addressWords(int length) { return (length + 1) / 2; }
     // The record, bytes 0 to 639; false with the reasons in *errors when an address cannot be
     // compiled. The monitor address takes the words that the character length needs.
     bool buildRecord(QByteArray &record, const ItemCompileContext &context, int itemIndex, QStringList *errors);
-    // The longest text, in bytes, that the panel may encode for the item: the words' text with
-    // "http://" put before a "www." address, or the description when the words hold none.
-    static int longestPanelText(const QRcodePara &para);
-    // The QR version the panel's encoder reaches for that many bytes (byte mode, level M, from
-    // version 2); 0 when none holds them.
-    static int panelVersion(int bytes);
-    // The smallest width and height at which the panel's code can be read: two pixels a module
-    // and a light border of four modules on every side.
-    static int readableSide(const QRcodePara &para);
 
     QVector<AddrUse> m_addrUses;
 

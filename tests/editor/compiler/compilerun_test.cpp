@@ -595,7 +595,8 @@ TEST_F(CompileRunTest, WhatThePanelCannotCarryFailsTheCompileNamingIt)
 
 // A stored project can hold a writer on a register its driver only reads (saved before the pages
 // refused it): the compile refuses each one, naming the item, the address and the register,
-// whatever family writes it.
+// whatever family writes it. An item that only reads the register (the QR code's monitor words)
+// compiles.
 TEST_F(CompileRunTest, AWriterOnAReadOnlyRegisterFailsTheCompileNamingItAndTheRegister)
 {
     const ProtocolInfo device = compileDevice(QStringLiteral("MITSUBISHI"), QStringLiteral("Pellinore"), 1);
@@ -604,6 +605,7 @@ TEST_F(CompileRunTest, AWriterOnAReadOnlyRegisterFailsTheCompileNamingItAndTheRe
         bool bit; // a bit writer: X is read-only and Y written, else R and D
         std::function<QGraphicsItem *(const PlcAddr &)> make;
         QString role; // how the item names the address
+        bool writes = true; // false: the panel only reads the address
     };
     const Case cases[] = {
         {"bit switch", true,
@@ -668,7 +670,7 @@ TEST_F(CompileRunTest, AWriterOnAReadOnlyRegisterFailsTheCompileNamingItAndTheRe
              item->setQRcodePara(para);
              return item;
          },
-         QStringLiteral("QuickMark-Monitor Addr")},
+         QStringLiteral("QuickMark-Monitor Addr"), false},
         {"movement track", false,
          [](const PlcAddr &a) {
              auto *item = new moveTrackItem;
@@ -705,7 +707,7 @@ TEST_F(CompileRunTest, AWriterOnAReadOnlyRegisterFailsTheCompileNamingItAndTheRe
             ASSERT_TRUE(x.window->StartCompileThread()) << x.boxTexts.join('\n').toStdString();
             ASSERT_TRUE(x.waitForCompile());
             const QString lines = x.outputLines().join(QLatin1Char('\n'));
-            const bool refused = reg == readOnly;
+            const bool refused = c.writes && reg == readOnly;
             EXPECT_EQ(lines.contains(QStringLiteral("Compile Success...")), !refused) << lines.toStdString();
             const QString refusal = QStringLiteral("Screen:Main, %1 (%2, [DEV1]%3): The register %4 of the protocol "
                                                    "Pellinore can only be read; the panel cannot write it!")

@@ -107,25 +107,40 @@ TEST_F(QrDialog, ALoadedLengthAboveTheSpinBoxShowsAndSaves99)
 }
 
 // A compile gives the monitor address the words of the character length (13 for 25) and the
-// item keeps them: OK without a change keeps the length; a new length gives its words.
-TEST_F(QrDialog, OkOnACompiledCodeKeepsItsAddressLength)
+// item keeps them: OK without a change hands the code back as it was; an OK that changed the
+// length stores the checked address, and the next compile gives it the new length's words.
+TEST_F(QrDialog, TheMonitorAddressLengthIsTheCompiles)
 {
-    QRcodeItem *item = placedCode(25, QStringLiteral("keep"));
-    QRcodePara compiled = item->qrPara();
-    compiled.writeAddr.nLength = 13;
-    item->setQRcodePara(compiled);
+    std::unique_ptr<QRcodeItem> item;
     {
-        QRcodeDlg dialog(item, window.get());
+        QRcodeDlg dialog(nullptr, window.get());
+        dialog.m_pGeneral->ui->lineEdit_writeAddr->setText(QStringLiteral("LW30"));
+        clickOk(dialog);
+        ASSERT_EQ(dialog.result(), QDialog::Accepted);
+        item.reset(dynamic_cast<QRcodeItem *>(dialog.m_pItem->Clone()));
+    }
+    ASSERT_TRUE(item);
+    screen.addItem(item.get());
+    QByteArray record;
+    QStringList errors;
+    ASSERT_TRUE(item->buildRecord(record, ItemCompileContext(), 0, &errors)) << errors.join(' ').toStdString();
+    ASSERT_EQ(item->qrPara().writeAddr.nLength, 13);
+    {
+        QRcodeDlg dialog(item.get(), window.get());
         clickOk(dialog);
         ASSERT_EQ(dialog.result(), QDialog::Accepted);
         EXPECT_EQ(dialog.m_pItem->qrPara().writeAddr.nLength, 13);
         EXPECT_EQ(dialog.m_pItem->qrPara().writeAddr.sText, QStringLiteral("LW30"));
     }
-    QRcodeDlg dialog(item, window.get());
+    QRcodeDlg dialog(item.get(), window.get());
     dialog.m_pGeneral->ui->spinBox_Length->setValue(8);
     clickOk(dialog);
     ASSERT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(dialog.m_pItem->qrPara().writeAddr.nLength, PlcAddr().nLength);
+    EXPECT_EQ(dialog.m_pItem->qrPara().writeAddr.sText, QStringLiteral("LW30"));
+    ASSERT_TRUE(dialog.m_pItem->buildRecord(record, ItemCompileContext(), 0, &errors)) << errors.join(' ').toStdString();
     EXPECT_EQ(dialog.m_pItem->qrPara().writeAddr.nLength, 4);
+    screen.removeItem(item.get());
 }
 
 // A description whose GB2312 bytes would not fit the panel's field is refused with a message;

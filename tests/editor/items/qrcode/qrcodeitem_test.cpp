@@ -192,11 +192,9 @@ TEST_F(QrFiles, ALongDescriptionIsCutAtAWholeCharacter)
     ASSERT_EQ(expected.size(), 255);
     EXPECT_EQ(r.b.mid(200, 255), expected);
     EXPECT_EQ(r.u8(455), 0);
-    // One notice of the cut; the other tells that the 100 x 100 item is too small for the text.
-    ASSERT_EQ(fake.messages.size(), 2);
+    // One notice, of the cut.
+    ASSERT_EQ(fake.messages.size(), 1);
     EXPECT_TRUE(fake.messages.at(0).contains(QString::number(QRcodeItem::kMaxLinkBytes))) << fake.messages.at(0).toStdString();
-    EXPECT_TRUE(fake.messages.at(1).contains(QStringLiteral("%1 x %1").arg(QRcodeItem::readableSide(p))))
-        << fake.messages.at(1).toStdString();
 
     // An even length: 254 bytes and a zero, never half a character.
     p.sLink = QString(200, QChar(0x4E2D));

@@ -1,7 +1,7 @@
 // QR codes compiled by the real main window and compile thread, read by the simulator's own
 // loader and drawn by the panel, then read back from the panel's pixels by a standard decoder:
-// every code at every size that the compile accepts for its text scans, on a dark screen that
-// lends it no light border of its own; of a size too small for its text the compile tells.
+// every code at every size that holds its text at two pixels a module scans, on a dark screen
+// that lends it no light border of its own; a code of any size compiles as placed.
 #include <gtest/gtest.h>
 
 // The simulator's headers come before Qt's, whose keyword macros they use as names.
@@ -53,6 +53,22 @@ std::vector<QrCase> cases()
         {0, filler(255, 'H'), ""},                      // the longest description: version 12
         {4, "www." + filler(100, 'i'), ""},             // a description with the scheme
     };
+}
+
+// The smallest side at which the panel's code for the case's text has two pixels a module and a
+// light border of four modules: the encoder's version (from 2) for the text the panel encodes,
+// the words' text or else the description (or the panel's 10-byte text for neither), with
+// "http://" put before a "www." address.
+int scanSide(const QrCase &c)
+{
+    std::string text = !c.words.empty() ? c.words : !c.link.empty() ? c.link : std::string(10, '\xB0');
+    if (text.rfind("www.", 0) == 0 || text.rfind("WWW.", 0) == 0)
+        text = "http://" + text;
+    QRcode *code = QRcode_encodeData(int(text.size()), reinterpret_cast<const unsigned char *>(text.data()), 2,
+                                     QR_ECLEVEL_M);
+    const int version = code ? code->version : 40;
+    QRcode_free(code);
+    return 2 * (17 + 4 * version + 2 * 4);
 }
 
 QRcodeItem *placeCode(TvnDrawScene *screen, const QrCase &c, int index, int side)
@@ -125,7 +141,7 @@ void compileScreen(CompileFixture &f)
 
 } // namespace
 
-TEST(QrCodesOnThePanel, EveryCodeAtEverySizeTheCompileTakesWithoutANoticeIsReadBackFromThePanelsPixels)
+TEST(QrCodesOnThePanel, EveryCodeAtEverySizeThatHoldsItsTextIsReadBackFromThePanelsPixels)
 {
     const std::vector<QrCase> all = cases();
     std::vector<int> sides;
@@ -134,18 +150,12 @@ TEST(QrCodesOnThePanel, EveryCodeAtEverySizeTheCompileTakesWithoutANoticeIsReadB
         CompileFixture f(1, QString::fromStdString(dir.path()));
         f.window->m_modelParamMap[QStringLiteral("TestPanel")].addrRange = 9999;
         for (size_t i = 0; i < all.size(); ++i) {
-            QRcodePara p;
-            p.nLength = all[i].length;
-            p.sLink = QString::fromStdString(all[i].link);
-            sides.push_back(QRcodeItem::readableSide(p));
+            sides.push_back(scanSide(all[i]));
             placeCode(f.screenA, all[i], int(i), sides.back());
         }
         compileScreen(f);
         ASSERT_TRUE(f.outputLines().contains(pickText("编译成功...", "Compile Success...")))
             << f.outputLines().join(QLatin1Char('\n')).toStdString();
-        for (const QString &line : f.outputLines())
-            EXPECT_FALSE(line.contains(QStringLiteral("pixels")) || line.contains(QStringLiteral("像素")))
-                << line.toStdString();
     }
 
     startSimGui(CompileFixture::kWidth, CompileFixture::kHeight, true);
@@ -184,7 +194,7 @@ TEST(QrCodesOnThePanel, EveryCodeAtEverySizeTheCompileTakesWithoutANoticeIsReadB
         if (read.rfind("www.", 0) == 0 || read.rfind("WWW.", 0) == 0)
             expected = "http://" + read;
 
-        // Every square from the smallest the compile accepts through the next two module sizes,
+        // Every square from the smallest that holds the text through the next two module sizes,
         // then long and tall items up to the panel's height.
         const int n = sides[i] / 2 - 8;
         std::vector<std::pair<int, int>> sizes;
@@ -205,37 +215,21 @@ TEST(QrCodesOnThePanel, EveryCodeAtEverySizeTheCompileTakesWithoutANoticeIsReadB
     }
 }
 
-TEST(QrCodesOnThePanel, TheCompileSaysSoOfACodeTooSmallForItsText)
+// The size is the user's: a code too small to scan compiles as one that scans, with the same
+// lines and nothing more.
+TEST(QrCodesOnThePanel, ACodeTooSmallToScanCompilesAsPlaced)
 {
-    // The one-click default size with the default length, and a code one pixel short of its text.
-    QRcodePara p;
-    p.nLength = 25;
-    const int side = QRcodeItem::readableSide(p);
-    const std::pair<int, int> tooSmall[] = {{40, 40}, {side - 1, side + 40}, {side + 40, side - 1}};
-    for (const auto &[w, h] : tooSmall) {
+    QStringList linesAt[2];
+    const int sides[2] = {100, 40};
+    for (int k = 0; k < 2; ++k) {
         SimWorkDir dir;
         CompileFixture f(1, QString::fromStdString(dir.path()));
         f.window->m_modelParamMap[QStringLiteral("TestPanel")].addrRange = 9999;
-        QRcodeItem *qr = placeCode(f.screenA, QrCase{25, "PANEL", ""}, 0, w);
-        ItemModifier(qr).setHeight(h);
+        placeCode(f.screenA, QrCase{25, "PANEL", ""}, 0, sides[k]);
         compileScreen(f);
-        const QStringList lines = f.outputLines();
-        const QString joined = lines.join(QLatin1Char('\n'));
-        EXPECT_TRUE(lines.contains(pickText("编译成功...", "Compile Success..."))) << joined.toStdString();
-        EXPECT_TRUE(joined.contains(QStringLiteral("%1 x %1").arg(side))) << joined.toStdString();
-        EXPECT_TRUE(joined.contains(QStringLiteral("%1 x %2").arg(w).arg(h))) << joined.toStdString();
+        linesAt[k] = f.outputLines();
     }
-}
-
-// The versions the item's rule expects are those the panel's encoder reaches for each length.
-TEST(QrCodesOnThePanel, TheVersionRuleIsTheEncoders)
-{
-    for (int bytes = 1; bytes <= 262; ++bytes) {
-        const std::string text(size_t(bytes), '\xB0');
-        QRcode *code = QRcode_encodeData(bytes, reinterpret_cast<const unsigned char *>(text.data()), 2,
-                                         QR_ECLEVEL_M);
-        ASSERT_NE(code, nullptr) << bytes;
-        EXPECT_EQ(QRcodeItem::panelVersion(bytes), code->version) << bytes;
-        QRcode_free(code);
-    }
+    const std::string big = linesAt[0].join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(linesAt[0].contains(pickText("编译成功...", "Compile Success..."))) << big;
+    EXPECT_EQ(linesAt[1], linesAt[0]) << linesAt[1].join(QLatin1Char('\n')).toStdString() << "\n--\n" << big;
 }
