@@ -136,6 +136,31 @@ TEST_F(AnimationTest, DamagedCountsAreRefused)
     }
 }
 
+// A stream cut inside the last picture entry fails the read; what came before the cut is read
+// into the item as it was stored, each list entry into its place.
+TEST_F(AnimationTest, ACutStreamFailsTheReadAfterWhatCameBeforeTheCut)
+{
+    std::unique_ptr<AnimationItem> item(makeAnimation());
+    const QByteArray bytes = savedItem(*item);
+    AnimationItem back;
+    TvnDataStream in(bytes.left(bytes.size() - 2));
+    back.load(in);
+    EXPECT_NE(in.status(), QDataStream::Ok);
+    EXPECT_EQ(back.getCurState(), 1);
+    QVector<TrackPoint> points;
+    back.getTrackPoints(points);
+    ASSERT_EQ(points.size(), 2);
+    EXPECT_EQ(points[1].nX, 80);
+    AnimationPara read;
+    back.getAnimationData(read);
+    EXPECT_EQ(read.nStateCount, 3);
+    ASSERT_EQ(read.textEntries.size(), 3);
+    EXPECT_EQ(read.textEntries[2].sStateText, QStringLiteral("S2"));
+    ASSERT_EQ(read.picEntries.size(), 3);
+    EXPECT_EQ(read.picEntries[1].sPicPath, QStringLiteral("missing1.png"));
+    EXPECT_EQ(read.picEntries[2].sPicPath, QStringLiteral("missing2.png"));
+}
+
 TEST_F(AnimationTest, StateNamesFollowTheStateCount)
 {
     std::unique_ptr<AnimationItem> three(makeAnimation(3, 3));
