@@ -161,6 +161,39 @@ TEST_F(AnimationTest, ACutStreamFailsTheReadAfterWhatCameBeforeTheCut)
     EXPECT_EQ(read.picEntries[2].sPicPath, QStringLiteral("missing2.png"));
 }
 
+// Every cut and every byte set to 0xff in the records of both items reads without harm: a
+// cut always fails the read, and no list is sized beyond what the bytes could hold.
+TEST_F(AnimationTest, DamagedRecordsOfBothItemsReadWithoutHarm)
+{
+    std::unique_ptr<AnimationItem> animation(makeAnimation());
+    std::unique_ptr<KeyBoardItem> keyboard(makeKeyboard(QColor(0, 160, 0), QStringLiteral("key.png")));
+    const QByteArray records[] = {savedItem(*animation), savedItem(*keyboard)};
+    for (int r = 0; r < 2; ++r) {
+        const QByteArray &bytes = records[r];
+        for (int at = 0; at < bytes.size(); ++at) {
+            QByteArray flipped = bytes;
+            flipped[at] = char(0xff);
+            for (const QByteArray &damaged : {bytes.left(at), flipped}) {
+                TvnDataStream in(damaged);
+                if (r == 1) {
+                    KeyBoardItem back;
+                    back.load(in);
+                } else {
+                    AnimationItem back;
+                    back.load(in);
+                    QVector<TrackPoint> points;
+                    back.getTrackPoints(points);
+                    AnimationPara read;
+                    back.getAnimationData(read);
+                    EXPECT_LE(points.size() + read.textEntries.size() + read.picEntries.size(), damaged.size());
+                }
+                if (damaged.size() < bytes.size())
+                    EXPECT_NE(in.status(), QDataStream::Ok) << at;
+            }
+        }
+    }
+}
+
 TEST_F(AnimationTest, StateNamesFollowTheStateCount)
 {
     std::unique_ptr<AnimationItem> three(makeAnimation(3, 3));
