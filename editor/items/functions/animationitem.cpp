@@ -27,24 +27,27 @@ constexpr int kPointBytes = 6;
 constexpr int kTextEntryBytes = 2 + 4 + 4 + 4;
 constexpr int kPictureEntryBytes = 4 + 2 + 4 + 4;
 
-// Reads a counted list into the entries it already has, growing it with value-initialised
-// entries; a count the stream cannot hold fails the stream and leaves the list as it was.
+// Reads a counted list into the entries it already has, dropping the surplus and growing it
+// with value-initialised entries. A count the stream cannot hold, or one read from a stream
+// that already failed, fails the stream and leaves the list as it was.
 template <typename T, typename ReadOne>
 void readInPlace(QDataStream &in, QVector<T> &list, int entryBytes, ReadOne readOne)
 {
     qint32 count = 0;
     if (in.status() != QDataStream::Ok || !readEntryCount(in, count, entryBytes))
         return;
-    // Grown one entry at a time: a stream whose length cannot be told never sizes the list by
-    // an unchecked count.
-    QVector<T> read = list.mid(0, count);
-    for (qint32 i = 0; i < count && in.status() == QDataStream::Ok; ++i) {
-        if (i == read.size())
-            read.append(T());
-        readOne(in, read[i]);
+    if (list.size() > count)
+        list.resize(count);
+    // Grown one entry at a time, and only while the stream holds data: a stream whose length
+    // cannot be told never sizes the list by an unchecked count.
+    for (qint32 i = 0; i < count; ++i) {
+        if (i == list.size()) {
+            if (in.status() != QDataStream::Ok)
+                break;
+            list.append(T());
+        }
+        readOne(in, list[i]);
     }
-    if (in.status() == QDataStream::Ok)
-        list = read;
 }
 
 // The first template item a reference names, copied; the main window answers it.
@@ -122,21 +125,11 @@ void AnimationItem::save(QDataStream &stream)
 void AnimationItem::load(QDataStream &stream)
 {
     QVisableItem::load(stream);
-    if (stream.status() != QDataStream::Ok)
-        return;
-    qint16 state = 0;
-    stream >> state;
-    if (stream.status() != QDataStream::Ok)
-        return;
-    m_nCurState = state;
+    stream >> m_nCurState;
     readInPlace(stream, m_trackPoints, kPointBytes,
                 [](QDataStream &in, TrackPoint &p) { in >> p.nIndex >> p.nX >> p.nY; });
     qint32 dropped = 0;
-    qint16 stateCount = 0;
-    stream >> dropped >> stateCount >> dropped;
-    if (stream.status() != QDataStream::Ok)
-        return;
-    m_para.nStateCount = stateCount;
+    stream >> dropped >> m_para.nStateCount >> dropped;
     readInPlace(stream, m_para.textEntries, kTextEntryBytes, [](QDataStream &in, AnimationText &t) {
         qint32 skipped = 0;
         in >> t.nTextValue >> t.sTextNote >> t.sStateText >> skipped;

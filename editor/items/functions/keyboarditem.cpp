@@ -81,12 +81,9 @@ void KeyBoardItem::save(QDataStream &stream)
 void KeyBoardItem::load(QDataStream &stream)
 {
     QVisableItem::load(stream);
-    if (stream.status() != QDataStream::Ok)
-        return;
-    // The two unsaved fields keep what the item had.
-    KeyBoardPara p;
-    p.sText0 = m_para.sText0;
-    p.nValue0 = m_para.nValue0;
+    // The two unsaved fields keep what the item had. A damaged stream is read on as it
+    // stands: its reader sees the failure and discards the item.
+    KeyBoardPara &p = m_para;
     for (QColor &c : p.colorsA)
         stream >> c;
     stream >> p.nValueA;
@@ -96,8 +93,6 @@ void KeyBoardItem::load(QDataStream &stream)
     for (qint16 &v : p.nValuesF)
         stream >> v;
     stream >> p.bUsePicture >> p.sPicturePath;
-    if (stream.status() == QDataStream::Ok)
-        m_para = p;
     findChildParts();
 }
 

@@ -136,6 +136,64 @@ TEST_F(AnimationTest, DamagedCountsAreRefused)
     }
 }
 
+// A stream cut inside the last picture entry fails the read; what came before the cut is read
+// into the item as it was stored, each list entry into its place.
+TEST_F(AnimationTest, ACutStreamFailsTheReadAfterWhatCameBeforeTheCut)
+{
+    std::unique_ptr<AnimationItem> item(makeAnimation());
+    const QByteArray bytes = savedItem(*item);
+    AnimationItem back;
+    TvnDataStream in(bytes.left(bytes.size() - 2));
+    back.load(in);
+    EXPECT_NE(in.status(), QDataStream::Ok);
+    EXPECT_EQ(back.getCurState(), 1);
+    QVector<TrackPoint> points;
+    back.getTrackPoints(points);
+    ASSERT_EQ(points.size(), 2);
+    EXPECT_EQ(points[1].nX, 80);
+    AnimationPara read;
+    back.getAnimationData(read);
+    EXPECT_EQ(read.nStateCount, 3);
+    ASSERT_EQ(read.textEntries.size(), 3);
+    EXPECT_EQ(read.textEntries[2].sStateText, QStringLiteral("S2"));
+    ASSERT_EQ(read.picEntries.size(), 3);
+    EXPECT_EQ(read.picEntries[1].sPicPath, QStringLiteral("missing1.png"));
+    EXPECT_EQ(read.picEntries[2].sPicPath, QStringLiteral("missing2.png"));
+}
+
+// Every cut and every byte set to 0xff in the records of both items reads without harm: a
+// cut always fails the read, and no list is sized beyond what the bytes could hold.
+TEST_F(AnimationTest, DamagedRecordsOfBothItemsReadWithoutHarm)
+{
+    std::unique_ptr<AnimationItem> animation(makeAnimation());
+    std::unique_ptr<KeyBoardItem> keyboard(makeKeyboard(QColor(0, 160, 0), QStringLiteral("key.png")));
+    const QByteArray records[] = {savedItem(*animation), savedItem(*keyboard)};
+    for (int r = 0; r < 2; ++r) {
+        const QByteArray &bytes = records[r];
+        for (int at = 0; at < bytes.size(); ++at) {
+            QByteArray flipped = bytes;
+            flipped[at] = char(0xff);
+            for (const QByteArray &damaged : {bytes.left(at), flipped}) {
+                TvnDataStream in(damaged);
+                if (r == 1) {
+                    KeyBoardItem back;
+                    back.load(in);
+                } else {
+                    AnimationItem back;
+                    back.load(in);
+                    QVector<TrackPoint> points;
+                    back.getTrackPoints(points);
+                    AnimationPara read;
+                    back.getAnimationData(read);
+                    EXPECT_LE(points.size() + read.textEntries.size() + read.picEntries.size(), damaged.size());
+                }
+                if (damaged.size() < bytes.size())
+                    EXPECT_NE(in.status(), QDataStream::Ok) << at;
+            }
+        }
+    }
+}
+
 TEST_F(AnimationTest, StateNamesFollowTheStateCount)
 {
     std::unique_ptr<AnimationItem> three(makeAnimation(3, 3));

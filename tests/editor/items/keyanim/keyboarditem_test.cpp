@@ -83,19 +83,43 @@ TEST_F(KeyboardTest, StoredFieldsComeBackAndTheCopyCarriesTheUnsavedOnes)
     EXPECT_EQ(empty.Clone(), nullptr) << "a copy without children is refused";
 }
 
-// A stream cut anywhere in the record fails the read; the item keeps its record.
-TEST_F(KeyboardTest, ACutRecordFailsTheRead)
+// A stream cut inside the record fails the read; the fields before the cut are read as they
+// were stored and the rest as a failed stream gives them, and the children are found as after
+// any load (the scene's reader then discards the item).
+TEST_F(KeyboardTest, ACutRecordFailsTheReadAfterTheFieldsBeforeTheCut)
 {
-    std::unique_ptr<KeyBoardItem> item(makeKeyboard());
+    std::unique_ptr<KeyBoardItem> item(makeKeyboard(QColor(0, 160, 0), QStringLiteral("key.png")));
     const QByteArray bytes = savedItem(*item);
-    for (int cut : {1, 8, int(bytes.size()) - 1}) {
-        SCOPED_TRACE(cut);
+    const KeyBoardPara &stored = item->keyBoardPara();
+    const struct {
+        const char *where;
+        int cut;
+        bool recordRead; // every field before the picture path was in the bytes
+    } cases[] = {
+        {"in the group part", 8, false},
+        {"in the picture path", int(bytes.size()) - 2, true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.where);
         KeyBoardItem back;
-        TvnDataStream in(bytes.left(cut));
+        TvnDataStream in(bytes.left(c.cut));
         back.load(in);
         EXPECT_NE(in.status(), QDataStream::Ok);
-        EXPECT_FALSE(back.keyBoardPara().bUsePicture);
-        EXPECT_EQ(back.keyBoardPara().nValueC, 0);
+        const KeyBoardPara &read = back.keyBoardPara();
+        EXPECT_TRUE(read.sPicturePath.isEmpty());
+        if (!c.recordRead) {
+            EXPECT_FALSE(read.bUsePicture);
+            EXPECT_EQ(read.nValueC, 0);
+            continue;
+        }
+        EXPECT_EQ(read.colorsA, stored.colorsA);
+        EXPECT_EQ(read.nValueC, stored.nValueC);
+        EXPECT_EQ(read.colorC, stored.colorC);
+        EXPECT_EQ(read.nValuesF, stored.nValuesF);
+        EXPECT_TRUE(read.bUsePicture);
+        EXPECT_NE(back.textChild(), nullptr);
+        EXPECT_NE(back.backRect(), nullptr);
+        EXPECT_NE(back.frameRect(), nullptr);
     }
 }
 
