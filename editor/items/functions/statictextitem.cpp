@@ -94,6 +94,9 @@ void StaticTextItem::showLanguage(int language)
     if (dataVersion() >= 112) {
         m.setChildProperty(QStringLiteral("mText.WordInterval"), r.nWordInterval);
         m.setChildProperty(QStringLiteral("mText.Alpha"), r.nAlpha);
+        // The colour texts above are opaque; the dialog's frame takes the language's
+        // transparency as the dialog drew it, so the picture is not a solid rectangle.
+        m.setChildProperty(QStringLiteral("mFramRect.Alpha"), r.nAlpha);
     }
     update();
 }

@@ -328,12 +328,40 @@ TEST(StaticTextDialog, OkGivesTheResultThePageAndTheNameCancelLeavesTheItem)
     EXPECT_EQ(result->para().vLanguages.at(0).sText, QStringLiteral("text0"));
     EXPECT_EQ(result->getCurLanguage(), 1);
     EXPECT_EQ(textPart(result)->getText(), QStringLiteral("changed"));
-    // The result shows each language with its own fill although its frame is "mFramRect".
+    // Each language shows its own fill and transparency although the frame is "mFramRect".
     result->changeLanguage(0);
-    EXPECT_EQ(rectPart(result)->getBackColor(), QColor(0, 0, 255));
+    EXPECT_EQ(rectPart(result)->getBackColor(), QColor(0, 0, 255, 100));
 }
 
 // A bad show-by-bit address keeps the dialog open; a corrected one is accepted.
+// The transparency set on the page is the frame's, per language: the placed item keeps it, and
+// each language the compile shows (one picture each) has its own, not an opaque frame.
+TEST(StaticTextDialog, TheFramesTransparencyIsKeptOnOkAndInEveryLanguage)
+{
+    auto window = projectWindow(2);
+    StaticTexts dialog(nullptr, window.get());
+    StaticTextDlg &page = *dialog.m_pPage;
+    const int alphas[] = {100, 50};
+    for (int language = 0; language < 2; ++language) {
+        child<QComboBox>(page, "lanCombox")->setCurrentIndex(language);
+        child<QComboBox>(page, "Pattern")->setCurrentIndex(1);
+        child<QSpinBox>(page, "Alpha")->setValue(alphas[language]);
+    }
+    ASSERT_EQ(rectPart(dialog.previewItem())->getAlpha(), 50);
+    dialog.on_accept_clicked();
+    ASSERT_EQ(dialog.result(), QDialog::Accepted);
+    StaticTextItem *result = dialog.previewItem();
+    EXPECT_EQ(rectPart(result)->getAlpha(), 50);
+    EXPECT_EQ(rectPart(result)->getBackColor().alpha(), 50);
+    for (int language = 0; language < 2; ++language) {
+        SCOPED_TRACE(language);
+        result->changeItem(0, language);
+        EXPECT_EQ(rectPart(result)->getPattern(), 1);
+        EXPECT_EQ(rectPart(result)->getAlpha(), alphas[language]);
+        EXPECT_EQ(rectPart(result)->getBackColor().alpha(), alphas[language]);
+    }
+}
+
 TEST(StaticTextDialog, ABadPermissionAddressKeepsTheDialogOpen)
 {
     auto window = projectWindow(1);
