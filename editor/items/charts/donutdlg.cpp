@@ -7,7 +7,6 @@
 
 #include "chartdataranges.h"
 #include "chartitem.h"
-#include "chosenbuttonlook.h"
 #include "dialogcombos.h"
 #include "itemdatakey.h"
 #include "itemmodifier.h"
@@ -45,8 +44,6 @@ void DonutShape::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWid
 DonutDlg::DonutDlg(QWidget *parent) : QDialog(parent), ui(new Ui::DonutDlg)
 {
     ui->setupUi(this);
-    for (QAbstractButton *kind : {ui->m_CommonButton_2, ui->m_MeterButton_2, ui->m_DonutBtn})
-        keepChosenButtonLook(kind);
     ui->m_DonutBtn->setEnabled(false);
     ui->m_DonutBtn->setChecked(true);
     ui->LineWidth->clear();
@@ -134,6 +131,9 @@ void DonutDlg::initData(ChartItem *item)
     m_nRadius = d.nRadius;
     m_nSpanAngle = d.nSpanAngle * 16;
     m_nStartAngle = d.nStartAngle * 16;
+    // A change of data type brings that type's range and validators to the range edits before
+    // they show the stored limits, which are shown as stored.
+    ui->Date_type->setCurrentIndex(d.nDataType);
     const bool wasInit = m_bInit;
     m_bInit = false; // the edits below fill the page; the preview is built once at the end
     ui->radiusEdit->setText(QString::number(m_nRadius));
@@ -145,7 +145,6 @@ void DonutDlg::initData(ChartItem *item)
     ui->LineWidth->setCurrentIndex(m_nLineWidth);
     ui->Load_LineWid->setCurrentIndex(m_nFillLineWidth);
     ui->Monitor_Address->setText(d.addrMonitor.sText);
-    ui->Date_type->setCurrentIndex(d.nDataType);
     ui->min_spinBox->setText(text(d.dMin));
     ui->max_spinBox->setText(text(d.dMax));
     if (m_bDrawRing)
@@ -153,8 +152,6 @@ void DonutDlg::initData(ChartItem *item)
     else
         ui->drawArcRadio->setChecked(true);
     m_bInit = wasInit;
-    // The data type's ranges and validators, as setting the type gives a new ring.
-    on_Date_type_currentIndexChanged(ui->Date_type->currentIndex());
     ChartItem *preview = buildPreview(1);
     preview->setData(ItemNameKey, m_sName);
     showPreview(preview);
@@ -262,8 +259,7 @@ void DonutDlg::SetLineColor(const QColor &color)
 
 void DonutDlg::on_Date_type_currentIndexChanged(int index)
 {
-    // A stored type the list lacks has no range of its own: the stored limits stay as they are.
-    if (!m_bInit || index < 0)
+    if (!m_bInit)
         return;
     installValidators(this, index, {ui->min_spinBox, ui->max_spinBox});
     const Range r = of(index);

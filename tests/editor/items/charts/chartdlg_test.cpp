@@ -177,6 +177,32 @@ TEST(ChartDialog, OkOnAReopenedRingStoresTheSameBytes)
     EXPECT_EQ(savedItem(*again.item()), stored);
 }
 
+// A new ring's limits take any run of digits; opened again, the ring shows the limits it
+// stored and OK keeps them.
+TEST(ChartDialog, AReopenedRingShowsTheLimitsItStored)
+{
+    std::unique_ptr<MainWindow> window = panelProjectWindow();
+    QChartDlg fresh(nullptr, window.get());
+    child<QRadioButton>(fresh.m_pCommonPage, "m_DonutBtn")->click();
+    setText(fresh.m_pDonutPage, "Monitor_Address", QStringLiteral("LW5"));
+    auto *typed = child<QLineEdit>(fresh.m_pDonutPage, "max_spinBox");
+    typed->selectAll();
+    QTest::keyClicks(typed, QStringLiteral("80000"));
+    fresh.confyButton();
+    ASSERT_TRUE(fresh.item());
+    ASSERT_EQ(fresh.item()->m_donutPara.nDataType, 0);
+    ASSERT_EQ(fresh.item()->m_donutPara.dMax, 80000.0);
+
+    std::unique_ptr<ChartItem> reopened = rereadItem<ChartItem>(KIND_CHART, savedItem(*fresh.item()));
+    ASSERT_TRUE(reopened);
+    QChartDlg edit(reopened.get(), window.get());
+    EXPECT_EQ(child<QLineEdit>(edit.m_pDonutPage, "max_spinBox")->text(), QStringLiteral("80000"));
+    EXPECT_EQ(child<QLineEdit>(edit.m_pDonutPage, "min_spinBox")->text(), QStringLiteral("0"));
+    edit.confyButton();
+    ASSERT_TRUE(edit.item());
+    EXPECT_EQ(edit.item()->m_donutPara.dMax, 80000.0);
+}
+
 TEST(ChartDialog, OkOnAThirtyTwoBitMeterLengthensItsFiveAddresses)
 {
     std::unique_ptr<MainWindow> window = panelProjectWindow();
@@ -637,6 +663,55 @@ TEST(ChartDonutPage, NewRingLimitsTakeDigitsUntilATypeIsChosen)
     QString negative = QStringLiteral("-5");
     int pos = 0;
     EXPECT_NE(max->validator()->validate(negative, pos), QValidator::Invalid);
+}
+
+// The ring page's form: its widgets in the order the form creates them, which is the order
+// Tab takes through them, and the fill group on the page below the transparency group, both
+// to the right of the property group.
+TEST(ChartDonutPage, TheFormsOrderAndBands)
+{
+    std::unique_ptr<MainWindow> window = panelProjectWindow();
+    DonutDlg page;
+    const QStringList order = {
+        "groupBox_4", "m_Alpha", "groupBox", "label_6", "LineColorBtn", "Load_LineWid", "label_8",
+        "groupBox_3", "LineType", "label_5", "label_4", "LineWidth", "radiusEdit", "radiusLabel",
+        "radiusAngleLabel", "radiusAngle", "drawCirclecRadio", "drawArcRadio", "radiusStarAngle",
+        "radiusStarAngleLabel", "m_MeterButton_2", "m_DonutBtn", "m_CommonButton_2", "groupBox_5",
+        "Monitor_Address_EntryBtn", "Monitor_Address", "Date_type", "label_26", "label_25", "groupBox_6",
+        "min_spinBox", "label_30", "label_29", "max_spinBox", "line"};
+    QStringList created;
+    for (QWidget *w = page.nextInFocusChain(); w && w != &page; w = w->nextInFocusChain())
+        if (order.contains(w->objectName()))
+            created << w->objectName();
+    EXPECT_EQ(created.join(' ').toStdString(), order.join(' ').toStdString());
+
+    page.layout()->activate();
+    auto *fill = child<QGroupBox>(&page, "groupBox");
+    auto *alpha = child<QGroupBox>(&page, "groupBox_4");
+    auto *property = child<QGroupBox>(&page, "groupBox_3");
+    EXPECT_EQ(fill->parentWidget(), &page);
+    EXPECT_EQ(alpha->parentWidget(), &page);
+    EXPECT_GT(fill->geometry().top(), alpha->geometry().bottom());
+    EXPECT_GT(fill->geometry().left(), property->geometry().right());
+    EXPECT_GT(alpha->geometry().left(), property->geometry().right());
+    EXPECT_GT(property->geometry().top(), child<QGroupBox>(&page, "groupBox_5")->geometry().bottom());
+}
+
+// The page's own kind button is checked and disabled, and drawn as a disabled button is.
+TEST(ChartDonutPage, ItsOwnKindButtonIsDrawnDisabled)
+{
+    std::unique_ptr<MainWindow> window = panelProjectWindow();
+    DonutDlg page;
+    page.selectDonutKind();
+    auto *ring = child<QRadioButton>(&page, "m_DonutBtn");
+    ASSERT_TRUE(ring->isChecked());
+    ASSERT_FALSE(ring->isEnabled());
+    const QImage disabled = ring->grab().toImage();
+    ring->setEnabled(true);
+    const QImage enabled = ring->grab().toImage();
+    ring->setEnabled(false);
+    EXPECT_NE(disabled, enabled);
+    EXPECT_EQ(ring->grab().toImage(), disabled);
 }
 
 // The ring page builds an arc's part hidden, as the panel draws the arc itself. The compile's
