@@ -12,7 +12,6 @@
 #include "itemmodifier.h"
 #include "pageaddressedit.h"
 #include "qarcitem.h"
-#include "tvndrawitembase.h"
 #include "ui_donutdlg.h"
 
 using namespace ChartDataRanges;
@@ -115,27 +114,18 @@ void DonutDlg::initData(ChartItem *item)
     }
     const ChartDonutPara &d = item->m_donutPara;
     m_sName = item->data(ItemNameKey).toString();
-    for (QGraphicsItem *child : item->childItems())
-        if (child->data(ItemNameKey).toString() == QLatin1String("mDonut"))
-            if (auto *shape = dynamic_cast<TvnDrawItemBase *>(child))
-                m_nShapeId = shape->m_itemId;
     m_nLineType = d.nLineType;
     m_nLineWidth = d.nLineWidth;
     m_nFillLineWidth = d.nRingWidth;
     m_lineColor = d.lineColor;
     m_backColor = d.backColor;
-    m_frontColor = d.frontColor;
     m_bDrawRing = d.bFullRing;
     m_nAlpha = d.nAlpha;
     m_nDonutExtra = d.nSpare2;
     m_nRadius = d.nRadius;
     m_nSpanAngle = d.nSpanAngle * 16;
     m_nStartAngle = d.nStartAngle * 16;
-    // A change of data type brings that type's range and validators to the range edits before
-    // they show the stored limits, which are shown as stored.
-    ui->Date_type->setCurrentIndex(d.nDataType);
-    const bool wasInit = m_bInit;
-    m_bInit = false; // the edits below fill the page; the preview is built once at the end
+    // The widgets' handlers take what they show, as the user's changes would.
     ui->radiusEdit->setText(QString::number(m_nRadius));
     ui->radiusAngle->setText(QString::number(d.nSpanAngle));
     ui->radiusStarAngle->setText(QString::number(d.nStartAngle));
@@ -145,13 +135,14 @@ void DonutDlg::initData(ChartItem *item)
     ui->LineWidth->setCurrentIndex(m_nLineWidth);
     ui->Load_LineWid->setCurrentIndex(m_nFillLineWidth);
     ui->Monitor_Address->setText(d.addrMonitor.sText);
+    // A change of data type brings its range and validators before the stored limits are shown.
+    ui->Date_type->setCurrentIndex(d.nDataType);
     ui->min_spinBox->setText(text(d.dMin));
     ui->max_spinBox->setText(text(d.dMax));
     if (m_bDrawRing)
         ui->drawCirclecRadio->setChecked(true);
     else
         ui->drawArcRadio->setChecked(true);
-    m_bInit = wasInit;
     ChartItem *preview = buildPreview(1);
     preview->setData(ItemNameKey, m_sName);
     showPreview(preview);
@@ -172,10 +163,6 @@ bool DonutDlg::saveData(ChartDonutPara &r)
     m_nFillLineWidth = ui->Load_LineWid->currentIndex();
     r.nRingWidth = m_nFillLineWidth;
     r.lineColor = m_lineColor;
-    // The record leaves the pattern colours out, but the item keeps them: a ring reopened in the
-    // same session builds its shape from them again.
-    r.frontColor = m_frontColor;
-    r.backColor = m_backColor;
     r.nAlpha = m_nAlpha;
     r.bFullRing = m_bDrawRing;
     r.nSpare2 = m_nDonutExtra;
@@ -200,7 +187,6 @@ ChartItem *DonutDlg::buildPreview(double z)
         ring->setBackColor(back);
         ring->setLineColor(line);
         ring->setZValue(z);
-        ring->m_itemId = m_nShapeId;
         item->addToGroup(ring);
     } else {
         // The panel draws the arc itself; the preview shows none.
@@ -218,7 +204,6 @@ ChartItem *DonutDlg::buildPreview(double z)
         arc->setLineColor(line);
         arc->setZValue(z);
         arc->setVisible(false);
-        arc->m_itemId = m_nShapeId;
         item->addToGroup(arc);
     }
     return item;

@@ -146,35 +146,64 @@ TEST(ChartDialog, EditingARingShowsTwoTabs)
     EXPECT_TRUE(child<QRadioButton>(dialog.m_pDonutPage, "m_DonutBtn")->isChecked());
 }
 
-// A ring's record leaves out the two pattern colours of its shape: read back from its stored
-// form and confirmed unchanged, the ring stores the same bytes again.
-TEST(ChartDialog, OkOnAReopenedRingStoresTheSameBytes)
+// A ring read back from its stored form and confirmed unchanged keeps every field of its
+// record that the page shows.
+TEST(ChartDialog, OkOnAReopenedRingKeepsItsRecord)
 {
     std::unique_ptr<MainWindow> window = panelProjectWindow();
     QChartDlg fresh(nullptr, window.get());
     child<QRadioButton>(fresh.m_pCommonPage, "m_DonutBtn")->click();
     setText(fresh.m_pDonutPage, "Monitor_Address", QStringLiteral("LW5"));
+    setText(fresh.m_pDonutPage, "radiusAngle", QStringLiteral("90"));
+    setText(fresh.m_pDonutPage, "radiusStarAngle", QStringLiteral("45"));
     fresh.confyButton();
     ASSERT_TRUE(fresh.item());
     ASSERT_EQ(fresh.item()->m_nChartType, ChartItem::Ring);
-    const QByteArray stored = savedItem(*fresh.item());
 
-    std::unique_ptr<ChartItem> reopened = rereadItem<ChartItem>(KIND_CHART, stored);
+    std::unique_ptr<ChartItem> reopened = rereadItem<ChartItem>(KIND_CHART, savedItem(*fresh.item()));
     ASSERT_TRUE(reopened);
-    EXPECT_EQ(reopened->m_donutPara.frontColor, QColor(0, 0, 0));
-    EXPECT_EQ(reopened->m_donutPara.backColor, QColor(255, 255, 255));
     QChartDlg edit(reopened.get(), window.get());
     edit.confyButton();
     ASSERT_TRUE(edit.item());
-    EXPECT_EQ(savedItem(*edit.item()), stored);
+    const ChartDonutPara &a = fresh.item()->m_donutPara;
+    const ChartDonutPara &b = edit.item()->m_donutPara;
+    EXPECT_EQ(b.nLineType, a.nLineType);
+    EXPECT_EQ(b.nLineWidth, a.nLineWidth);
+    EXPECT_EQ(b.nRingWidth, a.nRingWidth);
+    EXPECT_EQ(b.nRadius, a.nRadius);
+    EXPECT_EQ(b.nSpanAngle, 90);
+    EXPECT_EQ(b.nStartAngle, 45);
+    EXPECT_EQ(b.nAlpha, a.nAlpha);
+    EXPECT_EQ(b.bFullRing, a.bFullRing);
+    EXPECT_EQ(b.lineColor, a.lineColor);
+    EXPECT_EQ(b.dMin, a.dMin);
+    EXPECT_EQ(b.dMax, a.dMax);
+    EXPECT_EQ(b.sMonitorAddr, a.sMonitorAddr);
+    EXPECT_EQ(b.nDataType, a.nDataType);
+    EXPECT_EQ(b.addrMonitor.sText, a.addrMonitor.sText);
+}
 
-    // Reopened where it was made, before any save, the ring still has its shape's colours.
-    EXPECT_EQ(fresh.item()->m_donutPara.frontColor, QColor(0, 0, 0));
-    EXPECT_EQ(fresh.item()->m_donutPara.backColor, QColor(255, 255, 255));
-    QChartDlg again(fresh.item(), window.get());
-    again.confyButton();
-    ASSERT_TRUE(again.item());
-    EXPECT_EQ(savedItem(*again.item()), stored);
+// The page writes the line colour into the record; the back colour it only reads, and the
+// front colour is none of its fields.
+TEST(ChartDonutPage, SavingLeavesTheRecordsPatternColours)
+{
+    std::unique_ptr<MainWindow> window = panelProjectWindow();
+    for (bool reopened : {false, true}) {
+        SCOPED_TRACE(reopened);
+        std::unique_ptr<ChartItem> ring(makeRing(true));
+        ring->m_donutPara.backColor = QColor(10, 20, 30);
+        ring->m_donutPara.frontColor = QColor(40, 50, 60);
+        DonutDlg page;
+        page.initData(reopened ? ring.get() : nullptr);
+        setText(&page, "Monitor_Address", QStringLiteral("LW4"));
+        ChartDonutPara r;
+        r.frontColor = QColor(1, 2, 3);
+        r.backColor = QColor(4, 5, 6);
+        ASSERT_TRUE(page.saveData(r));
+        EXPECT_EQ(r.frontColor, QColor(1, 2, 3));
+        EXPECT_EQ(r.backColor, QColor(4, 5, 6));
+        EXPECT_EQ(r.lineColor, reopened ? QColor(0, 0, 255) : QColor(255, 0, 0));
+    }
 }
 
 // A new ring's limits take any run of digits; opened again, the ring shows the limits it
