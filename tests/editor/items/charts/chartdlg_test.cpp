@@ -694,6 +694,28 @@ TEST(ChartDonutPage, NewRingLimitsTakeDigitsUntilATypeIsChosen)
     EXPECT_NE(max->validator()->validate(negative, pos), QValidator::Invalid);
 }
 
+// A stored data type the ring page's list lacks brings the range 0 to 100 to the range edits;
+// the stored limits, filled in after the type, are shown as stored.
+TEST(ChartDonutPage, AStoredDataTypeOutsideTheListGivesTheRangeZeroToHundred)
+{
+    std::unique_ptr<MainWindow> window = panelProjectWindow();
+    std::unique_ptr<ChartItem> ring(makeRing(true));
+    ring->m_donutPara.nDataType = 9;
+    ring->m_donutPara.dMin = -5;
+    ring->m_donutPara.dMax = 70000;
+    DonutDlg page;
+    page.initData(ring.get());
+    EXPECT_EQ(child<QLineEdit>(&page, "min_spinBox")->text(), QStringLiteral("-5"));
+    EXPECT_EQ(child<QLineEdit>(&page, "max_spinBox")->text(), QStringLiteral("70000"));
+    const QValidator *v = child<QLineEdit>(&page, "max_spinBox")->validator();
+    ASSERT_TRUE(v);
+    for (const auto &[text, inRange] : {std::pair{"100", true}, {"0", true}, {"50", true}, {"101", false}}) {
+        QString t = QString::fromLatin1(text);
+        int pos = 0;
+        EXPECT_EQ(v->validate(t, pos) == QValidator::Acceptable, inRange) << text;
+    }
+}
+
 // The ring page's form: its widgets in the order the form creates them, which is the order
 // Tab takes through them, and the fill group on the page below the transparency group, both
 // to the right of the property group.
