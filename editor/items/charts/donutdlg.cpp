@@ -25,12 +25,6 @@ int wholeNumber(const QString &text)
     return ok ? v : 0;
 }
 
-QColor withAlpha(QColor c, int alpha)
-{
-    c.setAlpha(alpha);
-    return c;
-}
-
 } // namespace
 
 void DonutShape::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *)
@@ -174,9 +168,13 @@ bool DonutDlg::saveData(ChartDonutPara &r)
 ChartItem *DonutDlg::buildPreview(double z)
 {
     auto *item = new ChartItem();
-    const QColor line = withAlpha(m_lineColor, m_nAlpha);
-    const QColor front = withAlpha(m_frontColor, m_nAlpha);
-    const QColor back = withAlpha(m_backColor, m_nAlpha);
+    // The page's colours take its transparency, the line colour the record gets with them.
+    m_lineColor.setAlpha(m_nAlpha);
+    m_frontColor.setAlpha(m_nAlpha);
+    m_backColor.setAlpha(m_nAlpha);
+    const QColor line = m_lineColor;
+    const QColor front = m_frontColor;
+    const QColor back = m_backColor;
     if (m_bDrawRing) {
         auto *ring = new DonutShape(m_nRadius);
         ring->setName(QStringLiteral("mDonut"));

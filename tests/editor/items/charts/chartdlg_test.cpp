@@ -694,6 +694,20 @@ TEST(ChartDonutPage, NewRingLimitsTakeDigitsUntilATypeIsChosen)
     EXPECT_NE(max->validator()->validate(negative, pos), QValidator::Invalid);
 }
 
+// The transparency is the alpha of the page's colours: the record's line colour carries it.
+TEST(ChartDonutPage, TheLineColourCarriesTheTransparency)
+{
+    std::unique_ptr<MainWindow> window = panelProjectWindow();
+    DonutDlg page;
+    page.initData(nullptr);
+    setText(&page, "Monitor_Address", QStringLiteral("LW4"));
+    child<QSpinBox>(&page, "m_Alpha")->setValue(100);
+    ChartDonutPara r;
+    ASSERT_TRUE(page.saveData(r));
+    EXPECT_EQ(r.nAlpha, 100);
+    EXPECT_EQ(r.lineColor, QColor(255, 0, 0, 100));
+}
+
 // A stored data type the ring page's list lacks brings the range 0 to 100 to the range edits;
 // the stored limits, filled in after the type, are shown as stored.
 TEST(ChartDonutPage, AStoredDataTypeOutsideTheListGivesTheRangeZeroToHundred)
