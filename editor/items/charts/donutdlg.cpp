@@ -12,7 +12,6 @@
 #include "itemmodifier.h"
 #include "pageaddressedit.h"
 #include "qarcitem.h"
-#include "tvndrawitembase.h"
 #include "ui_donutdlg.h"
 
 using namespace ChartDataRanges;
@@ -24,12 +23,6 @@ int wholeNumber(const QString &text)
     bool ok = false;
     const int v = text.trimmed().toInt(&ok);
     return ok ? v : 0;
-}
-
-QColor withAlpha(QColor c, int alpha)
-{
-    c.setAlpha(alpha);
-    return c;
 }
 
 } // namespace
@@ -115,24 +108,18 @@ void DonutDlg::initData(ChartItem *item)
     }
     const ChartDonutPara &d = item->m_donutPara;
     m_sName = item->data(ItemNameKey).toString();
-    for (QGraphicsItem *child : item->childItems())
-        if (child->data(ItemNameKey).toString() == QLatin1String("mDonut"))
-            if (auto *shape = dynamic_cast<TvnDrawItemBase *>(child))
-                m_nShapeId = shape->m_itemId;
     m_nLineType = d.nLineType;
     m_nLineWidth = d.nLineWidth;
     m_nFillLineWidth = d.nRingWidth;
     m_lineColor = d.lineColor;
     m_backColor = d.backColor;
-    m_frontColor = d.frontColor;
     m_bDrawRing = d.bFullRing;
     m_nAlpha = d.nAlpha;
     m_nDonutExtra = d.nSpare2;
     m_nRadius = d.nRadius;
     m_nSpanAngle = d.nSpanAngle * 16;
     m_nStartAngle = d.nStartAngle * 16;
-    const bool wasInit = m_bInit;
-    m_bInit = false; // the edits below fill the page; the preview is built once at the end
+    // The widgets' handlers take what they show, as the user's changes would.
     ui->radiusEdit->setText(QString::number(m_nRadius));
     ui->radiusAngle->setText(QString::number(d.nSpanAngle));
     ui->radiusStarAngle->setText(QString::number(d.nStartAngle));
@@ -142,6 +129,7 @@ void DonutDlg::initData(ChartItem *item)
     ui->LineWidth->setCurrentIndex(m_nLineWidth);
     ui->Load_LineWid->setCurrentIndex(m_nFillLineWidth);
     ui->Monitor_Address->setText(d.addrMonitor.sText);
+    // A change of data type brings its range and validators before the stored limits are shown.
     ui->Date_type->setCurrentIndex(d.nDataType);
     ui->min_spinBox->setText(text(d.dMin));
     ui->max_spinBox->setText(text(d.dMax));
@@ -149,9 +137,6 @@ void DonutDlg::initData(ChartItem *item)
         ui->drawCirclecRadio->setChecked(true);
     else
         ui->drawArcRadio->setChecked(true);
-    m_bInit = wasInit;
-    // The data type's ranges and validators, as setting the type gives a new ring.
-    on_Date_type_currentIndexChanged(ui->Date_type->currentIndex());
     ChartItem *preview = buildPreview(1);
     preview->setData(ItemNameKey, m_sName);
     showPreview(preview);
@@ -172,10 +157,6 @@ bool DonutDlg::saveData(ChartDonutPara &r)
     m_nFillLineWidth = ui->Load_LineWid->currentIndex();
     r.nRingWidth = m_nFillLineWidth;
     r.lineColor = m_lineColor;
-    // The record leaves the pattern colours out, but the item keeps them: a ring reopened in the
-    // same session builds its shape from them again.
-    r.frontColor = m_frontColor;
-    r.backColor = m_backColor;
     r.nAlpha = m_nAlpha;
     r.bFullRing = m_bDrawRing;
     r.nSpare2 = m_nDonutExtra;
@@ -187,9 +168,13 @@ bool DonutDlg::saveData(ChartDonutPara &r)
 ChartItem *DonutDlg::buildPreview(double z)
 {
     auto *item = new ChartItem();
-    const QColor line = withAlpha(m_lineColor, m_nAlpha);
-    const QColor front = withAlpha(m_frontColor, m_nAlpha);
-    const QColor back = withAlpha(m_backColor, m_nAlpha);
+    // The page's colours take its transparency, the line colour the record gets with them.
+    m_lineColor.setAlpha(m_nAlpha);
+    m_frontColor.setAlpha(m_nAlpha);
+    m_backColor.setAlpha(m_nAlpha);
+    const QColor line = m_lineColor;
+    const QColor front = m_frontColor;
+    const QColor back = m_backColor;
     if (m_bDrawRing) {
         auto *ring = new DonutShape(m_nRadius);
         ring->setName(QStringLiteral("mDonut"));
@@ -200,7 +185,6 @@ ChartItem *DonutDlg::buildPreview(double z)
         ring->setBackColor(back);
         ring->setLineColor(line);
         ring->setZValue(z);
-        ring->m_itemId = m_nShapeId;
         item->addToGroup(ring);
     } else {
         // The panel draws the arc itself; the preview shows none.
@@ -218,7 +202,6 @@ ChartItem *DonutDlg::buildPreview(double z)
         arc->setLineColor(line);
         arc->setZValue(z);
         arc->setVisible(false);
-        arc->m_itemId = m_nShapeId;
         item->addToGroup(arc);
     }
     return item;
@@ -259,8 +242,7 @@ void DonutDlg::SetLineColor(const QColor &color)
 
 void DonutDlg::on_Date_type_currentIndexChanged(int index)
 {
-    // A stored type the list lacks has no range of its own: the stored limits stay as they are.
-    if (!m_bInit || index < 0)
+    if (!m_bInit)
         return;
     installValidators(this, index, {ui->min_spinBox, ui->max_spinBox});
     const Range r = of(index);

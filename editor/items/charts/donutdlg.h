@@ -57,7 +57,6 @@ public:
     QColor m_backColor;
     PlcAddr m_monitorAddr;
     QString m_sName;
-    int m_nShapeId = 0; // the stored shape child's id, which the shape built anew keeps
     QGraphicsScene *m_pScene = nullptr;
     ChartItem *m_pPreview = nullptr;
     ItemModifier *m_pModifier = nullptr;

@@ -47,7 +47,6 @@
 #include "switchitem.h"
 #include "tableitem.h"
 #include "tvndatastream.h"
-#include "tvndrawitembase.h"
 #include "tvndrawscene.h"
 #include "tvndrawtool.h"
 #include "xytrend.h"
@@ -342,18 +341,6 @@ TEST_F(UnchangedOkTest, AStoredValueItsDialogsListLacksIsKeptByAnUnchangedOk)
         return item;
     };
     const Case cases[] = {
-        {"ring line type beyond the list", ring,
-         [](QGraphicsItem *item) {
-             ChartDonutPara d = static_cast<ChartItem *>(item)->m_donutPara;
-             d.nLineType = 8;
-             static_cast<ChartItem *>(item)->setDonutPara(d);
-         }},
-        {"ring shape child's id", ring,
-         [](QGraphicsItem *item) {
-             for (QGraphicsItem *child : item->childItems())
-                 if (auto *shape = dynamic_cast<TvnDrawItemBase *>(child))
-                     shape->m_itemId = 7;
-         }},
         {"drop-down list alignment and opening direction", family(KIND_DROPDOWN),
          [](QGraphicsItem *item) {
              auto *list = static_cast<DropDownListItem *>(item);

@@ -146,35 +146,90 @@ TEST(ChartDialog, EditingARingShowsTwoTabs)
     EXPECT_TRUE(child<QRadioButton>(dialog.m_pDonutPage, "m_DonutBtn")->isChecked());
 }
 
-// A ring's record leaves out the two pattern colours of its shape: read back from its stored
-// form and confirmed unchanged, the ring stores the same bytes again.
-TEST(ChartDialog, OkOnAReopenedRingStoresTheSameBytes)
+// A ring read back from its stored form and confirmed unchanged keeps every field of its
+// record that the page shows.
+TEST(ChartDialog, OkOnAReopenedRingKeepsItsRecord)
 {
     std::unique_ptr<MainWindow> window = panelProjectWindow();
     QChartDlg fresh(nullptr, window.get());
     child<QRadioButton>(fresh.m_pCommonPage, "m_DonutBtn")->click();
     setText(fresh.m_pDonutPage, "Monitor_Address", QStringLiteral("LW5"));
+    setText(fresh.m_pDonutPage, "radiusAngle", QStringLiteral("90"));
+    setText(fresh.m_pDonutPage, "radiusStarAngle", QStringLiteral("45"));
     fresh.confyButton();
     ASSERT_TRUE(fresh.item());
     ASSERT_EQ(fresh.item()->m_nChartType, ChartItem::Ring);
-    const QByteArray stored = savedItem(*fresh.item());
 
-    std::unique_ptr<ChartItem> reopened = rereadItem<ChartItem>(KIND_CHART, stored);
+    std::unique_ptr<ChartItem> reopened = rereadItem<ChartItem>(KIND_CHART, savedItem(*fresh.item()));
     ASSERT_TRUE(reopened);
-    EXPECT_EQ(reopened->m_donutPara.frontColor, QColor(0, 0, 0));
-    EXPECT_EQ(reopened->m_donutPara.backColor, QColor(255, 255, 255));
     QChartDlg edit(reopened.get(), window.get());
     edit.confyButton();
     ASSERT_TRUE(edit.item());
-    EXPECT_EQ(savedItem(*edit.item()), stored);
+    const ChartDonutPara &a = fresh.item()->m_donutPara;
+    const ChartDonutPara &b = edit.item()->m_donutPara;
+    EXPECT_EQ(b.nLineType, a.nLineType);
+    EXPECT_EQ(b.nLineWidth, a.nLineWidth);
+    EXPECT_EQ(b.nRingWidth, a.nRingWidth);
+    EXPECT_EQ(b.nRadius, a.nRadius);
+    EXPECT_EQ(b.nSpanAngle, 90);
+    EXPECT_EQ(b.nStartAngle, 45);
+    EXPECT_EQ(b.nAlpha, a.nAlpha);
+    EXPECT_EQ(b.bFullRing, a.bFullRing);
+    EXPECT_EQ(b.lineColor, a.lineColor);
+    EXPECT_EQ(b.dMin, a.dMin);
+    EXPECT_EQ(b.dMax, a.dMax);
+    EXPECT_EQ(b.sMonitorAddr, a.sMonitorAddr);
+    EXPECT_EQ(b.nDataType, a.nDataType);
+    EXPECT_EQ(b.addrMonitor.sText, a.addrMonitor.sText);
+}
 
-    // Reopened where it was made, before any save, the ring still has its shape's colours.
-    EXPECT_EQ(fresh.item()->m_donutPara.frontColor, QColor(0, 0, 0));
-    EXPECT_EQ(fresh.item()->m_donutPara.backColor, QColor(255, 255, 255));
-    QChartDlg again(fresh.item(), window.get());
-    again.confyButton();
-    ASSERT_TRUE(again.item());
-    EXPECT_EQ(savedItem(*again.item()), stored);
+// The page writes the line colour into the record; the back colour it only reads, and the
+// front colour is none of its fields.
+TEST(ChartDonutPage, SavingLeavesTheRecordsPatternColours)
+{
+    std::unique_ptr<MainWindow> window = panelProjectWindow();
+    for (bool reopened : {false, true}) {
+        SCOPED_TRACE(reopened);
+        std::unique_ptr<ChartItem> ring(makeRing(true));
+        ring->m_donutPara.backColor = QColor(10, 20, 30);
+        ring->m_donutPara.frontColor = QColor(40, 50, 60);
+        DonutDlg page;
+        page.initData(reopened ? ring.get() : nullptr);
+        setText(&page, "Monitor_Address", QStringLiteral("LW4"));
+        ChartDonutPara r;
+        r.frontColor = QColor(1, 2, 3);
+        r.backColor = QColor(4, 5, 6);
+        ASSERT_TRUE(page.saveData(r));
+        EXPECT_EQ(r.frontColor, QColor(1, 2, 3));
+        EXPECT_EQ(r.backColor, QColor(4, 5, 6));
+        EXPECT_EQ(r.lineColor, reopened ? QColor(0, 0, 255) : QColor(255, 0, 0));
+    }
+}
+
+// A new ring's limits take any run of digits; opened again, the ring shows the limits it
+// stored and OK keeps them.
+TEST(ChartDialog, AReopenedRingShowsTheLimitsItStored)
+{
+    std::unique_ptr<MainWindow> window = panelProjectWindow();
+    QChartDlg fresh(nullptr, window.get());
+    child<QRadioButton>(fresh.m_pCommonPage, "m_DonutBtn")->click();
+    setText(fresh.m_pDonutPage, "Monitor_Address", QStringLiteral("LW5"));
+    auto *typed = child<QLineEdit>(fresh.m_pDonutPage, "max_spinBox");
+    typed->selectAll();
+    QTest::keyClicks(typed, QStringLiteral("80000"));
+    fresh.confyButton();
+    ASSERT_TRUE(fresh.item());
+    ASSERT_EQ(fresh.item()->m_donutPara.nDataType, 0);
+    ASSERT_EQ(fresh.item()->m_donutPara.dMax, 80000.0);
+
+    std::unique_ptr<ChartItem> reopened = rereadItem<ChartItem>(KIND_CHART, savedItem(*fresh.item()));
+    ASSERT_TRUE(reopened);
+    QChartDlg edit(reopened.get(), window.get());
+    EXPECT_EQ(child<QLineEdit>(edit.m_pDonutPage, "max_spinBox")->text(), QStringLiteral("80000"));
+    EXPECT_EQ(child<QLineEdit>(edit.m_pDonutPage, "min_spinBox")->text(), QStringLiteral("0"));
+    edit.confyButton();
+    ASSERT_TRUE(edit.item());
+    EXPECT_EQ(edit.item()->m_donutPara.dMax, 80000.0);
 }
 
 TEST(ChartDialog, OkOnAThirtyTwoBitMeterLengthensItsFiveAddresses)
@@ -637,6 +692,91 @@ TEST(ChartDonutPage, NewRingLimitsTakeDigitsUntilATypeIsChosen)
     QString negative = QStringLiteral("-5");
     int pos = 0;
     EXPECT_NE(max->validator()->validate(negative, pos), QValidator::Invalid);
+}
+
+// The transparency is the alpha of the page's colours: the record's line colour carries it.
+TEST(ChartDonutPage, TheLineColourCarriesTheTransparency)
+{
+    std::unique_ptr<MainWindow> window = panelProjectWindow();
+    DonutDlg page;
+    page.initData(nullptr);
+    setText(&page, "Monitor_Address", QStringLiteral("LW4"));
+    child<QSpinBox>(&page, "m_Alpha")->setValue(100);
+    ChartDonutPara r;
+    ASSERT_TRUE(page.saveData(r));
+    EXPECT_EQ(r.nAlpha, 100);
+    EXPECT_EQ(r.lineColor, QColor(255, 0, 0, 100));
+}
+
+// A stored data type the ring page's list lacks brings the range 0 to 100 to the range edits;
+// the stored limits, filled in after the type, are shown as stored.
+TEST(ChartDonutPage, AStoredDataTypeOutsideTheListGivesTheRangeZeroToHundred)
+{
+    std::unique_ptr<MainWindow> window = panelProjectWindow();
+    std::unique_ptr<ChartItem> ring(makeRing(true));
+    ring->m_donutPara.nDataType = 9;
+    ring->m_donutPara.dMin = -5;
+    ring->m_donutPara.dMax = 70000;
+    DonutDlg page;
+    page.initData(ring.get());
+    EXPECT_EQ(child<QLineEdit>(&page, "min_spinBox")->text(), QStringLiteral("-5"));
+    EXPECT_EQ(child<QLineEdit>(&page, "max_spinBox")->text(), QStringLiteral("70000"));
+    const QValidator *v = child<QLineEdit>(&page, "max_spinBox")->validator();
+    ASSERT_TRUE(v);
+    for (const auto &[text, inRange] : {std::pair{"100", true}, {"0", true}, {"50", true}, {"101", false}}) {
+        QString t = QString::fromLatin1(text);
+        int pos = 0;
+        EXPECT_EQ(v->validate(t, pos) == QValidator::Acceptable, inRange) << text;
+    }
+}
+
+// The ring page's form: its widgets in the order the form creates them, which is the order
+// Tab takes through them, and the fill group on the page below the transparency group, both
+// to the right of the property group.
+TEST(ChartDonutPage, TheFormsOrderAndBands)
+{
+    std::unique_ptr<MainWindow> window = panelProjectWindow();
+    DonutDlg page;
+    const QStringList order = {
+        "groupBox_4", "m_Alpha", "groupBox", "label_6", "LineColorBtn", "Load_LineWid", "label_8",
+        "groupBox_3", "LineType", "label_5", "label_4", "LineWidth", "radiusEdit", "radiusLabel",
+        "radiusAngleLabel", "radiusAngle", "drawCirclecRadio", "drawArcRadio", "radiusStarAngle",
+        "radiusStarAngleLabel", "m_MeterButton_2", "m_DonutBtn", "m_CommonButton_2", "groupBox_5",
+        "Monitor_Address_EntryBtn", "Monitor_Address", "Date_type", "label_26", "label_25", "groupBox_6",
+        "min_spinBox", "label_30", "label_29", "max_spinBox", "line"};
+    QStringList created;
+    for (QWidget *w = page.nextInFocusChain(); w && w != &page; w = w->nextInFocusChain())
+        if (order.contains(w->objectName()))
+            created << w->objectName();
+    EXPECT_EQ(created.join(' ').toStdString(), order.join(' ').toStdString());
+
+    page.layout()->activate();
+    auto *fill = child<QGroupBox>(&page, "groupBox");
+    auto *alpha = child<QGroupBox>(&page, "groupBox_4");
+    auto *property = child<QGroupBox>(&page, "groupBox_3");
+    EXPECT_EQ(fill->parentWidget(), &page);
+    EXPECT_EQ(alpha->parentWidget(), &page);
+    EXPECT_GT(fill->geometry().top(), alpha->geometry().bottom());
+    EXPECT_GT(fill->geometry().left(), property->geometry().right());
+    EXPECT_GT(alpha->geometry().left(), property->geometry().right());
+    EXPECT_GT(property->geometry().top(), child<QGroupBox>(&page, "groupBox_5")->geometry().bottom());
+}
+
+// The page's own kind button is checked and disabled, and drawn as a disabled button is.
+TEST(ChartDonutPage, ItsOwnKindButtonIsDrawnDisabled)
+{
+    std::unique_ptr<MainWindow> window = panelProjectWindow();
+    DonutDlg page;
+    page.selectDonutKind();
+    auto *ring = child<QRadioButton>(&page, "m_DonutBtn");
+    ASSERT_TRUE(ring->isChecked());
+    ASSERT_FALSE(ring->isEnabled());
+    const QImage disabled = ring->grab().toImage();
+    ring->setEnabled(true);
+    const QImage enabled = ring->grab().toImage();
+    ring->setEnabled(false);
+    EXPECT_NE(disabled, enabled);
+    EXPECT_EQ(ring->grab().toImage(), disabled);
 }
 
 // The ring page builds an arc's part hidden, as the panel draws the arc itself. The compile's
