@@ -8,7 +8,6 @@
 #include <QRegularExpression>
 
 #include "addressinputdialog.h"
-#include "chosenbuttonlook.h"
 #include "datadisplayitem.h"
 #include "dialogcombos.h"
 #include "dialoghost.h"
@@ -72,8 +71,6 @@ QValueBaseDlg::QValueBaseDlg(QWidget *parent, QValueShowDlg *showPage)
                        static_cast<QWidget *>(ui->m_sMinAddress_EntryBtn),
                        static_cast<QWidget *>(ui->m_sMaxAddress_EntryBtn)})
         w->hide();
-    for (QAbstractButton *kind : {ui->m_dateInputBtn, ui->m_asciiInputBtn, ui->m_timeInputBtn})
-        keepChosenButtonLook(kind);
     ui->m_dateInputBtn->setChecked(true);
     ui->m_DateckBox->setChecked(true);
     ui->m_DateTimegroupBox->hide();

@@ -45,7 +45,6 @@ QValueShowDlg::QValueShowDlg(QWidget *parent) : QWidget(parent), ui(new Ui_QValu
     ui->CustomLineEdit->setValidator(digitsOnly);
     ui->CustomLineEdit->setToolTip(tr("有效字符:0-9"));
     ui->checkBox_3D->setChecked(false);
-    // The editor has no picture library yet: the library choice stays off.
 }
 
 QValueShowDlg::~QValueShowDlg()

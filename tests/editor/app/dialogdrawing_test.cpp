@@ -75,7 +75,6 @@ struct KindChoice {
 };
 
 const KindChoice kKindChoices[] = {
-    {"createvalue", {QStringLiteral("m_asciiInputBtn"), QStringLiteral("m_timeInputBtn"), QStringLiteral("m_dateInputBtn")}},
     {"createchart", {QStringLiteral("m_CommonButton_2")}},
 };
 

@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QPainter>
+#include <QRadioButton>
 #include <QSvgGenerator>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -199,6 +200,27 @@ TEST_F(NumericDialog, ANewDisplayStartsAsAFiveDigitNumericAndOkHandsItOver)
     EXPECT_EQ(item->m_numeric.sLowColor, QStringLiteral("255+0+0"));
     EXPECT_EQ(item->m_numeric.sMaxLimit, QStringLiteral("32767"));
     EXPECT_FALSE(item->m_numeric.bRangeShow);
+}
+
+// The chosen kind's radio button is disabled, so that it cannot be chosen again, and it is drawn
+// as any disabled button is: each kind chosen in turn, as the user clicks it.
+TEST_F(NumericDialog, TheChosenKindsButtonIsDrawnDisabled)
+{
+    QValueDlg dialog(nullptr);
+    Ui_QValueBaseDlg *page = dialog.m_pBaseDlg->ui;
+    for (QRadioButton *radio : {page->m_asciiInputBtn, page->m_timeInputBtn, page->m_dateInputBtn}) {
+        SCOPED_TRACE(radio->objectName().toStdString());
+        ASSERT_TRUE(radio->isEnabled());
+        radio->click();
+        ASSERT_TRUE(radio->isChecked());
+        ASSERT_FALSE(radio->isEnabled());
+        const QImage asIs = radio->grab().toImage();
+        radio->setEnabled(true);
+        const QImage enabled = radio->grab().toImage();
+        radio->setEnabled(false);
+        EXPECT_NE(asIs, enabled) << "the chosen button is drawn as an enabled one";
+        EXPECT_EQ(radio->grab().toImage(), asIs);
+    }
 }
 
 TEST_F(NumericDialog, EachDataTypeSetsItsInputRangeLimitsAndValidator)
