@@ -20,6 +20,7 @@
 #include "datadisplayfixture.h"
 #include "doublevalidator.h"
 #include "itemkind.h"
+#include "itemmodifier.h"
 #include "language.h"
 #include "mainwindow.h"
 #include "numericdlgfixture.h"
@@ -368,6 +369,31 @@ TEST_F(NumericDialog, AnExistingDisplayShowsItsKindTabsAndPermissionTouchPart)
     EXPECT_EQ(date.m_pBaseDlg->ui->m_ShowlineEdit->text(), QStringLiteral("kept as stored"));
     EXPECT_FALSE(date.m_pBaseDlg->isShowMonitorAddr());
     EXPECT_FALSE(date.m_pShowDlg->ui->m_totalspBox->isEnabled());
+}
+
+// OK hands over the preview as it was shown, 70 x 50 at the origin, whatever the edited item's
+// size and place: the main window gives its copy the old item's place and size.
+TEST_F(NumericDialog, OkHandsOverThePreviewAtTheSizeAndPlaceItWasShownAt)
+{
+    QGraphicsScene screen;
+    DataDisplayItem *source = numericItem();
+    screen.addItem(source);
+    {
+        ItemModifier resize(source);
+        resize.setWidth(157.0);
+        resize.setHeight(83.0);
+    }
+    source->setPos(source->pos() + QPointF(33, 47));
+    const QRectF before = source->sceneBoundingRect();
+    QValueDlg dialog(source);
+    dialog.ui->m_okBtn->click();
+    ASSERT_EQ(dialog.result(), int(QDialog::Accepted));
+    const QRectF handed = dialog.previewItem()->sceneBoundingRect();
+    EXPECT_NEAR(handed.left(), 0.0, 0.01);
+    EXPECT_NEAR(handed.top(), 0.0, 0.01);
+    EXPECT_NEAR(handed.width(), 70.0, 0.5);
+    EXPECT_NEAR(handed.height(), 50.0, 0.5);
+    EXPECT_EQ(source->sceneBoundingRect(), before);
 }
 
 TEST_F(NumericDialog, PreviewTextsFollowDigitsDecimalsCustomTextAndKind)
