@@ -341,8 +341,7 @@ void QValueShowDlg::on_m_fontCbBox_currentIndexChanged(int)
 
 void QValueShowDlg::on_m_fontSizecbBox_currentIndexChanged(int)
 {
-    // A stored place the list lacks shows no size: the preview keeps the item's own.
-    if (m_bInit && ui->m_fontSizecbBox->currentIndex() >= 0)
+    if (m_bInit)
         emit onDrawSence(QStringLiteral("FontSize"));
 }
 

@@ -12,6 +12,7 @@
 #include <QFileDialog>
 #include <QPainter>
 #include <QRadioButton>
+#include <QSignalSpy>
 #include <QSvgGenerator>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -849,4 +850,23 @@ TEST_F(NumericDialog, TheGb2312TextModeRefillsTheSizesAndThePreviewTakesTheShown
     base->ShowGB2312->click();
     EXPECT_EQ(show->m_fontSizecbBox->currentText(), QStringLiteral("12"));
     EXPECT_EQ(previewSize(), 12);
+}
+
+// Each save calls the font size slot with the list's place, as a choice in the list does, and
+// the page tells the preview, also for a stored size the list lacks.
+TEST_F(NumericDialog, EverySaveTellsThePreviewTheFontSize)
+{
+    std::unique_ptr<DataDisplayItem> clock(dateTimeItem());
+    clock->m_dateTime.nFontSizeIndex = 7; // the date and time sizes end at place 6
+    for (DataDisplayItem *item : {static_cast<DataDisplayItem *>(nullptr), clock.get()}) {
+        SCOPED_TRACE(item ? "a stored size the list lacks" : "a new display");
+        QValueDlg dialog(item);
+        QSignalSpy sent(dialog.m_pShowDlg, &QValueShowDlg::onDrawSence);
+        dialog.ui->m_okBtn->click();
+        ASSERT_EQ(dialog.result(), int(QDialog::Accepted));
+        QStringList keys;
+        for (const QList<QVariant> &signal : sent)
+            keys << signal.at(0).toString();
+        EXPECT_TRUE(keys.contains(QStringLiteral("FontSize"))) << keys.join(' ').toStdString();
+    }
 }
