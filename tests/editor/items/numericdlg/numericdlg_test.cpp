@@ -18,6 +18,7 @@
 #include <QTemporaryDir>
 #include <QTranslator>
 
+#include "../../../support/disabledlook.h"
 #include "datadisplayfixture.h"
 #include "doublevalidator.h"
 #include "itemkind.h"
@@ -216,12 +217,7 @@ TEST_F(NumericDialog, TheChosenKindsButtonIsDrawnDisabled)
         radio->click();
         ASSERT_TRUE(radio->isChecked());
         ASSERT_FALSE(radio->isEnabled());
-        const QImage asIs = radio->grab().toImage();
-        radio->setEnabled(true);
-        const QImage enabled = radio->grab().toImage();
-        radio->setEnabled(false);
-        EXPECT_NE(asIs, enabled) << "the chosen button is drawn as an enabled one";
-        EXPECT_EQ(radio->grab().toImage(), asIs);
+        EXPECT_TRUE(looksDisabled(radio)) << "the chosen button is drawn as an enabled one";
     }
 }
 
