@@ -77,15 +77,13 @@ QValueDlg::QValueDlg(QGraphicsItem *item, QWidget *parent) : QDialog(parent), ui
     ui->MainView->setScene(m_pScene);
 
     DataDisplayItem *copy = nullptr;
-    QPointF sourcePos;
     if (auto *source = dynamic_cast<DataDisplayItem *>(item)) {
         QGraphicsItem *clone = source->Clone();
         copy = dynamic_cast<DataDisplayItem *>(clone);
         if (!copy)
             delete clone;
-        sourcePos = source->scenePos();
     }
-    initDialog(copy, sourcePos);
+    initDialog(copy);
     // Return is OK wherever the focus stands: without a default of its own the dialog would
     // make the push button after the focused OK its default (Cancel), and Return after any
     // choice would drop what the user set.
@@ -114,7 +112,7 @@ void QValueDlg::bindPreview(DataDisplayItem *item)
     m_pModifier = item ? new ItemModifier(item) : nullptr;
 }
 
-void QValueDlg::initDialog(DataDisplayItem *copy, QPointF sourcePos)
+void QValueDlg::initDialog(DataDisplayItem *copy)
 {
     if (!copy) {
         m_bNewItem = true;
@@ -129,8 +127,6 @@ void QValueDlg::initDialog(DataDisplayItem *copy, QPointF sourcePos)
     m_ascii = copy->m_ascii;
     m_dateTime = copy->m_dateTime;
     bindPreview(copy);
-    m_openedPos = copy->pos() - sourcePos;
-    m_openedSize = copy->sceneBoundingRect().size();
     m_pModifier->setWidth(70.0);
     m_pModifier->setHeight(50.0);
     copy->setPos(copy->pos() - copy->sceneBoundingRect().topLeft());
@@ -370,11 +366,6 @@ void QValueDlg::confyButton()
     // A display without a picture holds the kind "no picture", as its stored form reads back.
     if (m_pItem->m_numeric.sPicPath.isEmpty())
         m_pItem->nPicType = 3;
-    if (!m_bNewItem && m_pModifier) {
-        m_pModifier->setWidth(m_openedSize.width());
-        m_pModifier->setHeight(m_openedSize.height());
-        m_pItem->setPos(m_openedPos);
-    }
     accept();
 }
 

@@ -49,7 +49,7 @@ public slots:
     void on_m_PatternckBox_clicked(bool noFill);
 
 private:
-    void initDialog(DataDisplayItem *copy, QPointF sourcePos = QPointF());
+    void initDialog(DataDisplayItem *copy);
     void addPages();
     void bindPreview(DataDisplayItem *item);
     void buildDefaultItem(const QString &text);
@@ -62,11 +62,6 @@ private:
     ItemModifier *m_pModifier = nullptr;
     bool m_bInit = false;
     bool m_bNewItem = false;
-    // Where the preview must stand at OK and how large it must be, so that the copy the window
-    // places keeps the opened item's layout: the preview shows it small at the origin, and its
-    // shapes, copied, hold the opened item's scene places, which the window's copy takes again.
-    QPointF m_openedPos;
-    QSizeF m_openedSize;
     int m_nKind = 0;
     ValueDisplayPara m_numeric;
     AsciiDisplayPara m_ascii;

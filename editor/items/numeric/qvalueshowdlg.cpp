@@ -45,7 +45,6 @@ QValueShowDlg::QValueShowDlg(QWidget *parent) : QWidget(parent), ui(new Ui_QValu
     ui->CustomLineEdit->setValidator(digitsOnly);
     ui->CustomLineEdit->setToolTip(tr("有效字符:0-9"));
     ui->checkBox_3D->setChecked(false);
-    // The editor has no picture library yet: the library choice stays off.
 }
 
 QValueShowDlg::~QValueShowDlg()
@@ -342,8 +341,7 @@ void QValueShowDlg::on_m_fontCbBox_currentIndexChanged(int)
 
 void QValueShowDlg::on_m_fontSizecbBox_currentIndexChanged(int)
 {
-    // A stored place the list lacks shows no size: the preview keeps the item's own.
-    if (m_bInit && ui->m_fontSizecbBox->currentIndex() >= 0)
+    if (m_bInit)
         emit onDrawSence(QStringLiteral("FontSize"));
 }
 

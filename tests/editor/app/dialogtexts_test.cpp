@@ -311,6 +311,23 @@ TEST_P(DialogTexts, EverySwitchOperationShowsItsPageWhole)
     EXPECT_TRUE(cut.isEmpty()) << cut.join(QLatin1Char('\n')).toStdString();
 }
 
+// The numeric display dialog shows its pages whole in each of its kinds, whose choice renames
+// the display page's digit and colour captions.
+TEST_P(DialogTexts, EveryNumericDisplayKindShowsItsPagesWhole)
+{
+    const char *const kinds[] = {"m_dateInputBtn", "m_asciiInputBtn", "m_timeInputBtn"};
+    for (const char *kind : kinds) {
+        measureWhat(QStringLiteral("numeric display %1").arg(QLatin1String(kind)), [this] { w->createvalue(); },
+                    [kind](QDialog *dialog) {
+                        if (auto *button = dialog->findChild<QAbstractButton *>(QLatin1String(kind));
+                            button && button->isEnabled())
+                            button->click();
+                    });
+    }
+    EXPECT_EQ(seen.size(), int(std::size(kinds))) << seen.join(QLatin1Char(' ')).toStdString();
+    EXPECT_TRUE(cut.isEmpty()) << cut.join(QLatin1Char('\n')).toStdString();
+}
+
 // The dialogs of a new and of a listed global macro, which the global macro list opens.
 TEST_P(DialogTexts, TheGlobalMacroDialogsShowTheirCaptionsWhole)
 {

@@ -21,6 +21,7 @@
 #include "itemdatakey.h"
 #include "itemfamilies.h"
 #include "itemkind.h"
+#include "itemmodifier.h"
 #include "itemkindregistry.h"
 #include "itemtypeid.h"
 #include "language.h"
@@ -803,13 +804,16 @@ TEST_F(UnchangedOkTest, ADisplayOkdUnchangedKeepsItsPlaceAndItsTextsLayout)
         const char *label;
         DataDisplayItem::DisplayType type;
         QPointF moved;
+        QSizeF size; // empty: the size it was made at
     };
     const Case cases[] = {
-        {"numeric where it was made", DataDisplayItem::Numeric, {0, 0}},
-        {"numeric moved", DataDisplayItem::Numeric, {33, 47}},
-        {"numeric moved up and left", DataDisplayItem::Numeric, {-12.5, -40}},
-        {"ASCII moved", DataDisplayItem::Ascii, {33, 47}},
-        {"date and time moved", DataDisplayItem::DateTime, {33, 47}},
+        {"numeric where it was made", DataDisplayItem::Numeric, {0, 0}, {}},
+        {"numeric moved", DataDisplayItem::Numeric, {33, 47}, {}},
+        {"numeric moved up and left", DataDisplayItem::Numeric, {-12.5, -40}, {}},
+        {"numeric moved and resized", DataDisplayItem::Numeric, {33, 47}, {157, 83}},
+        {"ASCII moved", DataDisplayItem::Ascii, {33, 47}, {}},
+        {"ASCII moved and resized", DataDisplayItem::Ascii, {33, 47}, {41, 120}},
+        {"date and time moved", DataDisplayItem::DateTime, {33, 47}, {}},
     };
     std::unique_ptr<QGraphicsItem> made(created(*familyOfKind(KIND_NUMERIC)));
     ASSERT_NE(made, nullptr);
@@ -832,6 +836,11 @@ TEST_F(UnchangedOkTest, ADisplayOkdUnchangedKeepsItsPlaceAndItsTextsLayout)
         text->setRect(text->boundingRect().translated(15, 25));
         text->setPos(text->pos() - QPointF(15, 25));
         item->setPos(c.moved);
+        if (!c.size.isEmpty()) {
+            ItemModifier resize(item.get());
+            resize.setWidth(c.size.width());
+            resize.setHeight(c.size.height());
+        }
         QByteArray placed;
         const QByteArray after = okUnchanged(stored(item.get()), &opened, &placed);
         ASSERT_TRUE(opened);

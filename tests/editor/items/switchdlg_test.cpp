@@ -14,6 +14,7 @@
 #include <QRadioButton>
 #include <QTabWidget>
 
+#include "../../support/disabledlook.h"
 #include "bitwidget.h"
 #include "dialoghost.h"
 #include "macrolib.h"
@@ -105,12 +106,7 @@ TEST(SwitchDialog, TheChosenOperationsButtonIsDrawnDisabled)
             radio->click();
         ASSERT_TRUE(radio->isChecked());
         ASSERT_FALSE(radio->isEnabled());
-        const QImage asIs = radio->grab().toImage();
-        radio->setEnabled(true);
-        const QImage enabled = radio->grab().toImage();
-        radio->setEnabled(false);
-        EXPECT_NE(asIs, enabled) << "the chosen button is drawn as an enabled one";
-        EXPECT_EQ(radio->grab().toImage(), asIs);
+        EXPECT_TRUE(looksDisabled(radio)) << "the chosen button is drawn as an enabled one";
     }
 }
 

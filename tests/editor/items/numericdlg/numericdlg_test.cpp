@@ -12,14 +12,17 @@
 #include <QFileDialog>
 #include <QPainter>
 #include <QRadioButton>
+#include <QSignalSpy>
 #include <QSvgGenerator>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTranslator>
 
+#include "../../../support/disabledlook.h"
 #include "datadisplayfixture.h"
 #include "doublevalidator.h"
 #include "itemkind.h"
+#include "itemmodifier.h"
 #include "language.h"
 #include "mainwindow.h"
 #include "numericdlgfixture.h"
@@ -414,6 +417,31 @@ TEST_F(NumericDialog, AnExistingDisplayShowsItsKindTabsAndPermissionTouchPart)
     EXPECT_FALSE(date.m_pShowDlg->ui->m_totalspBox->isEnabled());
 }
 
+// OK hands over the preview as it was shown, 70 x 50 at the origin, whatever the edited item's
+// size and place: the main window gives its copy the old item's place and size.
+TEST_F(NumericDialog, OkHandsOverThePreviewAtTheSizeAndPlaceItWasShownAt)
+{
+    QGraphicsScene screen;
+    DataDisplayItem *source = numericItem();
+    screen.addItem(source);
+    {
+        ItemModifier resize(source);
+        resize.setWidth(157.0);
+        resize.setHeight(83.0);
+    }
+    source->setPos(source->pos() + QPointF(33, 47));
+    const QRectF before = source->sceneBoundingRect();
+    QValueDlg dialog(source);
+    dialog.ui->m_okBtn->click();
+    ASSERT_EQ(dialog.result(), int(QDialog::Accepted));
+    const QRectF handed = dialog.previewItem()->sceneBoundingRect();
+    EXPECT_NEAR(handed.left(), 0.0, 0.01);
+    EXPECT_NEAR(handed.top(), 0.0, 0.01);
+    EXPECT_NEAR(handed.width(), 70.0, 0.5);
+    EXPECT_NEAR(handed.height(), 50.0, 0.5);
+    EXPECT_EQ(source->sceneBoundingRect(), before);
+}
+
 TEST_F(NumericDialog, PreviewTextsFollowDigitsDecimalsCustomTextAndKind)
 {
     QValueDlg dialog(nullptr);
@@ -668,11 +696,7 @@ TEST_F(NumericDialog, TheChosenKindIsTheOneDisabledKindButtonAndLooksDisabled)
         for (QRadioButton *kind : kinds)
             EXPECT_EQ(kind->isEnabled(), kind != chosen);
         ASSERT_TRUE(chosen->isChecked());
-        const QImage asIs = chosen->grab().toImage();
-        chosen->setEnabled(true);
-        const QImage enabled = chosen->grab().toImage();
-        chosen->setEnabled(false);
-        EXPECT_NE(asIs, enabled) << "the chosen kind is drawn as an enabled button";
+        EXPECT_TRUE(looksDisabled(chosen)) << "the chosen kind is drawn as an enabled button";
     }
 }
 
@@ -965,4 +989,23 @@ TEST_F(NumericDialog, ThePictureUnderTheTextStaysOnePictureThroughCopiesRedrawsA
         EXPECT_EQ(placed->getText(), QStringLiteral("88888"));
     }
     scene.removeItem(placed.get());
+}
+
+// Each save calls the font size slot with the list's place, as a choice in the list does, and
+// the page tells the preview, also for a stored size the list lacks.
+TEST_F(NumericDialog, EverySaveTellsThePreviewTheFontSize)
+{
+    std::unique_ptr<DataDisplayItem> clock(dateTimeItem());
+    clock->m_dateTime.nFontSizeIndex = 7; // the date and time sizes end at place 6
+    for (DataDisplayItem *item : {static_cast<DataDisplayItem *>(nullptr), clock.get()}) {
+        SCOPED_TRACE(item ? "a stored size the list lacks" : "a new display");
+        QValueDlg dialog(item);
+        QSignalSpy sent(dialog.m_pShowDlg, &QValueShowDlg::onDrawSence);
+        dialog.ui->m_okBtn->click();
+        ASSERT_EQ(dialog.result(), int(QDialog::Accepted));
+        QStringList keys;
+        for (const QList<QVariant> &signal : sent)
+            keys << signal.at(0).toString();
+        EXPECT_TRUE(keys.contains(QStringLiteral("FontSize"))) << keys.join(' ').toStdString();
+    }
 }
