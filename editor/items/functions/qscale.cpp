@@ -10,6 +10,8 @@
 #include <QSpinBox>
 #include <QCheckBox>
 
+#include <memory>
+
 #include "dialoghost.h"
 #include "itemfigurebuilder.h"
 #include "itemkind.h"
@@ -50,12 +52,14 @@ qScale::qScale(QGraphicsItem *item, QWidget *parent) : QDialog(parent), ui(new U
     m_pScalePage = new ScalesDlg();
     ui->tabWidget->addTab(m_pScalePage, pickText(tr("外观设置"), tr("AppearanceSet")));
     connect(m_pScalePage, &ScalesDlg::DrawScales, this, &qScale::onDrawScales);
-    auto *scale = dynamic_cast<CalibrationItem *>(item);
-    std::unique_ptr<QGraphicsItem> copy(scale ? scale->Clone() : nullptr);
-    if (auto *edited = dynamic_cast<CalibrationItem *>(copy.get()))
-        m_pScalePage->initData(edited);
-    else
+    // An edited scale fills the page through its copy, which a scale without parts does not
+    // have: the page then keeps its form's own settings.
+    if (auto *scale = dynamic_cast<CalibrationItem *>(item)) {
+        std::unique_ptr<QGraphicsItem> copy(scale->Clone());
+        m_pScalePage->initData(dynamic_cast<CalibrationItem *>(copy.get()));
+    } else {
         m_pScalePage->initDefault();
+    }
     m_pScene->clear();
     onDrawScales();
     setWindowTitle(pickText(tr("刻度"), tr("Scale")));
@@ -77,7 +81,7 @@ int qScale::fontPixelSize() const
 int qScale::textWidth(const QString &text, QSimpleTextItem *label)
 {
     QFont font = label->getFont();
-    font.setPixelSize(qMax(1, fontPixelSize()));
+    font.setPixelSize(fontPixelSize());
     return QFontMetrics(font).boundingRect(text).width();
 }
 

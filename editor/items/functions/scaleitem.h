@@ -46,7 +46,6 @@ public:
 
     // Keeps the record; the children stay as they were drawn.
     void setScaleInfo(const ScaleInfo &info);
-    const ScaleInfo &scaleInfo() const { return m_info; }
 
     ScaleInfo m_info;
 };

@@ -375,6 +375,28 @@ TEST(ScaleDialog, EditingShowsTheItemsRecordAndLeavesTheItem)
     EXPECT_FALSE(child<QComboBox>(*page, "m_fontsizecmb")->isEnabled());
 }
 
+// A stored scale without parts has no copy to fill the page from: the page keeps its form's own
+// settings rather than a new scale's defaults, and the edited item keeps its record.
+TEST(ScaleDialog, AScaleWithoutPartsLeavesThePageAsItsFormHasIt)
+{
+    auto window = projectWindow();
+    CalibrationItem bare;
+    bare.setScaleInfo(sampleInfo());
+    ASSERT_EQ(bare.Clone(), nullptr);
+    qScale dialog(&bare, window.get());
+    ScalesDlg *page = dialog.m_pScalePage;
+    EXPECT_EQ(page->direction(), -1);
+    EXPECT_TRUE(page->maxText().isEmpty());
+    EXPECT_TRUE(page->minText().isEmpty());
+    EXPECT_EQ(child<QComboBox>(*page, "m_textdirectioncmb")->count(), 0);
+    // The page's edits redraw the preview once it is filled.
+    page->m_directionGroup->button(4)->click();
+    EXPECT_EQ(partsOf(dialog.m_pScaleItem).count(QStringLiteral("SubLine0")), 1);
+    dialog.reject();
+    EXPECT_EQ(bare.m_info.nPosition, 3);
+    EXPECT_EQ(bare.m_info.sMax, QStringLiteral("250"));
+}
+
 TEST(ScaleForms, ThePageAndTheDialogAreBuiltAsLaidOut)
 {
     auto window = projectWindow();
