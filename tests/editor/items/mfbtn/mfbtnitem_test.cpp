@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QGraphicsSvgItem>
+#include <QImage>
 #include <QTemporaryDir>
 
 #include "itemdatakey.h"
@@ -14,6 +15,7 @@
 #include "picturelookup.h"
 #include "qdropdownattr.h"
 #include "qrcipeitem.h"
+#include "qpixmapitem.h"
 #include "qsimpletextitem.h"
 
 namespace {
@@ -224,6 +226,7 @@ TEST_F(MfBtnItemTest, ACopyHasItsOwnPartsAndTheSameFields)
     EXPECT_NE(picture, b->getPicItem());
     EXPECT_NE(dynamic_cast<QGraphicsSvgItem *>(picture), nullptr);
     EXPECT_EQ(picture->sceneBoundingRect().size().toSize(), b->getPicItem()->sceneBoundingRect().size().toSize());
+    EXPECT_EQ(picture->sceneBoundingRect().topLeft().toPoint(), b->getPicItem()->sceneBoundingRect().topLeft().toPoint());
     // A button without parts has nothing to copy.
     MfBtnItem empty;
     EXPECT_EQ(empty.Clone(), nullptr);
@@ -353,6 +356,18 @@ TEST_F(MfBtnItemTest, PicturesOfEachKindAndAMissingFileKeepTheRecord)
         EXPECT_EQ(rect->pen().style() == Qt::NoPen, alpha == 0) << alpha;
     }
     QTemporaryDir dir;
+    // A bitmap that loads takes the old picture's place and size.
+    b->setPos(12, 34);
+    const QRectF place = b->getPicItem()->sceneBoundingRect();
+    const QString there = dir.filePath(QStringLiteral("there.png"));
+    QImage image(7, 5, QImage::Format_ARGB32);
+    image.fill(Qt::red);
+    ASSERT_TRUE(image.save(there));
+    auto *bitmap = dynamic_cast<QPixmapItem *>(b->setPicture(there, 0, 0, QColor()));
+    ASSERT_NE(bitmap, nullptr);
+    EXPECT_EQ(bitmap->pictureRect().toRect(), place.toRect());
+    EXPECT_EQ(b->getPicItem(), bitmap);
+    EXPECT_EQ(b->childItems().last(), b->getTextItem());
     const QString gone = dir.filePath(QStringLiteral("gone.png"));
     b->m_pics = {StatePictureRecord()};
     b->m_pics[0].pictureKind = 0;
