@@ -318,7 +318,7 @@ void MFBtnDlg::on_pushButton_pic_clicked()
             return;
         }
     showGroup(MfBtnOperation::Screen);
-    // The new operation is not current yet: filling the combo stores nothing.
+    // The new operation is not current yet: the fill names the first scene in the one that is.
     fillScenes(sceneNames(-1));
     ui->comboBox_ScreenIndex->setCurrentIndex(0);
     MfBtnOperation op;
@@ -521,8 +521,9 @@ void MFBtnDlg::on_comboBox_operType_currentIndexChanged(int index)
 
 void MFBtnDlg::on_comboBox_ScreenIndex_currentIndexChanged(int)
 {
-    MfBtnOperation *op = current();
-    if (op && op->nType == MfBtnOperation::Screen)
+    // Whatever the current operation's kind: a coil or word operation carries the name
+    // unused, and the panel reads it only from a screen operation.
+    if (MfBtnOperation *op = current())
         op->sSceneName = ui->comboBox_ScreenIndex->currentText();
 }
 

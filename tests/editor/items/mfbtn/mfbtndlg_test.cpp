@@ -282,6 +282,24 @@ TEST_F(MfBtnDialog, TheSceneListFollowsTheScreenOperation)
     EXPECT_EQ(rows(d)[1], QStringLiteral("画面操作-关闭窗口"));
 }
 
+// Adding the screen operation fills the scene list while the operation shown before is still
+// current: the fill's first scene goes into that operation's name, whatever its kind, and the
+// new operation names the first screen.
+TEST_F(MfBtnDialog, TheSceneFillNamesItsFirstSceneInTheOperationShownBefore)
+{
+    for (bool word : {false, true}) {
+        SCOPED_TRACE(word);
+        MFBtnDlg d(nullptr, window.get());
+        if (word)
+            add(d, d.ui->pushButton_word);
+        const int before = d.ui->listWidget->currentRow();
+        ASSERT_TRUE(d.m_operations[before].sSceneName.isEmpty());
+        add(d, d.ui->pushButton_pic);
+        EXPECT_EQ(d.m_operations[before].sSceneName, QStringLiteral("Main"));
+        EXPECT_EQ(d.m_operations.last().sSceneName, QStringLiteral("Main"));
+    }
+}
+
 // Deleting shows the operation that takes the row's place, or the one above; the last one
 // stays.
 TEST_F(MfBtnDialog, DeletingKeepsOneOperationAndShowsItsNeighbour)
