@@ -123,13 +123,12 @@ QVector<AddrUse> QStaticPictureItem::addrList()
 
 int QStaticPictureItem::fileFrameCount(const QString &path)
 {
-    // An item that names no file has no picture to give: the compile reports it like a
-    // missing file rather than passing it on without frames. (The movie says -1 for it too,
-    // after a warning that no file was named.)
+    // What the movie reports, -1 for a missing or unreadable file. A movie on no file at all
+    // says -1 as well, but only after a warning that no file was named.
     if (path.isEmpty())
         return -1;
     QMovie movie(path);
-    return movie.isValid() ? movie.frameCount() : -1;
+    return movie.frameCount();
 }
 
 int QStaticPictureItem::checkGifFrames()

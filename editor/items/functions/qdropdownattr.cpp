@@ -176,16 +176,6 @@ void QDropdownAttr::setAddrs(const QList<PlcAddr> &addrs)
     setOperationAddrs(m_funcList, addrs);
 }
 
-QStringList QDropdownAttr::getScreenRefs()
-{
-    return operationScreenNames(m_funcList);
-}
-
-void QDropdownAttr::setScreenRefs(const QStringList &names)
-{
-    setOperationScreenNames(m_funcList, names);
-}
-
 QVector<AddrUse> QDropdownAttr::addrList()
 {
     const QVector<AddrUse> security = QVisableItem::addrList();

@@ -25,8 +25,6 @@ public:
     void load(QDataStream &stream) override;
     QList<PlcAddr> getAddrs() override;
     void setAddrs(const QList<PlcAddr> &addrs) override;
-    QStringList getScreenRefs() override;
-    void setScreenRefs(const QStringList &names) override;
     void setLanguageCount(int count) override;
     int checkMacro(QString &macroName) override;
     QString getItemName() override;

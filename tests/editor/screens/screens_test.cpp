@@ -68,7 +68,8 @@ QStringList jumpIds(const QString &id, int target, const QString &name)
 
 // The items that name scenes in their own records, on one screen: a switch leading to a
 // screen, a second one inside a group, a multi-function button that opens the screen, goes
-// back and opens a window, and a function selection that opens the screen.
+// back and opens a window; and a function selection whose entry opens the screen, which the
+// button only stores and which no rename or removal touches.
 struct SceneNamers
 {
     SwitchItem *toScreen = nullptr;
@@ -80,7 +81,7 @@ struct SceneNamers
     {
         QStringList all;
         for (QItemGroup *item : {static_cast<QItemGroup *>(toScreen), static_cast<QItemGroup *>(grouped),
-                                 static_cast<QItemGroup *>(button), static_cast<QItemGroup *>(select)})
+                                 static_cast<QItemGroup *>(button)})
             all << item->getScreenRefs();
         return all;
     }
@@ -520,7 +521,7 @@ TEST_F(ScreensTest, RenameFollowsIntoEveryItemThatNamesTheSceneAndIntoTheSavedFi
     newWindow(u("W"));
     const SceneNamers n = addSceneNamers(w->m_sceneList.at(0), u("C3x"), u("W"));
     // Back names no scene of its own: it is not a reference and is left alone.
-    ASSERT_EQ(n.names(), (QStringList{u("C3x"), u("C3x"), u("C3x"), u("W"), u("C3x")}));
+    ASSERT_EQ(n.names(), (QStringList{u("C3x"), u("C3x"), u("C3x"), u("W")}));
     w->m_pProjectSysData->sFirstScene = u("C3x");
     w->m_pProjectSysData->bitAlarm.sJumpScreens = {u("C3x"), u("S2")};
 
@@ -543,7 +544,8 @@ TEST_F(ScreensTest, RenameFollowsIntoEveryItemThatNamesTheSceneAndIntoTheSavedFi
     w->newswindow_property();
     ASSERT_EQ(w->m_sceneList.at(2)->m_sName, u("W2"));
 
-    EXPECT_EQ(n.names(), (QStringList{u("C4"), u("C4"), u("C4"), u("W2"), u("C4")}));
+    EXPECT_EQ(n.names(), (QStringList{u("C4"), u("C4"), u("C4"), u("W2")}));
+    EXPECT_EQ(n.select->m_funcList.first().sSceneName, u("C3x")) << "the function selection keeps its entry";
     EXPECT_EQ(n.button->m_operations.at(1).sSceneName, u("C3x"));
     EXPECT_EQ(w->m_pProjectSysData->sFirstScene, u("C4"));
     EXPECT_EQ(w->m_pProjectSysData->bitAlarm.sJumpScreens, (QVector<QString>{u("C4"), u("S2")}));
@@ -579,14 +581,15 @@ TEST_F(ScreensTest, DeleteLeadsTheItemsThatNameTheSceneToTheFirstScreenAndUndoRe
     answer = u("是");
     w->newscreen_delete();
     ASSERT_EQ(sceneNames(), (QStringList{u("S2"), u("W")}));
-    EXPECT_EQ(n.names(), (QStringList{u("S2"), u("S2"), u("S2"), u("W"), u("S2")}));
+    EXPECT_EQ(n.names(), (QStringList{u("S2"), u("S2"), u("S2"), u("W")}));
+    EXPECT_EQ(n.select->m_funcList.first().sSceneName, u("C3x")) << "the function selection keeps its entry";
     EXPECT_EQ(n.button->m_operations.at(1).sSceneName, u("C3x")) << "back is no reference";
 
     w->m_pUndoStack->undo();
     ASSERT_EQ(sceneNames(), (QStringList{u("S2"), u("C3x"), u("W")}));
     EXPECT_EQ(n.names(), before);
     w->m_pUndoStack->redo();
-    EXPECT_EQ(n.names(), (QStringList{u("S2"), u("S2"), u("S2"), u("W"), u("S2")}));
+    EXPECT_EQ(n.names(), (QStringList{u("S2"), u("S2"), u("S2"), u("W")}));
     w->m_pUndoStack->undo();
 
     // A window's removal leads its openers to the first screen as well.
@@ -594,7 +597,7 @@ TEST_F(ScreensTest, DeleteLeadsTheItemsThatNameTheSceneToTheFirstScreenAndUndoRe
     answer = u("确定");
     w->newswindow_delete();
     ASSERT_EQ(sceneNames(), (QStringList{u("S2"), u("C3x")}));
-    EXPECT_EQ(n.names(), (QStringList{u("C3x"), u("C3x"), u("C3x"), u("S2"), u("C3x")}));
+    EXPECT_EQ(n.names(), (QStringList{u("C3x"), u("C3x"), u("C3x"), u("S2")}));
     expectInStep();
 }
 

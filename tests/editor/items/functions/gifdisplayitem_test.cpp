@@ -8,9 +8,12 @@
 
 #include "compiledrecord.h"
 #include "giffixture.h"
+#include "groupresize.h"
 #include "itemkind.h"
+#include "itemreread.h"
 #include "switchfake.h"
 #include "tvndatastream.h"
+#include "tvndrawscene.h"
 
 namespace {
 
@@ -232,4 +235,55 @@ TEST(GifDisplayItem, ItsRecordHoldsTheFrameCountTheBitControlAndTheControlBit)
     EXPECT_EQ(r.u8(173), quint8('B'));
     EXPECT_EQ(r.i32(180), 12);
     EXPECT_TRUE(r.zero(208, 640));
+}
+
+// A screen read back shows each GIF display at the file's first frame, whatever frame its
+// picture part held when saved, in the part's place and size; a file gone since shows the
+// stored picture.
+TEST(GifDisplayItem, AReadScreenShowsTheFilesFirstFrame)
+{
+    auto window = gifWindow(0);
+    GifFiles files;
+    const QString path = files.gif(QStringLiteral("read.gif"), 3);
+    for (bool project : {true, false}) {
+        TvnDrawScene screen;
+        screen.setPageRect(0, 0, 800, 480);
+        QStaticPictureItem *item = makeGifItem(path);
+        screen.addItemEx(item, 1);
+        item->setPos(20, 30);
+        // A resize as the handles make it, then the last frame shown.
+        resizeItemGroup(item, item->sceneBoundingRect(), 1.337, 0.777, 5);
+        item->changeItem(0, 0);
+        item->changeItem(2, 0);
+        ASSERT_EQ(frameOfColour(shownColour(item), 3), 2);
+        const QRectF place = pictureParts(item).first()->sceneBoundingRect();
+        const QByteArray bytes = savedScene(screen);
+
+        TvnDrawScene read;
+        TvnDataStream in(bytes);
+        if (project)
+            TvnDrawScene::loadProjectScene(in, &read);
+        else
+            read.loadScene(in, &read);
+        ASSERT_EQ(read.TopItems().size(), 1);
+        QGraphicsItem *back = read.TopItems().first();
+        ASSERT_EQ(pictureParts(back).size(), 1) << project;
+        EXPECT_EQ(frameOfColour(shownColour(back), 3), 0) << project;
+        EXPECT_EQ(pictureParts(back).first()->sceneBoundingRect(), place) << project;
+    }
+    {
+        TvnDrawScene screen;
+        screen.setPageRect(0, 0, 800, 480);
+        QStaticPictureItem *item = makeGifItem(files.gif(QStringLiteral("gone.gif"), 3));
+        screen.addItemEx(item, 1);
+        item->changeItem(0, 0);
+        item->changeItem(1, 0);
+        const QByteArray bytes = savedScene(screen);
+        QFile::remove(item->m_sGifPath);
+        TvnDrawScene read;
+        TvnDataStream in(bytes);
+        TvnDrawScene::loadProjectScene(in, &read);
+        ASSERT_EQ(read.TopItems().size(), 1);
+        EXPECT_EQ(frameOfColour(shownColour(read.TopItems().first()), 3), 1);
+    }
 }
