@@ -66,8 +66,6 @@ void rollGraphicItem::save(QDataStream &stream)
 void rollGraphicItem::load(QDataStream &stream)
 {
     QVisableItem::load(stream);
-    if (stream.status() != QDataStream::Ok)
-        return;
     RollKeyPara &p = m_para;
     stream >> p.bFlag11 >> p.bFlag13 >> p.bFlag12 >> p.nShort22 >> p.nShort17 >> p.nShort15 >> p.sText18
         >> p.sText19 >> p.nValue8 >> p.nShort9 >> p.nShort21 >> p.nValue5 >> p.bFlag24 >> p.nShort16

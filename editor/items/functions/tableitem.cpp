@@ -40,31 +40,10 @@ void QTableItem::save(QDataStream &stream)
 void QTableItem::load(QDataStream &stream)
 {
     QVisableItem::load(stream);
-    if (stream.status() != QDataStream::Ok)
-        return;
-    // Read into locals: a stream cut short leaves the fields as they were.
-    qint16 hNumber = 0, vNumber = 0, lineType = 0, transparent = 0;
-    bool border = false, hLine = false, vLine = false, constH = false, constV = false;
-    QColor back, borderColor, line;
-    PlcAddr hAddr, vAddr;
-    stream >> hNumber >> vNumber >> border >> hLine >> vLine >> back >> borderColor >> line >> lineType
-        >> transparent >> constH >> hAddr >> constV >> vAddr;
-    if (stream.status() != QDataStream::Ok)
-        return;
-    m_nHNumber = hNumber;
-    m_nVNumber = vNumber;
-    m_bBorder = border;
-    m_bHLine = hLine;
-    m_bVLine = vLine;
-    m_BackColor = back;
-    m_BorderColor = borderColor;
-    m_LineColor = line;
-    m_nLineType = lineType;
-    m_nTransparent = transparent;
-    m_bConstH = constH;
-    m_ConstHAddr = hAddr;
-    m_bConstV = constV;
-    m_ConstVAddr = vAddr;
+    // A damaged record shows in the stream's status; the readers of screens, groups and the
+    // clipboard drop the item then.
+    stream >> m_nHNumber >> m_nVNumber >> m_bBorder >> m_bHLine >> m_bVLine >> m_BackColor >> m_BorderColor
+        >> m_LineColor >> m_nLineType >> m_nTransparent >> m_bConstH >> m_ConstHAddr >> m_bConstV >> m_ConstVAddr;
 }
 
 void QTableItem::copyFieldsFrom(const QTableItem &other)

@@ -96,12 +96,32 @@ TEST(TableItem, TheFourteenFieldsFollowThePartsInTheirOrderAndComeBackWithThem)
     EXPECT_EQ(partNames(&back), (QStringList{QStringLiteral("mRect"), QStringLiteral("HLine1")}));
     EXPECT_TRUE(back.m_security.showEnabled);
 
-    // Cut inside the fields: nothing of them is taken.
+}
+
+// The load reads the fixed field order whatever the stream's state: a record cut inside its
+// last address gives back every field before the cut, and the stream tells its readers that
+// the record was short.
+TEST(TableItem, ARecordCutInsideItsLastAddressIsReadUpToTheCutAndShowsAsShort)
+{
+    std::unique_ptr<QTableItem> t(filledTable());
+    QByteArray bytes;
+    {
+        QDataStream out(&bytes, QIODevice::WriteOnly);
+        t->save(out);
+    }
     QTableItem cut;
     cut.m_nHNumber = 5;
+    cut.m_nTransparent = 9;
     QDataStream shortIn(bytes.left(bytes.size() - 4));
     cut.load(shortIn);
-    EXPECT_EQ(cut.m_nHNumber, 5);
+    EXPECT_NE(shortIn.status(), QDataStream::Ok);
+    EXPECT_EQ(cut.m_nHNumber, 2);
+    EXPECT_EQ(cut.m_nVNumber, 7);
+    EXPECT_TRUE(cut.m_bBorder);
+    EXPECT_EQ(cut.m_LineColor, QColor(7, 8, 9));
+    EXPECT_EQ(cut.m_nTransparent, 120);
+    EXPECT_TRUE(cut.m_bConstH);
+    EXPECT_EQ(cut.m_ConstHAddr, t->m_ConstHAddr);
 }
 
 TEST(TableItem, ACopyHasTheNamedPartsFieldsAndPermissionsAndNoSelectablePart)
