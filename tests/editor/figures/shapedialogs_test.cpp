@@ -292,6 +292,20 @@ Look editedLook(bool filled)
     return k;
 }
 
+// Each named widget of a form stands at its place and size.
+struct Place {
+    const char *name;
+    QRect geometry;
+};
+void expectPlaces(const QWidget &host, std::initializer_list<Place> places)
+{
+    for (const Place &place : places) {
+        auto *widget = host.findChild<QWidget *>(QLatin1String(place.name));
+        ASSERT_NE(widget, nullptr) << place.name;
+        EXPECT_EQ(widget->geometry(), place.geometry) << place.name;
+    }
+}
+
 } // namespace
 
 // Each shape kind, plain and with a security record: the dialog opens filled from a copy
@@ -514,10 +528,7 @@ TEST(ShapeDialogForms, FormsHoldTheirWidgetsAndTexts)
     EXPECT_EQ(rectForm.Line_Type->itemText(5), QString::fromUtf8("两点划线"));
     // The rectangle form's places and sizes; only the pattern list is widened (and moved 2 to
     // the left, its box with it) so that the longest pattern name shows whole.
-    const struct {
-        const char *name;
-        QRect geometry;
-    } rectRows[] = {
+    expectPlaces(rectHost, {
         {"tabWidget", QRect(10, 10, 531, 341)},  {"groupBox_2", QRect(10, 20, 281, 91)},
         {"Line_Type", QRect(90, 20, 161, 22)},   {"label", QRect(20, 20, 61, 22)},
         {"label_2", QRect(20, 52, 61, 21)},      {"Line_Width", QRect(90, 50, 161, 22)},
@@ -528,12 +539,7 @@ TEST(ShapeDialogForms, FormsHoldTheirWidgetsAndTexts)
         {"Back_Color", QRect(90, 80, 161, 22)},  {"label_4", QRect(20, 110, 61, 22)},
         {"label_6", QRect(20, 50, 61, 22)},      {"groupBox_4", QRect(310, 210, 181, 71)},
         {"Alpha", QRect(10, 31, 141, 30)},
-    };
-    for (const auto &row : rectRows) {
-        auto *widget = rectHost.findChild<QWidget *>(QLatin1String(row.name));
-        ASSERT_NE(widget, nullptr) << row.name;
-        EXPECT_EQ(widget->geometry(), row.geometry) << row.name;
-    }
+    });
 
     // The sector page's form: its places and sizes, the pattern list (with its box) widened so
     // that the longest pattern name shows whole.
@@ -541,10 +547,7 @@ TEST(ShapeDialogForms, FormsHoldTheirWidgetsAndTexts)
     Ui_ArcGenDlg arcForm;
     arcForm.setupUi(&arcHost);
     EXPECT_EQ(arcHost.size(), QSize(516, 329));
-    const struct {
-        const char *name;
-        QRect geometry;
-    } arcRows[] = {
+    expectPlaces(arcHost, {
         {"groupBox", QRect(20, 140, 306, 171)},     {"label_6", QRect(20, 25, 91, 23)},
         {"m_LineColorBtn", QRect(100, 25, 181, 23)}, {"label_8", QRect(20, 95, 91, 23)},
         {"m_BackColorBtn", QRect(100, 95, 181, 23)}, {"label_9", QRect(20, 60, 91, 23)},
@@ -554,12 +557,7 @@ TEST(ShapeDialogForms, FormsHoldTheirWidgetsAndTexts)
         {"m_LineType", QRect(100, 25, 181, 23)},    {"label_5", QRect(20, 65, 81, 23)},
         {"label_4", QRect(20, 25, 81, 23)},         {"m_LineWidth", QRect(100, 65, 181, 23)},
         {"groupBox_4", QRect(330, 240, 161, 71)},   {"m_Alpha", QRect(20, 20, 121, 30)},
-    };
-    for (const auto &row : arcRows) {
-        auto *widget = arcHost.findChild<QWidget *>(QLatin1String(row.name));
-        ASSERT_NE(widget, nullptr) << row.name;
-        EXPECT_EQ(widget->geometry(), row.geometry) << row.name;
-    }
+    });
 
     QTranslator english;
     ASSERT_TRUE(english.load(QStringLiteral(":/language/images/language/En.qm")));
