@@ -465,10 +465,12 @@ void AsciiItem_Draw(int item)
 
 namespace {
 
-// What the integer words hold: an entry beyond them cannot be written, and one inside them that
-// the item allows must not be refused.
-constexpr double kS16Min = -32768.0, kS16Max = 32767.0, kU16Max = 65535.0;
-constexpr double kS32Min = -2147483648.0, kS32Max = 2147483647.0, kU32Max = 4294967295.0;
+// What the integer words hold: an entry above them cannot be written (a word switch would wrap
+// it). The signed ranges start one above the word's lowest value, so a full range is symmetric.
+constexpr double kS16Min = -32767.0, kS16Max = 32767.0, kU16Max = 65535.0;
+constexpr double kS32Min = -2147483647.0, kS32Max = 2147483647.0, kU32Max = 4294967295.0;
+// The lowest 32-bit word: a limit an item gives below it would wrap.
+constexpr double kS32Lowest = -2147483648.0;
 
 void holdToRange(double &mn, double &mx, double lowest, double highest)
 {
@@ -503,7 +505,7 @@ void Keyboard_SetNumericLimits(int mode, double minimum, double maximum, int dec
         switch (type) {
         case NUM_U16: holdToRange(mn, mx, 0.0, kU16Max); break;
         case NUM_S16: holdToRange(mn, mx, kS16Min, kS16Max); break;
-        case NUM_S32: holdToRange(mn, mx, kS32Min, kS32Max); break;
+        case NUM_S32: holdToRange(mn, mx, kS32Lowest, kS32Max); break;
         case NUM_U32: holdToRange(mn, mx, 0.0, kU32Max); break;
         default: break;
         }
@@ -535,7 +537,7 @@ void Keyboard_SetWordLimits(int type, int decimals, int mode, double minimum, do
         switch (type) {
         case VALUE_U16: holdToRange(mn, mx, 0.0, kU16Max); break;
         case VALUE_S16: holdToRange(mn, mx, kS16Min, kS16Max); break;
-        case VALUE_S32: holdToRange(mn, mx, kS32Min, kS32Max); break;
+        case VALUE_S32: holdToRange(mn, mx, kS32Lowest, kS32Max); break;
         case VALUE_U32: holdToRange(mn, mx, 0.0, kU32Max); break;
         default: break;
         }

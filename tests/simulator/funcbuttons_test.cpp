@@ -216,7 +216,7 @@ TEST_F(Buttons, MultiFunctionAsksFirstAndWritesTheSigned32Entry)
     g_sysWindowOpen = 1;
     Item_OnPress(0);
     EXPECT_EQ(Memory_ReadBit(9), 0);  // nothing runs before the value is confirmed
-    EXPECT_EQ(KbdMin, -2147483648.0);
+    EXPECT_EQ(KbdMin, -2147483647.0);
     EXPECT_EQ(KbdMax, 2147483647.0);
     KbdValue = -5;
     MultiF_WriteInput(0);

@@ -116,12 +116,12 @@ TEST_F(ItemValues, TextItemSwapsCharactersOfEachWord)
     EXPECT_STREQ(text, "ABC");
 }
 
-TEST_F(ItemValues, FullRangesByTypeAreWhatTheWordsHold)
+TEST_F(ItemValues, KeyboardRangesByType)
 {
     struct Case {
         int type;
         double mn, mx;
-    } numeric[] = {{0, -32768, 32767}, {2, -9999, 9999}, {5, -2147483648.0, 2147483647.0},
+    } numeric[] = {{0, -32767, 32767}, {2, -9999, 9999}, {5, -2147483647.0, 2147483647.0},
                    {6, 0, 4294967295.0}, {9, 0, 4294967295.0}, {10, 0, 4294967295.0},
                    {7, -99999999, 99999999}, {8, -99999999, 99999999}, {1, 0, 65535},
                    {11, 0, 65535}};
@@ -130,22 +130,22 @@ TEST_F(ItemValues, FullRangesByTypeAreWhatTheWordsHold)
         EXPECT_EQ(KbdMin, c.mn) << "numeric type " << c.type;
         EXPECT_EQ(KbdMax, c.mx) << "numeric type " << c.type;
     }
-    Case word[] = {{0, 0, 65535}, {1, 0, 4294967295.0}, {2, -32768, 32767},
-                   {3, -2147483648.0, 2147483647.0}, {4, -9999, 9999}, {5, -99999999, 99999999}};
+    Case word[] = {{0, 0, 65535}, {1, 0, 4294967295.0}, {2, -32767, 32767},
+                   {3, -2147483647.0, 2147483647.0}, {4, -9999, 9999}, {5, -99999999, 99999999}};
     for (const Case &c : word) {
         Keyboard_SetWordLimits(c.type, 0, 0, 0, 0);
         EXPECT_EQ(KbdMin, c.mn) << "word type " << c.type;
         EXPECT_EQ(KbdMax, c.mx) << "word type " << c.type;
     }
-    // Limits an item gives keep inside what its word holds, and the word's own ends stay open.
+    // Limits an item gives keep inside what its word holds; a 16-bit signed range starts at -32767.
     struct Given {
         bool word;
         int type;
         double lower, upper, mn, mx;
-    } given[] = {{false, 0, -32768, 32767, -32768, 32767}, {false, 0, -40000, 40000, -32768, 32767},
+    } given[] = {{false, 0, -32768, 32767, -32767, 32767}, {false, 0, -40000, 40000, -32767, 32767},
                  {false, 5, -3e9, 3e9, -2147483648.0, 2147483647.0},
-                 {false, 6, -1, 5e9, 0, 4294967295.0}, {true, 2, -32768, 32767, -32768, 32767},
-                 {true, 2, -32769, 32768, -32768, 32767},
+                 {false, 6, -1, 5e9, 0, 4294967295.0}, {true, 2, -32768, 32767, -32767, 32767},
+                 {true, 2, -32769, 32768, -32767, 32767},
                  {true, 3, -2147483649.0, 2147483648.0, -2147483648.0, 2147483647.0},
                  {true, 1, -1, 4294967296.0, 0, 4294967295.0}};
     for (const Given &g : given) {

@@ -103,9 +103,9 @@ TEST_F(Keyboards, DecimalEntryWithinTheLimitsIsWrittenOutsideStaysRed)
     EXPECT_EQ(UiRequestFlags[6], 1);
 }
 
-// A signed entry takes both ends of its word, from the item's limits or the full range of its type,
-// and nothing the word cannot hold.
-TEST_F(Keyboards, SignedEntriesTakeBothEndsOfTheirWordAndNothingBeyond)
+// A signed entry keeps inside its type's range, from the item's limits or the full range of its
+// type: a 16-bit word from -32767 up, and nothing the word cannot hold.
+TEST_F(Keyboards, SignedEntriesKeepInsideTheirTypesRange)
 {
     struct Case {
         int type;
@@ -114,7 +114,8 @@ TEST_F(Keyboards, SignedEntriesTakeBothEndsOfTheirWordAndNothingBeyond)
         bool accepted;
         uint32_t stored;  // the words at W40 (low) and W41 (high)
     } cases[] = {
-        {0, -32768, 32767, "-32768", true, 0x8000},
+        {0, -32768, 32767, "-32768", false, 0},
+        {0, -32768, 32767, "-32767", true, 0x8001},
         {0, -32768, 32767, "32767", true, 0x7FFF},
         {0, -40000, 40000, "32768", false, 0},
         {0, -40000, 40000, "-32769", false, 0},
