@@ -644,9 +644,8 @@ void Screen_RequestProcess()
         Screen_ChangeMode = 0;
         return;
     }
-    // A touch's change (mode 2) stands for the switch's own screen change, which builds its
-    // target afresh even when it is the screen shown or the open pop-up; the PLC's and the
-    // system windows' requests leave those as they are.
+    // A touch's change (mode 2) stands for the switch's own screen change, which builds the
+    // shown screen afresh; the PLC's and the system windows' requests leave it as it is.
     const bool rebuild = Screen_ChangeMode == 2;
     if (index == Cur_Sheet && !rebuild) {
         if (popupOpen())
@@ -654,7 +653,7 @@ void Screen_RequestProcess()
         Screen_ChangeMode = 0;
         return;
     }
-    if (popupOpen() && index == system_parameter.Window_Sheet && !rebuild) {
+    if (popupOpen() && index == system_parameter.Window_Sheet) {
         Screen_ChangeMode = 0;
         return;
     }

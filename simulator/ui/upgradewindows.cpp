@@ -100,10 +100,8 @@ void UpgradeSetting_Init(WmHWin frame)
 void UpgradeMessage_Init(WmHWin frame)
 {
     styleFrame(frame);
-    if (const WmHWin t = Dialog_GetItem(frame, UPGRADE_ID_MESSAGE)) {
+    if (const WmHWin t = Dialog_GetItem(frame, UPGRADE_ID_MESSAGE))
         Text_SetFont(t, captionFont(t, Text_GetText(t), true));
-        Text_SetTextColor(t, SYSWIN_WHITE);
-    }
 }
 
 void endSetting()

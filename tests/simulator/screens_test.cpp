@@ -443,6 +443,34 @@ TEST_F(ScreensTest, PlcUserLevelRegisterSetsLevelsOneToEightOnly)
     record = SysAddrRecord{};
 }
 
+// The open pop-up asked for once more, by a touch as by the PLC or a system window, stays as it
+// is: no change is made (a change names the previous screen in the debug output).
+TEST_F(ScreensTest, ARequestForTheOpenPopupIsDropped)
+{
+    writeProject(smallProject());
+    Screen_Load(0, 0);
+    settle();
+    static std::string debug;
+    for (const uint8_t mode : {uint8_t(2), uint8_t(3)}) {
+        SCOPED_TRACE(int(mode));
+        Screen_ChangeMode = 2;
+        Screen_ChangeTarget = 1;
+        settle();
+        ASSERT_EQ(system_parameter.Window_Flag, 1);
+        debug.clear();
+        Debug_SetSink([](const char *text) { debug += text; });
+        Screen_ChangeMode = mode;
+        Screen_ChangeTarget = 1;
+        settle();
+        Debug_SetSink(nullptr);
+        EXPECT_EQ(Screen_ChangeMode, 0);
+        EXPECT_EQ(system_parameter.Window_Flag, 1);
+        EXPECT_EQ(debug.find("system_parameter.Pre_Sheet"), std::string::npos) << debug;
+        PopupWindow_Close();
+        settle();
+    }
+}
+
 TEST_F(ScreensTest, APopupOpenedOverAnotherReplacesIt)
 {
     std::vector<SheetFixture> sheets = smallProject();

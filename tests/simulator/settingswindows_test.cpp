@@ -693,6 +693,32 @@ TEST_F(SettingsWindows, BothUpgradeWindowsHaveAnEighteenPixelTitleInTheSixteenPi
     Sim_SetPortrait(false);
 }
 
+// The warning keeps the text widget's own colour (black) on the grey client: the window sets
+// none of its own.
+TEST_F(SettingsWindows, UpgradeMessageIsWrittenInTheTextWidgetsColour)
+{
+    g_projectLoaded = 1;
+    for (const bool portrait : {false, true}) {
+        SCOPED_TRACE(portrait ? "turned" : "upright");
+        requestOn(480, 272, portrait, UI_REQ_UPGRADE_MESSAGE);
+        ASSERT_NE(UpgradeMessage_Handle, 0);
+        while (Wm_Exec1()) {
+        }
+        const GuiRect r = Wm_GetWindowRect(Dialog_GetItem(UpgradeMessage_Handle, UPGRADE_ID_MESSAGE));
+        int black = 0, white = 0;
+        for (int y = r.y0; y <= r.y1; ++y)
+            for (int x = r.x0; x <= r.x1; ++x) {
+                black += pixel(x, y) == 0x0000 ? 1 : 0;
+                white += pixel(x, y) == 0xFFFF ? 1 : 0;
+            }
+        EXPECT_GT(black, 0);
+        EXPECT_EQ(white, 0);
+        Dialog_End(UpgradeMessage_Handle);
+    }
+    g_projectLoaded = 0;
+    Sim_SetPortrait(false);
+}
+
 // The 320x240 panels open the message window through their own step, which names itself in the
 // debug output and shows the window in landscape only.
 TEST_F(SettingsWindows, SmallPanelsOpenTheUpgradeMessageInLandscapeOnly)
