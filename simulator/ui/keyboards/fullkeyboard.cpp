@@ -560,9 +560,10 @@ WmHWin FullKeyboard_Open()
         std::strncpy(g_labels[i], KEYS[i].lower, sizeof g_labels[i] - 1);
         Button_SetText(b, g_labels[i]);
     }
-    // The pinyin line lies over the key window's white strip, held to the display's width.
+    // The pinyin line lies over the key window's white strip, 480 wide in both orientations;
+    // what lies beyond the display is clipped by the kit.
     FullKeyboard_PinyinLine = Text_Create(g ? g->pinyinX : 12, g ? g->pinyinY : (portrait ? 141 : 32),
-                                          g ? g->pinyinW : panelW - 12, 20, desktop,
+                                          g ? g->pinyinW : 480, 20, desktop,
                                           FULLKBD_ID_PINYIN_LINE, WM_CF_STAYONTOP, "",
                                           TEXT_ALIGN_LEFT | TEXT_ALIGN_VCENTER);
     Text_SetFont(FullKeyboard_PinyinLine, pinyinSmall ? &HzFont_16 : &HzFont_24);
