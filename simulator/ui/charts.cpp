@@ -274,7 +274,7 @@ int Roller_Rows(int item, int *rows, int capacity)
     int drawn = 0;
     for (int r = 0; r < n && r < capacity; ++r, t += step) {
         if (t < lo) {
-            rows[drawn++] = a.u8(161) == 1 ? t + (hi - lo + 1) : -1;
+            rows[drawn++] = a.u8(161) == 1 ? t + (hi - lo + 1) : ROLLER_ROW_EMPTY;
         } else if (t > hi) {
             if (a.u8(161) != 1)
                 break;
@@ -302,7 +302,7 @@ void Roller_Draw(int item)
         const int drawn = Roller_Rows(item, rows, 256);
         Gui_SetTextMode(GUI_TM_TRANS);
         for (int r = 0; r < drawn; ++r) {
-            if (rows[r] < 0)
+            if (rows[r] == ROLLER_ROW_EMPTY)
                 continue;
             const bool current = rows[r] == c;
             Gui_SetColor(a.u32(current ? 184 : 180));

@@ -183,9 +183,7 @@ void Trend_Draw(int item)
             const int y0 = Wm_GetOrgY() + int32_t(a.u32(164)) - a.u16(ITEM_Y);
             const int w = int32_t(a.u32(168)), h = int32_t(a.u32(172));
             const int wp = w - 1;
-            int points = int32_t(a.u32(180));
-            if (points > SAMPLES)
-                points = SAMPLES;
+            const int points = int32_t(a.u32(180));
             const double step = points <= 1 ? double(wp) : double(wp) / (points - 1);
             const bool fromLeft = int32_t(a.u32(188)) == 1;
             int pens = int32_t(a.u32(184));

@@ -740,7 +740,7 @@ TEST_F(ScreensTest, RollerRowsAroundTheCurrentValue)
         {7, false, {5, 6, 7, 8, 9}},
         {9, false, {7, 8, 9}},
         {9, true, {7, 8, 9, 0, 1}},
-        {0, false, {-1, -1, 0, 1, 2}},
+        {0, false, {ROLLER_ROW_EMPTY, ROLLER_ROW_EMPTY, 0, 1, 2}},
         {0, true, {8, 9, 0, 1, 2}},
     };
     Bytes roller = controlRecord(KIND_ROLLER, 300, 20, 40, 100);
@@ -772,6 +772,38 @@ TEST_F(ScreensTest, RollerRowsAroundTheCurrentValue)
             red = pixel(x, y) == 0xF800;
     EXPECT_TRUE(red);
     EXPECT_EQ(Item_Attr[0].f64(248), 7.0);
+}
+
+// A number column below zero shows its negative numbers like any other: every row of a
+// range from -9 to -1 carries its number.
+TEST_F(ScreensTest, RollerDrawsNegativeNumbers)
+{
+    Bytes roller = controlRecord(KIND_ROLLER, 300, 20, 40, 100);
+    roller[160] = 1;
+    putU16(roller, 164, 5);
+    putF64(roller, 188, -1.0);
+    putF64(roller, 196, -9.0);
+    putF64(roller, 212, 1.0);
+    putU32(roller, 180, 0x0000FF);  // other rows
+    putU32(roller, 184, 0x00FF00);  // the current row
+    writeProject({{0, 480, 272, 0, BG565, {{roller, {0x001F}}}}});
+    Screen_Load(0, 0);
+    Item_Attr[0].addr(220)->value = -5.0;
+    int rows[8];
+    const int n = Roller_Rows(0, rows, 8);
+    EXPECT_EQ(std::vector<int>(rows, rows + n), (std::vector<int>{-7, -6, -5, -4, -3}));
+    settle();
+    ASSERT_EQ(Item_Attr[0].f64(248), -5.0);
+    // Each 20-pixel row holds text in its colour.
+    for (int r = 0; r < 5; ++r) {
+        SCOPED_TRACE(r);
+        const uint16_t ink = r == 2 ? 0x07E0 : 0xF800;
+        bool inked = false;
+        for (int y = 20 + 20 * r; y < 40 + 20 * r && !inked; ++y)
+            for (int x = 300; x < 340 && !inked; ++x)
+                inked = pixel(x, y) == ink;
+        EXPECT_TRUE(inked);
+    }
 }
 
 TEST_F(ScreensTest, QrTextsAreReadFromInternalWordsWithinTheTextBuffer)

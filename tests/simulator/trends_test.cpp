@@ -199,6 +199,19 @@ TEST_F(TrendsTest, AFillingTrendDrawsOnlyTheSamplesTaken)
     }
 }
 
+TEST_F(TrendsTest, PointsBeyondTheSamplesKeepTheirStep)
+{
+    // 401 points over a plot 201 pixels wide: half a pixel apart, so the 254 samples taken and
+    // the newest reach 127 pixels from the left edge, however few samples a curve holds.
+    show(trend(401, 1, 1));
+    setSamples(0, 50.0f);
+    Memory_WriteBit(1, 1);
+    settle();
+    int last = 0;
+    EXPECT_EQ(count(RED565, 100, 100, 300, &last), 128);
+    EXPECT_EQ(last, 227);
+}
+
 TEST_F(TrendsTest, LimitsEndTheDrawingAndHoldTheValues)
 {
     Bytes item = trend(10, 1, 2);
