@@ -70,14 +70,6 @@ void MessageWindow_WndProc(WmMessage *msg)
     switch (msg->msgId) {
     case WM_PAINT: MessageWindow_Update(); break;
     case WM_NOTIFY_PARENT: break;
-    case WM_DELETE:
-        // Something other than MessageWindow_Close took the window away: the system-windows
-        // task finishes the close, so the screen comes back as after any other close.
-        if (msg->hWin == g_content) {
-            g_content = g_frame = 0;
-            UiRequestFlags[UI_REQ_CLOSE_MESSAGE] = 1;
-        }
-        break;
     default: Wm_DefaultProc(msg); break;
     }
 }
@@ -108,9 +100,7 @@ void MessageWindow_Create(int x, int y, int width, int height)
     Framewin_SetFont(g_frame, Font_FittingWidth(layout().title, FRAME_TITLE,
                                                 Framewin_GetTitleRoom(g_frame) - 4));
     Framewin_SetTitleCentred(g_frame, true);
-    const WmHWin client = Framewin_GetClientWindow(g_frame);
-    const GuiRect r = Wm_GetWindowRect(client);
-    g_content = Wm_CreateWindowAsChild(0, 0, r.x1 - r.x0 + 1, r.y1 - r.y0 + 1, client,
+    g_content = Wm_CreateWindowAsChild(0, 0, width, height, Framewin_GetClientWindow(g_frame),
                                        WM_CF_SHOW | WM_CF_MEMDEV | WM_CF_STAYONTOP,
                                        MessageWindow_WndProc);
     Wm_SelectWindow(g_content);
@@ -138,7 +128,10 @@ void MessageWindow_Update()
     const char *title = MessageTitle ? MessageTitle : "";
     const char *text = MessageText ? MessageText : "";
     const int room = r.x1 - r.x0 + 1 - 4;
-    const int below = r.y1 - (r.y0 + layout().textY) + 1;
+    // The content window reaches below the frame's client area by the title bar's height;
+    // only what the client area shows is room for the text.
+    const GuiRect client = Wm_GetWindowRect(Framewin_GetClientWindow(g_frame));
+    const int below = client.y1 - (r.y0 + layout().textY) + 1;
     Gui_SetTextMode(GUI_TM_TRANS);
     Gui_SetFont(Font_FittingWidth(designed, title, room));
     drawCentredLines(title, xc, r.y0);

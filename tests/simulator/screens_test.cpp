@@ -563,6 +563,34 @@ TEST_F(ScreensTest, MessageWindowShowsRepaintsAndClosesWithTheItemsRebuilt)
     Sim_SetPortrait(false);
 }
 
+// The content window is as large as the frame, and the window's own deletion is left to the
+// kit: it asks nobody to close the message window again.
+TEST_F(ScreensTest, MessageWindowContentIsFrameSizedAndItsDeletionIsTheKits)
+{
+    dir.linkFont();
+    startSimGui(800, 480, true, false);
+    Screens_Reset();
+    writeProject(smallProject(800, 480));
+    Cur_Sheet = 0;
+    Screen_Load(0, 0);
+    settle();
+    MessageWindow_Reset();
+    MessageTitle = "Usb DownLoad";
+    MessageText = "DownLoading.......\nPlease Wait......";
+    SysMessage_Show();
+    const WmHWin content = Wm_GetActiveWindow();
+    const GuiRect r = Wm_GetWindowRect(content);
+    EXPECT_EQ(r.x1 - r.x0 + 1, 600);
+    EXPECT_EQ(r.y1 - r.y0 + 1, 360);
+    const WmHWin frame = Wm_GetParent(Wm_GetParent(content));
+    ASSERT_TRUE(Wm_IsWindow(frame));
+    UiRequestFlags[UI_REQ_CLOSE_MESSAGE] = 0;
+    Wm_DeleteWindow(frame);
+    EXPECT_FALSE(Wm_IsWindow(content));
+    EXPECT_EQ(UiRequestFlags[UI_REQ_CLOSE_MESSAGE], 0);
+    MessageWindow_Reset();
+}
+
 TEST_F(ScreensTest, NoMessageWindowWhileASystemWindowIsOpen)
 {
     writeProject(smallProject());
