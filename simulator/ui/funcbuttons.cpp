@@ -84,7 +84,7 @@ uint8_t *action(ItemAttr &a, int i)
 
 int actionCount(const ItemAttr &a)
 {
-    // Actions past the record's end cannot be held: 24 fit between 168 and the runtime part.
+    // Actions past the compiled record cannot be held: 9 fit between 168 and the runtime part.
     int n = int8_t(a.u8(161));
     const int fit = (ITEM_KONGLX - ACTION_BASE) / ACTION_SIZE;
     return n < 0 ? 0 : (n > fit ? fit : n);
