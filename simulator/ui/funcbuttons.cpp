@@ -133,17 +133,6 @@ void Touch_RequestScreen(int target)
     Screen_ChangeTarget = uint8_t(target);
 }
 
-void Touch_RequestPopupClose()
-{
-    if (!system_parameter.Window_Flag)
-        return;
-    // Asked for by the shown screen's number, the request closes the pop-up and does nothing
-    // else; a touch's own request would build the shown screen once more. The screen task
-    // closes it: the pop-up is not deleted under the callback of its own item.
-    Screen_ChangeMode = 1;
-    Screen_ChangeTarget = uint8_t(sheet_s[Cur_Sheet].number);
-}
-
 int Screen_FindHistoryDataDisplay()
 {
     return findType(KIND_HIS_DATA);
@@ -359,7 +348,8 @@ void MultiF_ChangeScreen(int actionIndex, int item)
     case 1: target = Pre_Sheet; break;
     case 3:
         Item_TriggerMacro(item);
-        Touch_RequestPopupClose();
+        if (system_parameter.Window_Flag)
+            PopupWindow_Close();
         // The screen it was touched on is the previous screen, as after every screen action.
         Pre_Sheet = Cur_Sheet;
         return;
