@@ -300,12 +300,7 @@ TEST_F(PopupTouchRun, ASwitchInThePopupThatOnlyClosesItClosesItOnItsOwnRelease)
         ASSERT_TRUE(OS_TickStep(300));
         ASSERT_EQ(system_parameter.Window_Flag, 1);
         const GuiRect r = Wm_GetWindowRect(g_popupWindow);
-        GuiTouchState t{r.x0 + 20, r.y0 + 15, 1};
-        Gui_TouchStoreState(&t);
-        ASSERT_TRUE(OS_TickStep(60));
-        t.pressed = 0;
-        Gui_TouchStoreState(&t);
-        ASSERT_TRUE(OS_TickStep(60));
+        tap(r.x0 + 20, r.y0 + 15);
         EXPECT_EQ(LocalBit[200], 1);
         EXPECT_EQ(system_parameter.Window_Flag, 0);
         EXPECT_EQ(Cur_Sheet, 0);
