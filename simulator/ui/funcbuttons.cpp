@@ -84,7 +84,7 @@ uint8_t *action(ItemAttr &a, int i)
 
 int actionCount(const ItemAttr &a)
 {
-    // Actions past the record's end cannot be held: 24 fit between 168 and the runtime part.
+    // Actions past the compiled record cannot be held: 9 fit between 168 and the runtime part.
     int n = int8_t(a.u8(161));
     const int fit = (ITEM_KONGLX - ACTION_BASE) / ACTION_SIZE;
     return n < 0 ? 0 : (n > fit ? fit : n);
@@ -131,17 +131,6 @@ void Touch_RequestScreen(int target)
 {
     Screen_ChangeMode = 2;
     Screen_ChangeTarget = uint8_t(target);
-}
-
-void Touch_RequestPopupClose()
-{
-    if (!system_parameter.Window_Flag)
-        return;
-    // Asked for by the shown screen's number, the request closes the pop-up and does nothing
-    // else; a touch's own request would build the shown screen once more. The screen task
-    // closes it: the pop-up is not deleted under the callback of its own item.
-    Screen_ChangeMode = 1;
-    Screen_ChangeTarget = uint8_t(sheet_s[Cur_Sheet].number);
 }
 
 int Screen_FindHistoryDataDisplay()
@@ -359,7 +348,8 @@ void MultiF_ChangeScreen(int actionIndex, int item)
     case 1: target = Pre_Sheet; break;
     case 3:
         Item_TriggerMacro(item);
-        Touch_RequestPopupClose();
+        if (system_parameter.Window_Flag)
+            PopupWindow_Close();
         // The screen it was touched on is the previous screen, as after every screen action.
         Pre_Sheet = Cur_Sheet;
         return;

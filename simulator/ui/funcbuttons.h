@@ -27,9 +27,6 @@ void MultiF_WriteConstant(int item);
 // A screen change asked for by a touch, by index: its target is built afresh, also when it is the
 // screen shown or the open pop-up, and an open pop-up closes first.
 void Touch_RequestScreen(int target);
-// The close of the open pop-up asked for by a touch: the screen task closes it over the screen
-// shown, which stays as it is; without a pop-up nothing is asked for.
-void Touch_RequestPopupClose();
 
 // Panel functions whose state belongs to other parts of the runtime (history records, recipes,
 // alarm displays, the idle screen, the settings windows); nullptr: the function does nothing.

@@ -349,8 +349,8 @@ void ScreenSwitch_Execute(int item)
             target = 0;
         Item_TriggerMacro(item);
         Touch_RequestScreen(target);
-    } else {
-        Touch_RequestPopupClose();
+    } else if (system_parameter.Window_Flag) {
+        PopupWindow_Close();
     }
     if (head[22]) {
         ItemAddr notify;

@@ -257,6 +257,8 @@ void closeOnlyRun(ScreensTest &t, void (*close)(int item))
     debug.clear();
     Debug_SetSink([](const char *text) { debug += text; });
     close(ITEM_TABLE_MAX - 1);
+    // Closed by the touch itself, before the next pass of the screen task.
+    EXPECT_EQ(system_parameter.Window_Flag, 0);
     t.settleScreens();
     Debug_SetSink(nullptr);
     EXPECT_EQ(system_parameter.Window_Flag, 0);

@@ -250,3 +250,60 @@ TEST_F(TouchRun, ARepaintedBackgroundDrawsTheItemsAgain)
 }
 
 }  // namespace
+
+namespace {
+
+// A base screen whose screen switch opens window 1; in the window a screen switch that only
+// closes it and sets its notify bit LB200.
+class PopupTouchRun : public TouchRun {
+protected:
+    void writeProject() override
+    {
+        Memory_ClearAreas();
+        dir.markProject();
+        dir.linkFont();
+        dir.write("compile/SheetPara.dat",
+                  concat(sheetEntry(0, 1, 0, "Main", 480, 272), sheetEntry(1, 1, 1, "Pop", 200, 100)));
+        Bytes open = record(KIND_SWITCH, 40, 40, 40, 20, 0, 0);
+        putU16(open, 162, 2);
+        putU32(open, 180, 0);
+        putU32(open, 188, 1);
+        Bytes close = record(KIND_SWITCH, 10, 10, 40, 20, 0, 0);
+        putU16(close, 162, 2);
+        putU32(close, 180, 3);
+        close[22] = 1;
+        close[36] = 1;
+        address(close, 88, 'B', 200);
+        dir.write("compile/ControlPara.dat", concat(open, close));
+        PicLenWriter lengths(2);
+        const Bytes bg = lzoCompress(solidPicture(480, 272, BG565));
+        const Bytes pop = lzoCompress(solidPicture(200, 100, ON565));
+        dir.write("compile/SheetPixel.dat", concat(bg, pop));
+        lengths.sheetLen[0] = uint32_t(bg.size());
+        lengths.sheetLen[1] = uint32_t(pop.size());
+        dir.write("compile/PicLenPara.dat", lengths.bytes());
+        SysParaWriter sys;
+        sys.screenCount(2);
+        dir.write("compile/SysPara.dat", sys.image);
+    }
+};
+
+}  // namespace
+
+TEST_F(PopupTouchRun, ASwitchInThePopupThatOnlyClosesItClosesItOnItsOwnRelease)
+{
+    ASSERT_TRUE(OS_TickStep(600));
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        LocalBit[200] = 0;
+        tap(50, 50);
+        ASSERT_TRUE(OS_TickStep(300));
+        ASSERT_EQ(system_parameter.Window_Flag, 1);
+        const GuiRect r = Wm_GetWindowRect(g_popupWindow);
+        tap(r.x0 + 20, r.y0 + 15);
+        EXPECT_EQ(LocalBit[200], 1);
+        EXPECT_EQ(system_parameter.Window_Flag, 0);
+        EXPECT_EQ(Cur_Sheet, 0);
+        ASSERT_TRUE(OS_TickStep(300));
+    }
+}
