@@ -53,6 +53,18 @@ protected:
             thread = std::make_unique<SerialDownLoadTrd>();
         return runThread(files, in, port);
     }
+    // A thread made ready for a download over COM1 to the panel, not started: read attempts of
+    // 200 ms, block pauses of 1 ms.
+    void prepareOnCom1(const DownloadFixture &files, const FakeSerialPanel &panel)
+    {
+        ::setenv("TOLVANE_COM1", panel.path().c_str(), 1);
+        thread = std::make_unique<SerialDownLoadTrd>();
+        thread->setWorkDir(files.dir.path());
+        thread->setReadAttemptMs(200);
+        thread->setBlockPauseMs(1);
+        const DownloadInputs in = files.inputs();
+        thread->setInputSource([in] { return in; });
+    }
     // readAttemptMs is how long each read attempt waits for a first byte.
     SerialRun runThread(DownloadFixture &files, const DownloadInputs &in, int port, int readAttemptMs = 5)
     {
@@ -402,13 +414,7 @@ TEST_F(SerialDownload, AStoppedDownloadRestartsThePanelOverItsOwnPort)
     DownloadFixture files(0);
     FakeSerialPanel panel(0);
     panel.answerDelayMs = 20;
-    ::setenv("TOLVANE_COM1", panel.path().c_str(), 1);
-    thread = std::make_unique<SerialDownLoadTrd>();
-    thread->setWorkDir(files.dir.path());
-    thread->setReadAttemptMs(200);
-    thread->setBlockPauseMs(1);
-    const DownloadInputs in = files.inputs();
-    thread->setInputSource([in] { return in; });
+    prepareOnCom1(files, panel);
     thread->start();
     const QDeadlineTimer deadline(60000);
     while (!blockCodes(panel.transcript()).contains(QStringLiteral("0B")) && !deadline.hasExpired())
@@ -431,13 +437,7 @@ TEST_F(SerialDownload, AStopAskedForBeforeTheRunBeginsEndsThatRun)
     DownloadFixture files(0);
     FakeSerialPanel panel(0);
     panel.silentFromBlock = 0;
-    ::setenv("TOLVANE_COM1", panel.path().c_str(), 1);
-    thread = std::make_unique<SerialDownLoadTrd>();
-    thread->setWorkDir(files.dir.path());
-    thread->setReadAttemptMs(200);
-    thread->setBlockPauseMs(1);
-    const DownloadInputs in = files.inputs();
-    thread->setInputSource([in] { return in; });
+    prepareOnCom1(files, panel);
     // started() comes from the new thread before run(): held there until the stop is asked.
     QSemaphore gate;
     QObject::connect(thread.get(), &QThread::started, thread.get(), [&gate] { gate.acquire(); },
