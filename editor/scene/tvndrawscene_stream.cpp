@@ -87,17 +87,16 @@ void redrawAfterReading(QGraphicsItem *item, int code, SceneItemRecords::Reader 
     switch (code) {
     // Switches and multi-function buttons are shown as they were stored: their redraw takes
     // each state's picture from its file again, and a file that is gone would put the built-in
-    // picture over the one the project holds, and into the project at its next save. Numeric
-    // displays, movement tracks and QR codes are not redrawn either: their redraw rewrote the
-    // stored record of a project that was only opened and saved.
+    // picture over the one the project holds, and into the project at its next save. A GIF
+    // display keeps the frame it was stored with, for its redraw gives a resized display a
+    // picture of another size. Numeric displays, movement tracks and QR codes are not redrawn
+    // either: their redraw rewrote the stored record of a project that was only opened and saved.
     case KIND_STATIC_TEXT:
     case KIND_MESSAGE:
         group->changeItem(group->getCurState(), group->getCurLanguage());
         break;
-    // The keyboard shows its chosen picture whatever state it is asked for; a GIF display
-    // shows its file's first frame in its picture part's place.
+    // The keyboard shows its chosen picture whatever state it is asked for.
     case KIND_KEYBOARD:
-    case KIND_GIF:
         group->changeItem(0, 0);
         break;
     case KIND_DROPDOWN:

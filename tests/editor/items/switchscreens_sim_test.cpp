@@ -1,6 +1,6 @@
 // Screen switches placed and compiled by the editor, run by the simulator's kernel and touched
 // as the window thread touches: a switch to the screen already shown builds it again, one to the
-// open pop-up opens it afresh, and a protected switch goes where its record points once the
+// open pop-up leaves it as it is, and a protected switch goes where its record points once the
 // password is right.
 #include <gtest/gtest.h>
 
@@ -114,14 +114,16 @@ TEST_F(ScreenSwitchRun, ASwitchToTheScreenShownBuildsItAgain)
     EXPECT_EQ(pixel(450, 250), screen);
 }
 
-TEST_F(ScreenSwitchRun, ASwitchToTheOpenPopupOpensItAfresh)
+// A request for the window already open as the pop-up is dropped: the pop-up stays as it is,
+// not drawn again.
+TEST_F(ScreenSwitchRun, ASwitchToTheOpenPopupLeavesItAsItIs)
 {
     ASSERT_TRUE(OS_TickStep(600));
     tap(kOpenX + 5, kOpenY + 5);
     ASSERT_TRUE(OS_TickStep(700));
     ASSERT_EQ(system_parameter.Window_Flag, 1);
     const int px = system_parameter.Window_X, py = system_parameter.Window_Y;
-    // A pixel of the pop-up's other switch, which the pop-up draws again when it opens.
+    // A pixel of the pop-up's other switch, which the pop-up would draw again if it opened anew.
     const int wx = px + kCloseInPopupX + 90, wy = py + 90;
     const uint16_t window = pixel(wx, wy);
     scribble(wx, wy);
@@ -132,7 +134,7 @@ TEST_F(ScreenSwitchRun, ASwitchToTheOpenPopupOpensItAfresh)
     EXPECT_EQ(system_parameter.Window_Flag, 1);
     EXPECT_EQ(system_parameter.Window_X, px);
     EXPECT_EQ(system_parameter.Window_Y, py);
-    EXPECT_EQ(pixel(wx, wy), window);
+    EXPECT_NE(pixel(wx, wy), window);
 }
 
 TEST_F(ScreenSwitchRun, ACloseWindowSwitchClosesTheOpenPopupOnly)
