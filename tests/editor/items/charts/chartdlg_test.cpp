@@ -21,6 +21,7 @@
 
 #include <functional>
 
+#include "../../../support/disabledlook.h"
 #include "chartfixture.h"
 #include "movetrack/dialogharness.h"
 #include "donutdlg.h"
@@ -771,12 +772,7 @@ TEST(ChartDonutPage, ItsOwnKindButtonIsDrawnDisabled)
     auto *ring = child<QRadioButton>(&page, "m_DonutBtn");
     ASSERT_TRUE(ring->isChecked());
     ASSERT_FALSE(ring->isEnabled());
-    const QImage disabled = ring->grab().toImage();
-    ring->setEnabled(true);
-    const QImage enabled = ring->grab().toImage();
-    ring->setEnabled(false);
-    EXPECT_NE(disabled, enabled);
-    EXPECT_EQ(ring->grab().toImage(), disabled);
+    EXPECT_TRUE(looksDisabled(ring));
 }
 
 // The ring page builds an arc's part hidden, as the panel draws the arc itself. The compile's
