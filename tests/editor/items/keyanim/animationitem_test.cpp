@@ -187,8 +187,9 @@ TEST_F(AnimationTest, DamagedRecordsOfBothItemsReadWithoutHarm)
                     back.getAnimationData(read);
                     EXPECT_LE(points.size() + read.textEntries.size() + read.picEntries.size(), damaged.size());
                 }
-                if (damaged.size() < bytes.size())
+                if (damaged.size() < bytes.size()) {
                     EXPECT_NE(in.status(), QDataStream::Ok) << at;
+                }
             }
         }
     }
