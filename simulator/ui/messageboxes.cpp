@@ -215,11 +215,13 @@ void CommError_OpenRequested()
     // dropped here would never come.
     if (g_screenRebuild)
         return;
-    // A recipe download holds the notice back for a while, not for a number of notices: the
-    // request stays until the hold-off has run out, and a link that answers again meanwhile
-    // withdraws it.
+    if (!UiRequestFlags[UI_REQ_SHOW_COMM_ERROR])
+        return;
+    // After a recipe download the counter counts the passes that find the request, and the
+    // request stays until it has run out: a link reports an outage once, so a request dropped
+    // here would never come again. A link that answers again meanwhile withdraws it.
     downloadHoldOffStep();
-    if (UiRequestFlags[UI_REQ_SHOW_COMM_ERROR] && !Recipe_DownloadHoldOff) {
+    if (!Recipe_DownloadHoldOff) {
         UiRequestFlags[UI_REQ_SHOW_COMM_ERROR] = 0;
         if (!CommError_HeldBack())
             CommError_Show();

@@ -74,29 +74,6 @@ void systemPass()
     Curve_SampleClock();
 }
 
-// The longest this task waits for the screen task to paint the screen after the message window
-// closed: two of that task's turns.
-constexpr int MESSAGE_CLOSE_PAINT_WAIT = 40;
-
-// Closing the message window took the screen's item windows away and asked for them again. They
-// are made and drawn in this pass, as soon as the screen task has painted the background they
-// stand on: left to the next pass, the bare background showed for the whole of this task's
-// rest, a second and more on a busy panel. A screen task that does not paint in time (it waits
-// for this pass to end) leaves them to the next pass, as before.
-void closeMessageWindow()
-{
-    MessageWindow_Close();
-    for (int waited = 0;
-         UiRequestFlags[6] && g_paintPending && waited < MESSAGE_CLOSE_PAINT_WAIT && OS_IsRunning();
-         waited += 2)
-        OSTimeDly(2);
-    if (UiRequestFlags[6] && !g_paintPending) {
-        Items_CreateAll();
-        if (!system_parameter.Window_Flag)
-            Items_DrawAll();
-    }
-}
-
 void sysWindowsPass()
 {
     SysWindow_OpenRequested();
@@ -108,8 +85,10 @@ void sysWindowsPass()
             Items_DrawAll();
         const bool commErrorPending =
             g_screenHooks.commErrorPending && g_screenHooks.commErrorPending();
-        if (!commErrorPending && !UiRequestFlags[21] && !UiRequestFlags[22] && MessageWindow_Flag)
-            closeMessageWindow();
+        // The close asks for the item windows again: they are made on the next pass, over the
+        // background the screen task paints meanwhile.
+        if (!commErrorPending && !UiRequestFlags[21] && !UiRequestFlags[22])
+            MessageWindow_Close();
     }
     if (UiRequestFlags[8])
         CreateWindowsButton();
@@ -125,7 +104,7 @@ void sysWindowsPass()
     Keyboard_OpenRequested();
     if (UiRequestFlags[UI_REQ_CLOSE_MESSAGE]) {
         UiRequestFlags[UI_REQ_CLOSE_MESSAGE] = 0;
-        closeMessageWindow();
+        MessageWindow_Close();
     }
     if (UiRequestFlags[UI_REQ_ALARM_EXPORT]) {
         Debug_Printf("ExportHisAlarmData_message \r\n");

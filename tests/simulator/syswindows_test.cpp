@@ -844,11 +844,11 @@ TEST_F(SysWindows, TheNoticeStaysWhileTheScreenReadsAReportedLink)
     Link_ResetAll();
 }
 
-// A recipe download holds the notice back for its passes of the system-windows task, however
-// many notices are asked for meanwhile: a notice asked for during the hold-off comes when the
-// hold-off ends, one the link withdraws by answering again does not, and every later outage is
-// reported as without a download.
-TEST_F(SysWindows, ARecipeDownloadHoldsTheNoticeBackForItsPassesNotForANumberOfNotices)
+// After a recipe download the notice is held back for 15 passes of the system-windows task that
+// find it asked for: a notice asked for during the hold-off comes when the count has run out, one
+// the link withdraws by answering again does not, passes without a request count nothing, and
+// every outage after the hold-off is reported as without a download.
+TEST_F(SysWindows, ARecipeDownloadHoldsTheNoticeBackForTheRequestsItFinds)
 {
     AddrTable_ResetEntries();
     AddrParaEntry e{};
@@ -856,34 +856,49 @@ TEST_F(SysWindows, ARecipeDownloadHoldsTheNoticeBackForItsPassesNotForANumberOfN
     e.link = 1;
     e.count = 1;
     ASSERT_TRUE(AddrTable_Append(e));
+    auto ask = [] {
+        CommError_Pending = 1;
+        CommError_Link = 1;
+        UiRequestFlags[UI_REQ_SHOW_COMM_ERROR] = 1;
+    };
+    // Passes until the notice is shown, at most a bound well past the hold-off.
+    auto passesToNotice = [] {
+        int passes = 0;
+        while (!MessageWindow_Flag && passes < 3 * RECIPE_DOWNLOAD_HOLD_OFF) {
+            CommError_OpenRequested();
+            ++passes;
+        }
+        return passes;
+    };
     struct Case {
         const char *what;
-        bool recoversDuringHoldOff;
+        int recoversAfter;  // passes with the request before the link answers; 0: it stays silent
     };
-    for (const Case c : {Case{"the link stays silent", false}, Case{"the link answers again", true}}) {
+    for (const Case c : {Case{"the link stays silent", 0}, Case{"the link answers again", 3}}) {
         SCOPED_TRACE(c.what);
         Link_ResetAll();
         MessageWindow_Reset();
         g_screenRebuild = 0;
         Recipe_DownloadHoldOff = 1;  // the download's batch write went out
-        CommError_Pending = 1;
-        CommError_Link = 1;
-        UiRequestFlags[UI_REQ_SHOW_COMM_ERROR] = 1;
-        int passes = 0;
-        while (Recipe_DownloadHoldOff && passes < 3 * RECIPE_DOWNLOAD_HOLD_OFF) {
-            if (c.recoversDuringHoldOff && passes == 3) {
-                CommError_Recovered = 1;
-                CommError_SystemStep();
-            }
-            CommError_OpenRequested();
-            ++passes;
-            if (Recipe_DownloadHoldOff) {
-                EXPECT_EQ(MessageWindow_Flag, 0u) << "pass " << passes;
-            }
+        ask();
+        int counted = 0;
+        if (c.recoversAfter) {
+            for (; counted < c.recoversAfter; ++counted)
+                CommError_OpenRequested();
+            CommError_Recovered = 1;
+            CommError_SystemStep();
+            EXPECT_EQ(UiRequestFlags[UI_REQ_SHOW_COMM_ERROR], 0) << "the request is withdrawn";
+            for (int pass = 0; pass < 2 * RECIPE_DOWNLOAD_HOLD_OFF; ++pass)
+                CommError_OpenRequested();
+            EXPECT_EQ(MessageWindow_Flag, 0u);
+            EXPECT_NE(Recipe_DownloadHoldOff, 0) << "passes without a request do not count";
+            Link_ResetAll();
+            ask();
         }
-        EXPECT_EQ(passes, RECIPE_DOWNLOAD_HOLD_OFF) << "the hold-off lasts its passes";
-        CommError_OpenRequested();
-        EXPECT_EQ(MessageWindow_Flag, c.recoversDuringHoldOff ? 0u : 1u);
+        EXPECT_EQ(counted + passesToNotice(), RECIPE_DOWNLOAD_HOLD_OFF)
+            << "shown by the 15th pass that finds it asked for";
+        EXPECT_EQ(MessageWindow_Flag, 1u);
+        EXPECT_EQ(Recipe_DownloadHoldOff, 0);
         EXPECT_EQ(UiRequestFlags[UI_REQ_SHOW_COMM_ERROR], 0);
         MessageWindow_Close();
 
