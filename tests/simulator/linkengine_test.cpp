@@ -111,6 +111,16 @@ void addPlanEntry(uint8_t area, uint8_t link, uint8_t station, uint16_t count, u
     ASSERT_TRUE(AddrTable_Append(e));
 }
 
+// The link's request as a step leaves it for the driver, to station 1.
+void setRequest(PlcRequest &r, uint8_t area, int32_t address, uint16_t count, uint8_t operation)
+{
+    r.area = area;
+    r.station = 1;
+    r.address = address;
+    r.count = count;
+    r.operation = operation;
+}
+
 void clearPlan()
 {
     AddrTable_ResetEntries();
@@ -922,11 +932,7 @@ TEST_F(LinkEngine, TrendAndPlcControlReadsStoreIntoTheirOwnRecords)
     curve[17] = 'D';
     putU32Raw(curve + 24, 20);
     PlcRequest &r = Com1_Link.request;
-    r.area = 'D';
-    r.station = 1;
-    r.address = 20;
-    r.count = 2;
-    r.operation = REQ_READ_TREND;
+    setRequest(r, 'D', 20, 2, REQ_READ_TREND);
     const uint8_t samples[4] = {0xFF, 0xFE, 0x00, 0x05};
     std::memcpy(Com1_Link.replyBuffer, samples, sizeof samples);
     Link_StoreReply(Com1_Link);
@@ -1021,11 +1027,7 @@ TEST_F(LinkEngine, SiemensThirtyTwoBitCurvesTakeFourReplyBytesAChannel)
             curve[17] = c.area;
             putU32Raw(curve + 24, 100);
             Curve_Count = 1;
-            r.area = c.area;
-            r.station = 1;
-            r.address = 100;
-            r.count = uint16_t((kind == KIND_TREND ? 2 : 4) * channels);
-            r.operation = REQ_READ_TREND;
+            setRequest(r, c.area, 100, uint16_t((kind == KIND_TREND ? 2 : 4) * channels), REQ_READ_TREND);
             std::memset(Com1_Link.replyBuffer, 0, 64);
             for (int k = 0; k < values; ++k)
                 std::memset(Com1_Link.replyBuffer + 4 * k, k + 1, 4);
@@ -1063,12 +1065,7 @@ TEST_F(LinkEngine, LoadingADriverPrintsNothing)
     static std::string printed;
     printed.clear();
     Debug_SetSink([](const char *text) { printed += text; });
-    PlcRequest &r = Com1_Link.request;
-    r.area = 'D';
-    r.station = 1;
-    r.address = 10;
-    r.count = 1;
-    r.operation = REQ_READ;
+    setRequest(Com1_Link.request, 'D', 10, 1, REQ_READ);
     Link_CallDriver(Com1_Link);
     Link_CallDriver(Com1_Link);
     Debug_SetSink(nullptr);
