@@ -1,6 +1,5 @@
 #include "linkdriver.h"
 
-#include "debugprintf.h"
 #include "linkelements.h"
 #include "linkrequests.h"
 #include "memoryareas.h"
@@ -94,7 +93,6 @@ const LoadedDriver *loadDriver(const char *name, const char *path)
     LoadedDriver &d = g_loaded[g_loadedCount];
     d = LoadedDriver{name, handle, entry, &g_callLocks[g_loadedCount]};
     ++g_loadedCount;
-    Debug_Printf("driver %s loaded\n", name);
     return &d;
 }
 

@@ -181,6 +181,26 @@ void storeDataGroupTrigger(const LinkChannel &link)
         DataGroupDisplay_TakeTrigger(item, v >= 0.5 ? 1.0 : 0.0);
 }
 
+// Value i of a curve's read. A Siemens programming-port reply carries the 32-bit values four
+// bytes apart from its start; its D bytes hold no 32-bit value, and R holds its words swapped
+// except for a float. Every other reply is taken by element, as the screen's words are.
+bool curveValue(const LinkChannel &link, const ItemAddr &a, uint32_t step, int i, int format,
+                double *v)
+{
+    const LinkSettings &s = Link_Settings(link);
+    if (format >= 5 && s.plcType == 2 && s.plcSubtype == 0) {
+        const size_t at = 4 * size_t(i);
+        if (a.area == 'D' || at + 4 > sizeof link.replyBuffer)
+            return false;
+        const bool turned = a.area == 'R' && format != 8;
+        uint8_t b[4];
+        for (int k = 0; k < 4; ++k)
+            b[k] = link.replyBuffer[at + size_t(turned ? (k + 2) % 4 : k)];
+        return Link_ValueOfFormat(link, b, format, v);
+    }
+    return Link_TakeWordValue(link, a.address + step * uint32_t(i), format, v);
+}
+
 }  // namespace
 
 void Link_StoreTrendValues(const LinkChannel &link)
@@ -206,7 +226,7 @@ void Link_StoreTrendValues(const LinkChannel &link)
             for (int j = 0; j < channels; ++j) {
                 for (int k = 0; k < 2; ++k) {
                     double v;
-                    if (Link_TakeWordValue(link, a.address + step * uint32_t(2 * j + k), format, &v))
+                    if (curveValue(link, a, step, 2 * j + k, format, &v))
                         Curve_XYCurrent[c][j][k] = float(v);
                 }
             }
@@ -218,7 +238,7 @@ void Link_StoreTrendValues(const LinkChannel &link)
         const uint32_t step = uint32_t(Link_ElementsPerValue(s.plcType, s.plcSubtype, r.area, wide));
         for (int j = 0; j < channels; ++j) {
             double v;
-            if (!Link_TakeWordValue(link, a.address + step * uint32_t(j), format, &v))
+            if (!curveValue(link, a, step, j, format, &v))
                 continue;
             const float f = float(v);
             std::memcpy(Curve_Samples[c][j], &f, sizeof f);

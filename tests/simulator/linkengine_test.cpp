@@ -27,6 +27,7 @@
 #include "simconfig.h"
 #include "startup.h"
 #include "syspara.h"
+#include "valueconv.h"
 #include "tasktable.h"
 #include "workertasks.h"
 #include "writequeue.h"
@@ -108,6 +109,16 @@ void addPlanEntry(uint8_t area, uint8_t link, uint8_t station, uint16_t count, u
     e.count = count;
     e.address = address;
     ASSERT_TRUE(AddrTable_Append(e));
+}
+
+// The link's request as a step leaves it for the driver, to station 1.
+void setRequest(PlcRequest &r, uint8_t area, int32_t address, uint16_t count, uint8_t operation)
+{
+    r.area = area;
+    r.station = 1;
+    r.address = address;
+    r.count = count;
+    r.operation = operation;
 }
 
 void clearPlan()
@@ -921,11 +932,7 @@ TEST_F(LinkEngine, TrendAndPlcControlReadsStoreIntoTheirOwnRecords)
     curve[17] = 'D';
     putU32Raw(curve + 24, 20);
     PlcRequest &r = Com1_Link.request;
-    r.area = 'D';
-    r.station = 1;
-    r.address = 20;
-    r.count = 2;
-    r.operation = REQ_READ_TREND;
+    setRequest(r, 'D', 20, 2, REQ_READ_TREND);
     const uint8_t samples[4] = {0xFF, 0xFE, 0x00, 0x05};
     std::memcpy(Com1_Link.replyBuffer, samples, sizeof samples);
     Link_StoreReply(Com1_Link);
@@ -990,6 +997,80 @@ TEST_F(LinkEngine, TrendAndPlcControlReadsStoreIntoTheirOwnRecords)
     std::memcpy(&v, rec.addr + 12, sizeof v);
     EXPECT_EQ(v, 7.0);
     rec = SysAddrRecord{};
+}
+
+// On the Siemens programming port (type 2, subtype 0) a curve's 32-bit channels lie four reply
+// bytes apart, channel j at bytes 4j..4j+3; an X-Y curve's X and Y of a channel are two such
+// values side by side. D bytes carry no 32-bit value: nothing is stored from them. Every byte of
+// value k is k + 1 here, so the value tells which bytes were taken whatever their order.
+TEST_F(LinkEngine, SiemensThirtyTwoBitCurvesTakeFourReplyBytesAChannel)
+{
+    Com1_Settings.plcType = 2;
+    Com1_Settings.plcSubtype = 0;
+    uint8_t *curve = Curve_Index[0];
+    PlcRequest &r = Com1_Link.request;
+    const float untouched = -7.0f;
+    const struct {
+        uint8_t area;
+        uint8_t dataType;  // 3 unsigned 32-bit, 6 float
+        bool stored;
+    } cases[] = {{'A', 3, true}, {'R', 3, true}, {'R', 6, true}, {'D', 3, false}};
+    for (const auto &c : cases) {
+        for (uint8_t kind : {uint8_t(KIND_TREND), uint8_t(KIND_XY_TREND)}) {
+            const int channels = kind == KIND_TREND ? 3 : 1;
+            const int values = kind == KIND_TREND ? 3 : 2;
+            std::memset(curve, 0, CURVE_ENTRY_SIZE);
+            curve[1] = c.dataType;
+            curve[2] = uint8_t(channels);
+            curve[6] = kind;
+            curve[16] = 1;
+            curve[17] = c.area;
+            putU32Raw(curve + 24, 100);
+            Curve_Count = 1;
+            setRequest(r, c.area, 100, uint16_t((kind == KIND_TREND ? 2 : 4) * channels), REQ_READ_TREND);
+            std::memset(Com1_Link.replyBuffer, 0, 64);
+            for (int k = 0; k < values; ++k)
+                std::memset(Com1_Link.replyBuffer + 4 * k, k + 1, 4);
+            for (int j = 0; j < channels; ++j)
+                std::memcpy(Curve_Samples[0][j], &untouched, 4);
+            Curve_XYCurrent[0][0][0] = Curve_XYCurrent[0][0][1] = untouched;
+            Link_StoreReply(Com1_Link);
+            for (int k = 0; k < values; ++k) {
+                const uint8_t bytes[4] = {uint8_t(k + 1), uint8_t(k + 1), uint8_t(k + 1), uint8_t(k + 1)};
+                const float want = !c.stored ? untouched
+                                   : c.dataType == 6
+                                       ? Value_DecodeFloat(2, 0, bytes)
+                                       : float(Value_DecodeU32(2, 0, bytes));
+                float got;
+                if (kind == KIND_TREND)
+                    std::memcpy(&got, Curve_Samples[0][k], 4);
+                else
+                    got = Curve_XYCurrent[0][0][k];
+                EXPECT_EQ(got, want) << char(c.area) << " type " << int(c.dataType) << " curve kind "
+                                     << int(kind) << " value " << k;
+            }
+        }
+    }
+    Curve_Count = 0;
+    r.area = 'D';
+}
+
+// Binding a driver tells nobody: the library is loaded and run without a line on the debug
+// output, also on the first request that loads it.
+TEST_F(LinkEngine, LoadingADriverPrintsNothing)
+{
+    std::filesystem::create_symlink(TVN_FAKE_DRIVER, dir.path() + "/PlcDll/HUIXIANG.so");
+    Com1_Settings.plcType = 22;
+    Com1_Settings.plcSubtype = 0;
+    static std::string printed;
+    printed.clear();
+    Debug_SetSink([](const char *text) { printed += text; });
+    setRequest(Com1_Link.request, 'D', 10, 1, REQ_READ);
+    Link_CallDriver(Com1_Link);
+    Link_CallDriver(Com1_Link);
+    Debug_SetSink(nullptr);
+    EXPECT_EQ(fake().builds(Com1_Link).size(), 2u) << "the driver ran";
+    EXPECT_EQ(printed, "");
 }
 
 TEST_F(LinkEngine, SorvikReadsAndWritesAcrossElement8000GoOutInTwoParts)
