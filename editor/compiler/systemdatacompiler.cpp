@@ -841,6 +841,7 @@ void SystemDataCompiler::writeSystemParaFile()
     m_sysPara->language.currentLanguage = quint16(sys->model.currentLanguage);
     m_sysPara->language.languageCount = quint16(sys->model.languageCount);
     qDebug() << "system file fize 2" << int(offsetof(SysParaRecord, secondLink));
+    qDebug() << "pwnd->system_cloud.nCurCloudprotocol" << m_sysPara->language.cloudIndex;
     qDebug() << "new system file fize" << int(sizeof(SysParaRecord));
     writeFile(CompileFileNames::SYSPARA_FILE, m_sysPara.get(), sizeof(SysParaRecord));
 }

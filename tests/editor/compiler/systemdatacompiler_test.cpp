@@ -416,6 +416,32 @@ TEST_F(SystemCompileTest, SystemParaOnlyRenewsTheCompileTime)
     EXPECT_EQ(again, full);
 }
 
+QStringList g_debugLines;
+
+void keepDebugLine(QtMsgType type, const QMessageLogContext &, const QString &text)
+{
+    if (type == QtDebugMsg)
+        g_debugLines << text;
+}
+
+// The writer tells the debug output the size up to the first link block, the cloud protocol
+// it compiled and the whole size, in this order.
+TEST_F(SystemCompileTest, SystemParaWriterReportsItsSizesAndCloudProtocol)
+{
+    fake.data.m_nCloudIndex = 3;
+    g_debugLines.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(keepDebugLine);
+    const QByteArray b = compile();
+    qInstallMessageHandler(previous);
+    EXPECT_EQ(u16At(b, 2168), 3u);
+    const QStringList expected = {QStringLiteral("system file fize 2 2144"),
+                                  QStringLiteral("pwnd->system_cloud.nCurCloudprotocol 3"),
+                                  QStringLiteral("new system file fize 4990")};
+    const qsizetype first = g_debugLines.indexOf(expected.first());
+    ASSERT_GE(first, 0) << g_debugLines.join('\n').toStdString();
+    EXPECT_EQ(g_debugLines.mid(first, 3).join('\n').toStdString(), expected.join('\n').toStdString());
+}
+
 TEST_F(SystemCompileTest, ClockAddressesCarryTheirLength)
 {
     fake.data.clock.write.sAddr.nLength = 2;
