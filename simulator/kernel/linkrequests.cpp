@@ -233,7 +233,7 @@ void Link_SendHistoryRead(LinkChannel &link)
     Collect_Settings[0] = HISTORY_SAMPLE_SENT;
 }
 
-void Link_HistoryReadEnded(LinkChannel &link)
+void Link_HistoryReadEnded(LinkChannel &link, bool replyCame)
 {
     LinkState &st = link.state;
     if (!st.historyRead)
@@ -243,11 +243,12 @@ void Link_HistoryReadEnded(LinkChannel &link)
         st.sampleRefused = 0;  // the sample was appended
         return;
     }
-    // The read ended without the sample (a reply the driver refused, a request dropped): the
-    // sample is asked again, as many times as the link tries a silent request, and then given
-    // up, so that a register that is always refused cannot keep the link from its other work.
+    // The read ended without the sample. A request dropped without its reply asks for the
+    // sample again, as many times as the link tries a silent request, and then gives it up. A
+    // reply the driver refused gives it up at once: left waiting, the sample would hold COM1's
+    // screen reads for good.
     const uint8_t tries = Link_Settings(link).retries;
-    if (++st.sampleRefused < (tries > 1 ? tries : 1)) {
+    if (!replyCame && ++st.sampleRefused < (tries > 1 ? tries : 1)) {
         Collect_Settings[0] = HISTORY_SAMPLE_ASKED;
         return;
     }

@@ -71,9 +71,11 @@ bool Link_HistorySampleAsked(const LinkChannel &link);
 // Builds and sends the read of one sample: area (byte 69), station (byte 70 by the station
 // rule), first address (offset 76), the words of a sample (byte 1) times the words per value.
 void Link_SendHistoryRead(LinkChannel &link);
-// The request that held the sample read has ended: a sample it did not bring is asked again,
-// within the link's tries, or given up; nothing waits on a reply that will not come.
-void Link_HistoryReadEnded(LinkChannel &link);
+// The request that held the sample read has ended. A sample a reply did not bring (the driver
+// refused it) is given up: a bad reply is not asked again. One that no reply brought (a request
+// dropped) is asked again within the link's tries, or given up; nothing waits on a reply that
+// will not come.
+void Link_HistoryReadEnded(LinkChannel &link, bool replyCame = false);
 // The data group display's list: a started read that is not held for its count word and has
 // reads on this link; each step sends the next read, the step after the last ends the read.
 bool Link_DataGroupListWaits(const LinkChannel &link);

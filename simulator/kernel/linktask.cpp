@@ -444,7 +444,7 @@ void Link_HandleReply(LinkChannel &link)
         // The request is over, whatever its reply was: a read the driver refused leaves none of
         // its sources waiting, and its flags do not pass to the next request's reply.
         link.state.groupRead = 0;
-        Link_HistoryReadEnded(link);
+        Link_HistoryReadEnded(link, true);
     }
     finishReply(link);
 }

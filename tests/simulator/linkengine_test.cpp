@@ -1136,6 +1136,30 @@ TEST_F(LinkEngine, ADataLogSampleIsReadBeforeTheScreenAndHoldsItWhileItIsOut)
     std::memset(Collect_Settings, 0, COLLECT_RECORD_SIZE);
 }
 
+// A bad reply is not asked again, only a missing one: the data log's sample whose reply the
+// driver refused is given up at once, and the link goes on with its screen.
+TEST_F(LinkEngine, ADataLogSampleWhoseReplyIsRefusedIsGivenUpNotAskedAgain)
+{
+    addPlanEntry('D', 1, 1, 1, 5);
+    askSample(1, 500);
+    Link_Turn(Com1_Link);
+    ASSERT_EQ(Collect_Settings[0], HISTORY_SAMPLE_SENT);
+    ASSERT_TRUE(Com1_Link.request.readReplyAwaited);
+    const uint8_t refused[6] = {'X', 0, 0, 0, 0, 0};
+    Link_OnReceive(Com1_Link, refused, int(sizeof refused));
+    run(Com1_Link, 4);
+    EXPECT_EQ(Collect_Settings[0], 0);
+    int sampleReads = 0;
+    bool screenRead = false;
+    for (const FakeDriverCall &c : fake().builds(Com1_Link)) {
+        sampleReads += c.address == 500;
+        screenRead = screenRead || (c.operation == REQ_READ && c.address == 5);
+    }
+    EXPECT_EQ(sampleReads, 1);
+    EXPECT_TRUE(screenRead);
+    std::memset(Collect_Settings, 0, COLLECT_RECORD_SIZE);
+}
+
 // Every request kind on either link, its reply refused by the driver's check (a bad sum, another
 // station's or another function's reply all look alike to the link): the reply is dropped, the
 // request ends, no source waits on it, and the link reads its screen again at once. Only the
