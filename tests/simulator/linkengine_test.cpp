@@ -1669,12 +1669,15 @@ TEST(SerialPort, AWriteOnAPortThatIsNotOpenReportsTheCallAndThePortNumber)
     static std::vector<std::string> *shown;
     shown = &boxes;
     Com_ErrorBoxPoster = [](const char *text) { shown->push_back(text); };
+    const StationBlock keptStations = Com2_Stations;
+    Com2_Stations.portNumber = 1;  // COM2
     const uint8_t frame[3] = {1, 2, 3};
     Link_PortWrite(Com2_Link, frame, 3);
     Link_PortWrite(Com2_Link, frame, 3);  // the box is open: only the debug output has it
     Com_ErrorBoxPoster = nullptr;
     Com_ErrorBoxClosed();
     Debug_SetSink(nullptr);
+    Com2_Stations = keptStations;
     EXPECT_NE(g_debug.find("WARNING: WriteFile() Failed with the following error: \n"
                            "Bad file descriptor\nPort: 2\n"),
               std::string::npos)
@@ -1710,6 +1713,9 @@ TEST(SerialPort, OpenFailuresNameTheLineStepsOfTheirLink)
         {1, true, 0, nullptr},
     };
     const LinkSettings kept1 = Com1_Settings, kept2 = Com2_Settings;
+    const StationBlock keptStations1 = Com1_Stations, keptStations2 = Com2_Stations;
+    Com1_Stations.portNumber = 0;  // COM1
+    Com2_Stations.portNumber = 1;  // COM2
     for (const Case &c : cases) {
         SCOPED_TRACE(testing::Message() << "link " << c.link << " data bits " << int(c.dataBits));
         Link_ClosePorts();
@@ -1737,6 +1743,91 @@ TEST(SerialPort, OpenFailuresNameTheLineStepsOfTheirLink)
     Com_ErrorBoxReset();
     Com1_Settings = kept1;
     Com2_Settings = kept2;
+    Com1_Stations = keptStations1;
+    Com2_Stations = keptStations2;
+}
+
+// Each link opens the PC port that its station block names, COM n for port index n - 1, whichever
+// link it is: its progress line and its error boxes give that port's number.
+TEST(SerialPort, ALinkOpensThePcPortItsStationBlockNames)
+{
+    SimConfig_Set(*SimConfig_Find(true, 480, 272, false));
+    Link_ClosePorts();
+    static std::vector<std::string> *shown;
+    std::vector<std::string> boxes;
+    shown = &boxes;
+    Com_ErrorBoxPoster = [](const char *text) { shown->push_back(text); };
+    PtyPair p;
+    ASSERT_TRUE(p.isOpen());
+    struct Case {
+        int link;
+        int16_t portIndex;
+        bool device;         // COM n names the pseudo-terminal; else a path that does not open
+        const char *opened;  // the progress line
+        const char *box;     // the box's start, nullptr for none
+    };
+    const Case cases[] = {
+        {1, 4, true, "===open port5\r\n", nullptr},
+        {2, 0, true, "===open2 port1\r\n", nullptr},
+        {2, 2, false, "===open2 port3\r\n", "WARNING: GetComm2State() Failed with the following error: \n"},
+    };
+    const LinkSettings kept1 = Com1_Settings, kept2 = Com2_Settings;
+    const StationBlock keptStations1 = Com1_Stations, keptStations2 = Com2_Stations;
+    Debug_SetSink(keepDebug);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << "link " << c.link << " port index " << c.portIndex);
+        Link_ClosePorts();
+        Com_ErrorBoxReset();
+        boxes.clear();
+        g_debug.clear();
+        const std::string variable = "TOLVANE_COM" + std::to_string(c.portIndex + 1);
+        setenv(variable.c_str(), c.device ? p.slavePath().c_str() : "/nonexistent/tvn-tty", 1);
+        // The link's own variable names a path that does not open: only COM n may be used.
+        setenv(c.link == 1 ? "TOLVANE_COM1" : "TOLVANE_COM2", "/nonexistent/tvn-other", 0);
+        LinkSettings &s = c.link == 1 ? Com1_Settings : Com2_Settings;
+        s = LinkSettings{};
+        s.dataBits = 1;
+        (c.link == 1 ? Com1_Stations : Com2_Stations).portNumber = c.portIndex;
+        Link_OpenPort(Link_Channel(c.link));
+        EXPECT_NE(g_debug.find(c.opened), std::string::npos) << g_debug;
+        EXPECT_EQ(SerialPort_IsOpen(c.link - 1), c.device);
+        if (c.device) {
+            EXPECT_TRUE(boxes.empty());
+            // The frame comes out of the pseudo-terminal that COM n names.
+            const uint8_t frame[3] = {0x11, 0x22, 0x33};
+            Link_PortWrite(Link_Channel(c.link), frame, 3);
+            uint8_t got[3] = {};
+            size_t n = 0;
+            while (n < sizeof got) {
+                pollfd f{p.masterFd(), POLLIN, 0};
+                if (::poll(&f, 1, 5000) <= 0)
+                    break;
+                const ssize_t r = ::read(p.masterFd(), got + n, sizeof got - n);
+                if (r <= 0)
+                    break;
+                n += size_t(r);
+            }
+            ASSERT_EQ(n, sizeof got);
+            EXPECT_EQ(std::vector<uint8_t>(got, got + 3), std::vector<uint8_t>(frame, frame + 3));
+        } else {
+            ASSERT_EQ(boxes.size(), 1u);
+            EXPECT_EQ(boxes[0].rfind(c.box, 0), 0u) << boxes[0];
+            EXPECT_NE(boxes[0].find("\nPort: " + std::to_string(c.portIndex + 1) + "\n"),
+                      std::string::npos)
+                << boxes[0];
+        }
+        unsetenv(variable.c_str());
+        unsetenv("TOLVANE_COM1");
+        unsetenv("TOLVANE_COM2");
+    }
+    Debug_SetSink(nullptr);
+    Link_ClosePorts();
+    Com_ErrorBoxPoster = nullptr;
+    Com_ErrorBoxReset();
+    Com1_Settings = kept1;
+    Com2_Settings = kept2;
+    Com1_Stations = keptStations1;
+    Com2_Stations = keptStations2;
 }
 
 TEST(SerialPort, BaudIndexesAndLineSettings)
