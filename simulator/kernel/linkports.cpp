@@ -91,12 +91,18 @@ void Com_ErrorBoxReset()
     g_boxClosedAt = {};
 }
 
+int Link_PortNumber(const LinkChannel &link)
+{
+    return (link.number == 1 ? Com1_Stations : Com2_Stations).portNumber + 1;
+}
+
 void Link_OpenPort(LinkChannel &link)
 {
     const int port = link.number == 1 ? 0 : 1;
+    const int com = Link_PortNumber(link);
     char path[512];
-    SerialPort_Path(port, path, sizeof path);
-    Debug_Printf(link.number == 1 ? "===open port%d\r\n" : "===open2 port%d\r\n", link.number);
+    SerialPort_Path(com, path, sizeof path);
+    Debug_Printf(link.number == 1 ? "===open port%d\r\n" : "===open2 port%d\r\n", com);
     // The user is told of a failure by the panel's own names of the two steps: reading the
     // port's line (which fails for a port that could not be opened) and setting it.
     const char *getState = link.number == 1 ? "GetCommState()" : "GetComm2State()";
@@ -107,7 +113,7 @@ void Link_OpenPort(LinkChannel &link)
         // The line is refused as a whole; an open port keeps what it had.
         if (SerialPort_IsOpen(port)) {
             errno = EINVAL;
-            Com_ShowError(setState, link.number);
+            Com_ShowError(setState, com);
             return;
         }
         line = SerialLine{9600, 8, 1, 'N'};
@@ -115,14 +121,14 @@ void Link_OpenPort(LinkChannel &link)
     const char *failed = nullptr;
     if (!SerialPort_Open(port, path, line, receive, silence, &failed)) {
         const bool lineFailed = failed && std::strcmp(failed, "tcsetattr()") == 0;
-        Com_ShowError(lineFailed ? setState : getState, link.number);
+        Com_ShowError(lineFailed ? setState : getState, com);
         return;
     }
     Debug_Printf(link.number == 1 ? "===open comport success\r\n" : "===open2 comport success\r\n");
     if (!lineTaken) {
         // The port is open and read on the line it was opened with.
         errno = EINVAL;
-        Com_ShowError(setState, link.number);
+        Com_ShowError(setState, com);
         return;
     }
     Debug_Printf(link.number == 1 ? "===setupDCB success\r\n" : "===setupDCB2 success\r\n");
@@ -149,7 +155,7 @@ void Link_PortWrite(LinkChannel &link, const uint8_t *bytes, int count)
     const int port = link.number == 1 ? 0 : 1;
     const int sent = SerialPort_Write(port, bytes, count);
     if (sent < 0) {
-        Com_ShowError("WriteFile()", link.number);
+        Com_ShowError("WriteFile()", Link_PortNumber(link));
         return;
     }
     if (sent < count)

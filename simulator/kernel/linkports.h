@@ -1,5 +1,5 @@
-// The serial ports of the two links: opened from the link settings on the path that
-// TOLVANE_COM1 / TOLVANE_COM2 name, written by the link task, read by the port's reader thread
+// The serial ports of the two links: each opened from the link settings on the PC port that its
+// station block names (COM n, on the path of SerialPort_Path), written by the link task, read by the port's reader thread
 // into the link's receive dispatch. A failing serial call is reported on the debug output and in
 // one "Application Error" box at a time, shown by the window thread, never by a kernel task.
 #pragma once
@@ -14,6 +14,8 @@ int Link_BaudRate(int baudIndex);
 // The line of the link's settings; false for data bits other than seven or eight.
 bool Link_LineFromSettings(const LinkSettings &s, SerialLine *line);
 
+// The number n of the PC port COM n that the link's station block names (its port index + 1).
+int Link_PortNumber(const LinkChannel &link);
 // Opens (or re-opens) the link's port; a failure shows its error box.
 void Link_OpenPort(LinkChannel &link);
 void Com1_Open();

@@ -136,14 +136,15 @@ void closeLocked(Port &p)
 
 }  // namespace
 
-const char *SerialPort_Path(int port, char *buffer, size_t size)
+const char *SerialPort_Path(int comNumber, char *buffer, size_t size)
 {
-    const char *name = port == 1 ? "TOLVANE_COM2" : "TOLVANE_COM1";
+    char name[32];
+    std::snprintf(name, sizeof name, "TOLVANE_COM%d", comNumber);
     const char *v = std::getenv(name);
     if (v && *v)
         std::snprintf(buffer, size, "%s", v);
     else
-        std::snprintf(buffer, size, "/dev/ttyS%d", port == 1 ? 1 : 0);
+        std::snprintf(buffer, size, "/dev/ttyS%d", comNumber - 1);
     return buffer;
 }
 

@@ -34,9 +34,9 @@ using SerialSilenceFn = void (*)(int port);
 // bits at its rate, at least SERIAL_MIN_GAP_NS.
 int64_t SerialLine_FrameGapNs(const SerialLine &line);
 
-// The device path of a port: the environment variable TOLVANE_COM1 or TOLVANE_COM2 when set and
-// not empty, else /dev/ttyS0 or /dev/ttyS1.
-const char *SerialPort_Path(int port, char *buffer, size_t size);
+// The device path of the PC's serial port COM n: the environment variable TOLVANE_COMn when set
+// and not empty, else /dev/ttyS(n-1).
+const char *SerialPort_Path(int comNumber, char *buffer, size_t size);
 
 // Opens the path for the port: closes the port and stops its reader first when it is open, then
 // opens the device exclusively, sets the line and starts the reader. Returns false with the

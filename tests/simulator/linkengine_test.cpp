@@ -1774,12 +1774,15 @@ TEST(SerialPort, AWriteOnAPortThatIsNotOpenReportsTheCallAndThePortNumber)
     static std::vector<std::string> *shown;
     shown = &boxes;
     Com_ErrorBoxPoster = [](const char *text) { shown->push_back(text); };
+    const StationBlock keptStations = Com2_Stations;
+    Com2_Stations.portNumber = 1;  // COM2
     const uint8_t frame[3] = {1, 2, 3};
     Link_PortWrite(Com2_Link, frame, 3);
     Link_PortWrite(Com2_Link, frame, 3);  // the box is open: only the debug output has it
     Com_ErrorBoxPoster = nullptr;
     Com_ErrorBoxClosed();
     Debug_SetSink(nullptr);
+    Com2_Stations = keptStations;
     EXPECT_NE(g_debug.find("WARNING: WriteFile() Failed with the following error: \n"
                            "Bad file descriptor\nPort: 2\n"),
               std::string::npos)
@@ -1788,10 +1791,12 @@ TEST(SerialPort, AWriteOnAPortThatIsNotOpenReportsTheCallAndThePortNumber)
     EXPECT_EQ(boxes[0].rfind("WARNING: WriteFile()", 0), 0u);
 }
 
-// The boxes of a port that cannot be opened and of a line the port refuses name the panel's
-// steps, reading the line and setting it, with each link's own names; a refused line still
-// leaves the port open, read on the line it was opened with.
-TEST(SerialPort, OpenFailuresNameTheLineStepsOfTheirLink)
+// Each link opens the PC port that its station block names, COM n for port index n - 1,
+// whichever link it is; its progress line and its boxes give that port's number. The boxes of a
+// port that cannot be opened and of a line the port refuses name the panel's steps, reading the
+// line and setting it, with each link's own names; a refused line still leaves the port open,
+// read on the line it was opened with.
+TEST(SerialPort, ALinkOpensThePortItsStationBlockNamesAndNamesTheFailingStep)
 {
     SimConfig_Set(*SimConfig_Find(true, 480, 272, false));
     Link_ClosePorts();
@@ -1803,45 +1808,80 @@ TEST(SerialPort, OpenFailuresNameTheLineStepsOfTheirLink)
     ASSERT_TRUE(p.isOpen());
     struct Case {
         int link;
-        bool device;       // the link's path names a device that opens
-        uint8_t dataBits;  // 0 seven, 1 eight, others refused
-        const char *box;   // the start of the box, nullptr for none
+        int16_t portIndex;
+        bool device;         // COM n names the pseudo-terminal; else a path that does not open
+        uint8_t dataBits;    // 0 seven, 1 eight, others refused
+        const char *opened;  // the progress line
+        const char *box;     // the start of the box, nullptr for none
     };
     const Case cases[] = {
-        {1, false, 1, "WARNING: GetCommState() Failed with the following error: \n"},
-        {2, false, 1, "WARNING: GetComm2State() Failed with the following error: \n"},
-        {1, true, 2, "WARNING: SetCommState() Failed with the following error: \n"},
-        {2, true, 3, "WARNING: SetComm2State() Failed with the following error: \n"},
-        {1, true, 0, nullptr},
+        {1, 0, false, 1, "===open port1\r\n", "WARNING: GetCommState() Failed with the following error: \n"},
+        {2, 1, false, 1, "===open2 port2\r\n", "WARNING: GetComm2State() Failed with the following error: \n"},
+        {2, 2, false, 1, "===open2 port3\r\n", "WARNING: GetComm2State() Failed with the following error: \n"},
+        {1, 0, true, 2, "===open port1\r\n", "WARNING: SetCommState() Failed with the following error: \n"},
+        {2, 1, true, 3, "===open2 port2\r\n", "WARNING: SetComm2State() Failed with the following error: \n"},
+        {1, 0, true, 0, "===open port1\r\n", nullptr},
+        {1, 4, true, 1, "===open port5\r\n", nullptr},
+        {2, 0, true, 1, "===open2 port1\r\n", nullptr},
     };
     const LinkSettings kept1 = Com1_Settings, kept2 = Com2_Settings;
+    const StationBlock keptStations1 = Com1_Stations, keptStations2 = Com2_Stations;
+    Debug_SetSink(keepDebug);
     for (const Case &c : cases) {
-        SCOPED_TRACE(testing::Message() << "link " << c.link << " data bits " << int(c.dataBits));
+        SCOPED_TRACE(testing::Message() << "link " << c.link << " port index " << c.portIndex
+                                        << " data bits " << int(c.dataBits));
         Link_ClosePorts();
         Com_ErrorBoxReset();
         boxes.clear();
-        const char *variable = c.link == 1 ? "TOLVANE_COM1" : "TOLVANE_COM2";
-        setenv(variable, c.device ? p.slavePath().c_str() : "/nonexistent/tvn-tty", 1);
+        g_debug.clear();
+        const std::string variable = "TOLVANE_COM" + std::to_string(c.portIndex + 1);
+        setenv(variable.c_str(), c.device ? p.slavePath().c_str() : "/nonexistent/tvn-tty", 1);
+        // The link's own variable, when it names another port, names a path that does not open.
+        setenv(c.link == 1 ? "TOLVANE_COM1" : "TOLVANE_COM2", "/nonexistent/tvn-other", 0);
         LinkSettings &s = c.link == 1 ? Com1_Settings : Com2_Settings;
         s = LinkSettings{};
         s.dataBits = c.dataBits;
+        (c.link == 1 ? Com1_Stations : Com2_Stations).portNumber = c.portIndex;
         Link_OpenPort(Link_Channel(c.link));
-        unsetenv(variable);
-        if (!c.box) {
-            EXPECT_TRUE(boxes.empty());
-        } else {
+        unsetenv("TOLVANE_COM1");
+        unsetenv("TOLVANE_COM2");
+        unsetenv(variable.c_str());
+        EXPECT_NE(g_debug.find(c.opened), std::string::npos) << g_debug;
+        EXPECT_EQ(SerialPort_IsOpen(c.link - 1), c.device);
+        if (c.box) {
             ASSERT_EQ(boxes.size(), 1u);
             EXPECT_EQ(boxes[0].rfind(c.box, 0), 0u) << boxes[0];
-            EXPECT_NE(boxes[0].find("\nPort: " + std::to_string(c.link) + "\n"), std::string::npos)
+            EXPECT_NE(boxes[0].find("\nPort: " + std::to_string(c.portIndex + 1) + "\n"),
+                      std::string::npos)
                 << boxes[0];
+            continue;
         }
-        EXPECT_EQ(SerialPort_IsOpen(c.link - 1), c.device);
+        EXPECT_TRUE(boxes.empty());
+        // The frame comes out of the pseudo-terminal that COM n names.
+        const uint8_t frame[3] = {0x11, 0x22, 0x33};
+        Link_PortWrite(Link_Channel(c.link), frame, 3);
+        uint8_t got[3] = {};
+        size_t n = 0;
+        while (n < sizeof got) {
+            pollfd f{p.masterFd(), POLLIN, 0};
+            if (::poll(&f, 1, 5000) <= 0)
+                break;
+            const ssize_t r = ::read(p.masterFd(), got + n, sizeof got - n);
+            if (r <= 0)
+                break;
+            n += size_t(r);
+        }
+        ASSERT_EQ(n, sizeof got);
+        EXPECT_EQ(std::vector<uint8_t>(got, got + 3), std::vector<uint8_t>(frame, frame + 3));
     }
+    Debug_SetSink(nullptr);
     Link_ClosePorts();
     Com_ErrorBoxPoster = nullptr;
     Com_ErrorBoxReset();
     Com1_Settings = kept1;
     Com2_Settings = kept2;
+    Com1_Stations = keptStations1;
+    Com2_Stations = keptStations2;
 }
 
 TEST(SerialPort, BaudIndexesAndLineSettings)
