@@ -80,9 +80,11 @@ QList<QGraphicsItem *> QMultiCopy::copyIntoGrid(TvnDrawScene *scene, QGraphicsIt
     const QPointF stepY(0, rowGap + int(own.height()));
     const qreal width = scene->sceneRect().width();
     const qreal height = scene->sceneRect().height();
-    // Whether a rectangle moved by offset stays within the screen; touching its edge is allowed.
-    auto fits = [&](const QRectF &r, const QPointF &offset) {
-        return r.right() + offset.x() <= width && r.bottom() + offset.y() <= height;
+    // Whether a rectangle moved by offset stays within the screen on the side it moves toward;
+    // touching the edge is allowed. The other side is not looked at: an item that already
+    // hangs over it is still copied along.
+    auto fits = [&](const QRectF &r, const QPointF &offset, bool horizontal) {
+        return horizontal ? r.right() + offset.x() <= width : r.bottom() + offset.y() <= height;
     };
 
     const bool rowsFirst = direction != 2;
@@ -96,7 +98,7 @@ QList<QGraphicsItem *> QMultiCopy::copyIntoGrid(TvnDrawScene *scene, QGraphicsIt
         const QRectF extent = templ->sceneBoundingRect();
         for (int k = 1; k < alongCount; ++k) {
             const QPointF offset = along * k;
-            if (!fits(extent, offset))
+            if (!fits(extent, offset, rowsFirst))
                 break;
             if (QGraphicsItem *copy = placeCopy(scene, templ, offset))
                 copies.append(copy);
@@ -104,7 +106,7 @@ QList<QGraphicsItem *> QMultiCopy::copyIntoGrid(TvnDrawScene *scene, QGraphicsIt
         if (line == lineCount - 1)
             break;
         const QPointF offset = across * (line + 1);
-        if (!fits(source->sceneBoundingRect(), offset))
+        if (!fits(source->sceneBoundingRect(), offset, !rowsFirst))
             break;
         templ = placeCopy(scene, source, offset);
         if (templ)

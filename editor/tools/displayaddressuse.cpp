@@ -405,24 +405,11 @@ bool DisplayAddressUse::importFrom(const QString &path)
         return false;
     }
 
-    // Every line is checked before any address changes: a file is taken whole or not at all.
-    // The uses of an item deleted since the list was taken are not read, nor written through.
+    // Line after line: a line whose address does not check ends the import, the lines before it
+    // staying applied. The uses of an item deleted since the list was taken are not read, nor
+    // written through.
     const AddressCheckContext context =
         g_projectAddresses ? g_projectAddresses->addressCheckContext() : AddressCheckContext();
-    QVector<int> kinds(uses.size(), 0);
-    for (int k = 0; k < uses.size(); ++k) {
-        if (!groupLive(owners[k]))
-            continue;
-        const QString text = lines[k].value(2);
-        const int kind = uses[k]->addr ? importKind(text, *uses[k]->addr) : 0;
-        if (!uses[k]->addr || !isAddressTextValid(context, text, kind)) {
-            message(QMessageBox::Warning, pickText("格式错误", "Format error"),
-                    text + pickText("地址格式出错", "Address format error"));
-            return false;
-        }
-        kinds[k] = kind;
-    }
-
     QStringList skipped;
     for (int k = 0; k < uses.size(); ++k) {
         if (!groupLive(owners[k])) {
@@ -431,12 +418,18 @@ bool DisplayAddressUse::importFrom(const QString &path)
         }
         AddrUse &use = *uses[k];
         use.text = lines[k].value(1);
-        PlcAddr &addr = *use.addr;
-        const qint32 length = addr.nLength;
-        if (checkAddressText(context, addr, lines[k].value(2), kinds[k]) == kAddressValid) {
-            addr.nAddrType = qint8(kinds[k]);
-            addr.nLength = length;
+        const QString text = lines[k].value(2);
+        PlcAddr *addr = use.addr;
+        const int kind = addr ? importKind(text, *addr) : 0;
+        // A refused text leaves the record as it was.
+        const qint32 length = addr ? addr->nLength : 0;
+        if (!addr || checkAddressText(context, *addr, text, kind) != kAddressValid) {
+            message(QMessageBox::Warning, pickText("格式错误", "Format error"),
+                    text + pickText("地址格式出错", "Address format error"));
+            return false;
         }
+        addr->nAddrType = qint8(kind);
+        addr->nLength = length;
     }
     // The groups of deleted items leave the list: nothing may read their records any more.
     for (int g = groupList().size() - 1; g >= 0; --g) {

@@ -223,31 +223,36 @@ TEST_F(AddressUseTest, ExportKeepsEveryCharacterOfTheNames)
     EXPECT_EQ(cafe->m_security.touchAddr.sText, QStringLiteral("LB30"));
 }
 
-TEST_F(AddressUseTest, ImportWithOneBadLineChangesNothing)
+// A line whose address does not check ends the import with its box: the lines before it are
+// applied, that use and the ones after it keep their addresses, and the table still shows the
+// texts from before. A wrong number of lines changes nothing.
+TEST_F(AddressUseTest, ImportStopsAtTheFirstBadLineWithTheLinesBeforeApplied)
 {
-    DisplayAddressUse dialog(window.get());
-    ASSERT_TRUE(dialog.exportTo(csv));
-    const QVector<QStringList> good = readCsv();
-
     struct Case {
         const char *why;
         int line;
         QStringList record;
         QString box;
+        QString pumpTouch;  // line 1
+        QString valveTouch; // line 3
     };
     const Case cases[] = {
-        {"not an address", 4, {u("Second"), "x", "abc"}, u("格式错误|abc地址格式出错")},
-        {"a line short of fields", 3, {u("Second")}, u("格式错误|地址格式出错")},
-        {"out of the model's range", 5, {"", "", "LW70000"}, u("格式错误|LW70000地址格式出错")},
-        {"a line too many", 6, {"", "", "LB1"},
-         u("导入数据|导入数据错误,请确认导入数据是否正确！")},
+        {"not an address", 4, {u("Second"), "x", "abc"}, u("格式错误|abc地址格式出错"), "LB3", "LB13"},
+        {"a line short of fields", 3, {u("Second")}, u("格式错误|地址格式出错"), "LB3", "LB12"},
+        {"out of the model's range", 2, {"", "", "LW70000"}, u("格式错误|LW70000地址格式出错"), "LB3", "LB12"},
+        {"the first line", 1, {"", "", "abc"}, u("格式错误|abc地址格式出错"), "LB0", "LB12"},
+        {"a line too many", 6, {"", "", "LB1"}, u("导入数据|导入数据错误,请确认导入数据是否正确！"), "LB0", "LB12"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.why);
-        QVector<QStringList> records = good;
-        for (QStringList &record : records)
-            if (record.size() == 3 && record[2] == QStringLiteral("LB0"))
-                record[2] = QStringLiteral("LB3"); // applied if anything were applied
+        useAddresses(pump, QStringLiteral("LB0"), QStringLiteral("LW0"));
+        useAddresses(valve, QStringLiteral("LB12"), QStringLiteral("LW7"));
+        DisplayAddressUse dialog(window.get());
+        ASSERT_TRUE(dialog.exportTo(csv));
+        QVector<QStringList> records = readCsv();
+        records[1][2] = QStringLiteral("LB3");
+        records[3][2] = QStringLiteral("LB13");
+        records[4][2] = QStringLiteral("LW8");
         if (c.line < records.size())
             records[c.line] = c.record;
         else
@@ -255,8 +260,10 @@ TEST_F(AddressUseTest, ImportWithOneBadLineChangesNothing)
         writeCsv(records);
         EXPECT_FALSE(dialog.importFrom(csv));
         EXPECT_EQ(boxes.last(), c.box);
-        EXPECT_EQ(pump->m_security.touchAddr.sText, QStringLiteral("LB0"));
-        EXPECT_EQ(column(dialog, 2)[0], QStringLiteral("LB0"));
+        EXPECT_EQ(pump->m_security.touchAddr.sText, c.pumpTouch);
+        EXPECT_EQ(valve->m_security.touchAddr.sText, c.valveTouch);
+        EXPECT_EQ(valve->m_security.notifyAddr.sText, QStringLiteral("LW7"));
+        EXPECT_EQ(column(dialog, 2), QStringList({"LB0", "LW0", "LB12", "LW7", "LW100"}));
     }
 }
 
