@@ -506,15 +506,13 @@ void MainWindow::createUndoRedoActions()
 
 void MainWindow::createMenus()
 {
-    for (QAction *recent : m_recentProjectActions)
-        ui->menu_recentFile->addAction(recent);
+    ui->menu_E->addAction(ui->action_macro_find);
+    ui->menu_E->addAction(ui->action_macro_admin);
     ui->menu_E->insertAction(ui->action_cut, m_undoAction);
     ui->menu_E->insertAction(ui->action_cut, m_redoAction);
     ui->menu_E->insertSeparator(ui->action_cut);
-    ui->menu_E->addAction(ui->action_macro_find);
-    ui->menu_E->addAction(ui->action_macro_admin);
-    ui->standardToolBar->addAction(m_undoAction);
-    ui->standardToolBar->addAction(m_redoAction);
+    for (QAction *recent : m_recentProjectActions)
+        ui->menu_recentFile->addAction(recent);
     refreshRecentProjectMenu();
 }
 

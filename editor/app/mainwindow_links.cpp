@@ -33,7 +33,7 @@ void MainWindow::greyLinksWithoutPort()
 {
     if (!m_pSysParameter)
         return;
-    // An entry stands for the link at its place in the list; the port it serves is the one
+    // An entry stands for the link at its place in the list; the port it needs is the one
     // the link is set to, whatever that place is. Only the serial links have a port to miss.
     const QVector<LinkInfo> &links = m_pSysParameter->links;
     const QString ports = m_pSysParameter->model.modelText6;
@@ -41,9 +41,7 @@ void MainWindow::greyLinksWithoutPort()
         const LinkInfo &link = links.at(i);
         if (link.portIndex < 0 || link.portIndex >= kPanelPorts)
             continue;
-        const bool served = ports.contains(QStringLiteral("COM%1").arg(link.portIndex + 1))
-                            && linkOnPanelPort(links, link.portIndex) == &link;
-        link_tree_items[i]->setDisabled(!served);
+        link_tree_items[i]->setDisabled(!ports.contains(QStringLiteral("COM%1").arg(link.portIndex + 1)));
     }
 }
 

@@ -128,19 +128,20 @@ void MainWindow::RenderWidget(QItemGroup *item, int screenIndex, int itemIndex, 
     if (!item || !m_pCompileThrd || screenIndex < 0 || screenIndex >= ProjectFile::kMaxScenes)
         return;
     const QRect rect = CompiledPictures::itemPictureRect(item, margin);
-    if (rect.isEmpty())
-        return;
     auto *scene = qobject_cast<TvnDrawScene *>(item->scene());
     // The panel draws an arc over the picture of what lies beneath it: every widget item goes,
-    // the arc too.
+    // the arc too. The scene is left with nothing selected, even by a picture of no size.
     if (scene && isChartType3(item))
         scene->hideWidgetItems();
     else if (scene)
         scene->isolateItemForRender(item, true);
     // An item of no scene is a picture of nothing: all pixels 0.
-    const QImage picture = CompiledPictures::renderScene(scene, QRectF(rect), rect.size());
+    const QImage picture = rect.isEmpty() ? QImage() : CompiledPictures::renderScene(scene, QRectF(rect), rect.size());
     if (scene)
         scene->isolateItemForRender(item, false);
+    // No width or no height: nothing to write and nothing to count.
+    if (rect.isEmpty())
+        return;
     const auto refuse = [&] {
         emitInformation(sceneLabel(scene) + item->getItemName()
                             + pickText(": 控件图片无法编译", ": the item's picture cannot be compiled"),

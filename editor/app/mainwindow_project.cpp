@@ -408,6 +408,7 @@ void MainWindow::openRecentFile()
     if (m_bCompiling)
         return;
     m_bOpenRecentPending = true;
+    m_bOpenedFromRecent = true;
     if (QAction *action = qobject_cast<QAction *>(sender()))
         m_sRecentProjectPath = action->data().toString();
     qDebug() << "openRecentFile: " << m_sRecentProjectPath;
@@ -828,12 +829,9 @@ void MainWindow::openPro_reTreeCtl()
     for (QTreeWidgetItem *branch : {screensBranch, windowsBranch})
         deleteChildren(branch);
     itemTreeEntries.clear();
-    // Custom keyboards keep the entries their commands made; the others are made afresh.
-    sceneTreeEntries.resize(m_sceneList.size());
-    for (int i = 0; i < m_sceneList.size(); ++i) {
-        if (!m_sceneList.at(i) || m_sceneList.at(i)->m_kind != 2)
-            sceneTreeEntries[i] = nullptr;
-    }
+    // Every slot is made afresh: screens and windows get their entries below, custom
+    // keyboards none.
+    sceneTreeEntries.fill(nullptr, m_sceneList.size());
 
     delete startScreenEntry;
     startScreenEntry = nullptr;

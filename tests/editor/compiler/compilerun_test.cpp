@@ -236,6 +236,32 @@ TEST_F(CompileRunTest, ItemPicturesAreAskedForThroughTheRenderItemSignal)
     EXPECT_EQ(f.tables().m_nScreenPicBytesOf[1], quint32(64 * 24 * 2 + 50 * 21 * 2));
 }
 
+// A picture request for an item of no width writes and counts nothing, in either form, and
+// leaves its scene as every request does: every widget item shown, none selected.
+TEST_F(CompileRunTest, AnItemOfNoWidthWritesNothingAndLeavesItsSceneUnselected)
+{
+    for (int usb : {0, 1}) {
+        SCOPED_TRACE(usb);
+        CompileFixture &f = make(usb);
+        auto *flat = new LookItem(KIND_NUMERIC, QRectF(300, 10, 0, 8));
+        f.screenA->addItemEx(flat, 5);
+        f.numeric->setFlag(QGraphicsItem::ItemIsSelectable);
+        f.numeric->setSelected(true);
+        ASSERT_TRUE(f.numeric->isSelected());
+        f.window->RenderWidget(flat, 0, 0, false);
+        EXPECT_FALSE(f.numeric->isSelected());
+        EXPECT_TRUE(f.numeric->isVisible());
+        EXPECT_TRUE(flat->isVisible());
+        EXPECT_EQ(f.tables().m_nScreenPicNum[0], 0u);
+        EXPECT_EQ(f.tables().m_nScreenPicLen[0], 0u);
+        EXPECT_FALSE(QFile::exists(path("compile/ControlPixel.dat")));
+        EXPECT_FALSE(QFile::exists(path("compile/ControlPixel0.dat")));
+        EXPECT_TRUE(f.window->m_bCompileOk);
+        fixture.reset();
+        QDir(path("compile")).removeRecursively();
+    }
+}
+
 // The alarm display is pictured once per language of the project's language count, whatever
 // the list of language names holds.
 TEST_F(CompileRunTest, AnAlarmDisplayIsPicturedOncePerCountedLanguage)

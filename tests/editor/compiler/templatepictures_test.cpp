@@ -6,6 +6,7 @@
 
 #include <QBrush>
 #include <QDir>
+#include <QFile>
 #include <QGraphicsRectItem>
 #include <QImage>
 #include <QPen>
@@ -93,6 +94,33 @@ TEST(TemplatePictures, ARepeatedRequestCoversTheFirstMakingInTheNewRenderingsPro
         EXPECT_GE(made.height(), int(stored.height()) - 1);
         EXPECT_EQ(pictures.m_TemplatePicSizes.value(QStringLiteral("0-Lamp")), stored);
     }
+}
+
+// A first making larger than the request shrinks to fit it, proportions kept; the running
+// number counts the folder's pictures of the five kinds in any letter case, and nothing else.
+TEST(TemplatePictures, AFirstMakingFitsTheRequestAndIsNumberedByThePicturesThere)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("resource")));
+    for (const char *name : {"a.PNG", "b.Jpg", "c.GIF", "d.jpeg", "e.svg", "f.tif"}) {
+        QFile file(dir.filePath(QStringLiteral("resource/") + QLatin1String(name)));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    TemplatePictures pictures(dir.path());
+    auto *wide = new QGraphicsRectItem(QRectF(0, 0, 120, 60));
+    wide->setPen(Qt::NoPen);
+    wide->setBrush(QColor(0, 0, 255));
+    const QString path = pictures.render(QStringLiteral("0-Wide"), QSizeF(100, 100), wide);
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^resource/\\d{12}_4\\.PNG$")).match(path).hasMatch())
+        << path.toStdString();
+    const QImage made(dir.filePath(path), "PNG");
+    EXPECT_EQ(made.size(), QSize(100, 50));
+
+    // Not larger than the request in either direction: written at its rendered size.
+    const QString small = pictures.render(QStringLiteral("0-Small"), QSizeF(100, 100), redBox());
+    EXPECT_TRUE(small.endsWith(QStringLiteral("_5.PNG"))) << small.toStdString();
+    EXPECT_EQ(QImage(dir.filePath(small), "PNG").size(), QSize(40, 20));
 }
 
 TEST(TemplatePictures, CoverSizeIsTheSmallestProportionalScaleCoveringBoth)

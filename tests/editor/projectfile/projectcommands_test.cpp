@@ -1151,6 +1151,36 @@ TEST_F(ProjectCommandsTest, ARecentListWithNothingToShowLeavesTheEntriesAsTheyWe
     EXPECT_FALSE(window->m_recentProjectActions[2]->isVisible());
 }
 
+// Choosing an entry hands the open its path and marks the project being opened as one from
+// the recent list before anything is asked; a save question cancelled leaves that mark and
+// the project open, with no open pending.
+TEST_F(ProjectCommandsTest, ARecentEntryMarksTheOpenAsOneFromTheRecentList)
+{
+    makeProject();
+    {
+        ModalAnswers answers;
+        ASSERT_TRUE(window->createsavedlg());
+    }
+    const QString file = path("line1.xdh");
+    {
+        ModalAnswers answers;
+        window->createopenprodlg(file);
+        ASSERT_FALSE(window->m_bNoProject);
+    }
+    ASSERT_FALSE(window->m_bOpenedFromRecent);
+    window->refreshRecentProjectMenu();
+    ASSERT_TRUE(window->m_recentProjectActions[0]->isVisible());
+    window->setModified();
+    ModalAnswers answers;
+    answers.button(QMessageBox::Cancel);
+    window->m_recentProjectActions[0]->trigger();
+    EXPECT_EQ(answers.seen, QStringList({u("提示|是否保存当前工程？")}));
+    EXPECT_TRUE(window->m_bOpenedFromRecent);
+    EXPECT_FALSE(window->m_bOpenRecentPending);
+    EXPECT_EQ(window->m_sRecentProjectPath, file);
+    EXPECT_FALSE(window->m_bNoProject);
+}
+
 // Choosing an entry while a compile runs does nothing: no open, no hand-over, the tabs stay.
 TEST_F(ProjectCommandsTest, ARecentEntryChosenDuringACompileDoesNothing)
 {
@@ -1221,32 +1251,41 @@ TEST_F(ProjectCommandsTest, TreeRebuildFromAnOpenedProject)
     EXPECT_EQ(window->screensBranch->childCount(), 0);
 }
 
-// A one-port model: the entry of the link set to COM1 is live and the other one grey, in
-// whichever order the project lists its links.
+// A link entry is grey exactly when the panel lacks the port its link is set to: on a one-port
+// model the entry of the link set to COM2 is grey in whichever order the project lists its
+// links; on a two-port model every entry is live, two links set to one port included.
 TEST_F(ProjectCommandsTest, TreeGreysTheLinkOnTheMissingPortInEitherListOrder)
 {
+    LinkInfo second(1, QStringLiteral("COM1b"));
+    second.portIndex = 0;
     const struct {
         const char *what;
+        const char *model;
         QVector<LinkInfo> links;
-        int liveEntry;
+        QVector<bool> greyed;
     } cases[] = {
-        {"COM1 listed first", {LinkInfo(0, QStringLiteral("COM1")), LinkInfo(1, QStringLiteral("COM2"))}, 0},
-        {"COM1 listed second", {LinkInfo(1, QStringLiteral("COM2")), LinkInfo(0, QStringLiteral("COM1"))}, 1},
+        {"COM1 listed first", "EK035A", {LinkInfo(0, QStringLiteral("COM1")), LinkInfo(1, QStringLiteral("COM2"))},
+         {false, true}},
+        {"COM1 listed second", "EK035A", {LinkInfo(1, QStringLiteral("COM2")), LinkInfo(0, QStringLiteral("COM1"))},
+         {true, false}},
+        {"two links on COM1 of a two-port model", "EK070A", {LinkInfo(0, QStringLiteral("COM1")), second},
+         {false, false}},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
         Fixture f;
         f.scenes = {makeScene(0, u("画面1"))};
-        f.sys.model.modelName = QStringLiteral("EK035A"); // COM1 only
+        f.sys.model.modelName = QLatin1String(c.model); // EK035A: COM1 only; EK070A: COM1 and COM2
         f.sys.links = c.links;
         const QString file = fixtureFile("order.xdh", f);
         ModalAnswers answers;
         window->createopenprodlg(file);
         ASSERT_FALSE(window->m_bNoProject);
-        ASSERT_EQ(window->linksBranch->childCount(), 2);
-        EXPECT_EQ(window->linksBranch->child(c.liveEntry)->text(0), QStringLiteral("COM1"));
-        EXPECT_FALSE(window->linksBranch->child(c.liveEntry)->isDisabled());
-        EXPECT_TRUE(window->linksBranch->child(1 - c.liveEntry)->isDisabled());
+        ASSERT_EQ(window->linksBranch->childCount(), c.links.size());
+        for (int i = 0; i < c.links.size(); ++i) {
+            EXPECT_EQ(window->linksBranch->child(i)->text(0), c.links[i].name);
+            EXPECT_EQ(window->linksBranch->child(i)->isDisabled(), c.greyed[i]) << i;
+        }
         window->closeProject();
     }
 }
