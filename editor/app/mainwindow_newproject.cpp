@@ -22,7 +22,6 @@
 #include <QIcon>
 #include <QLineEdit>
 #include <QMessageBox>
-#include <QPushButton>
 #include <QScrollBar>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -214,9 +213,6 @@ void MainWindow::discardProject()
     arrangeMenus();
     if (m_outputTable)
         m_outputTable->setRowCount(0);
-    // The panel size of a project that is gone.
-    if (m_pResolutionEdit)
-        m_pResolutionEdit->clear();
     startFreshProject();
 }
 
@@ -233,14 +229,7 @@ void MainWindow::createprodlg()
     } else if (m_bSaved) {
         discardProject();
     } else {
-        QMessageBox box(QMessageBox::Information, pickText("提示", "Prompt"),
-                        pickText("是否保存当前工程？", "Is Save The Current Project ?"),
-                        QMessageBox::Ok | QMessageBox::No | QMessageBox::Cancel, this);
-        box.button(QMessageBox::Ok)->setText(pickText("确定", "OK"));
-        box.button(QMessageBox::No)->setText(pickText("否", "No"));
-        box.button(QMessageBox::Cancel)->setText(pickText("取消", "Cancel"));
-        box.setFixedSize(box.sizeHint());
-        const int answer = box.exec();
+        const int answer = askSaveProject(true);
         if (answer == QMessageBox::Ok) {
             // A save that failed keeps the project: replacing it would lose the changes.
             if (!createsavedlg()) {

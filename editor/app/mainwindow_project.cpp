@@ -278,8 +278,6 @@ void MainWindow::closeProject()
     m_bPreviewReady = false;
     m_bOpenedFromRecent = false;
     removeAllTabs(m_screenTabs);
-    // An empty tab strip would stay as a bare line across the window.
-    m_screenTabs->hide();
     for (QComboBox *combo : {screenCombo, m_pLanguageCombo, m_stateCombo}) {
         if (combo)
             combo->clear();
@@ -503,10 +501,11 @@ void MainWindow::createopenprodlg(QString path)
         m_bOpenedFromRecent = false;
     } else {
         m_bOpenedFromRecent = false;
-        // The dialog starts in the folder of the newest recent project, or in the current
-        // folder while the recent list has shown none.
+        // The dialog starts in the folder of the newest recent project; while the recent list
+        // has shown none, where the last file was chosen (the home folder at first).
         const QString recent = m_recentProjectActions[0] ? m_recentProjectActions[0]->data().toString() : QString();
-        m_sDialogDir = recent.isEmpty() ? QDir::currentPath() : QFileInfo(recent).absolutePath();
+        if (!recent.isEmpty())
+            m_sDialogDir = QFileInfo(recent).absolutePath();
         const QString current = QDir::currentPath();
         fileName = QFileDialog::getOpenFileName(this, u8("打开文件"), m_sDialogDir, QStringLiteral("*.xdh"));
         QDir::setCurrent(current);
@@ -605,20 +604,20 @@ void MainWindow::createopenprodlg(QString path)
         }
     }
     const ModelDesc desc = catalog.descMap().value(m_pSysParameter->model.modelName);
-    // A model entry whose resolution gives no screen size can make none of the project's
-    // screens: the open stops as for a model the catalogue lacks.
-    int modelWidth = 0;
-    int modelHeight = 0;
-    if (!QNewProjectWizard::splitPixels(desc.pixels(), modelWidth, modelHeight)) {
-        showBox(this, QMessageBox::Information, pickText("打开文件失败", "Open file failed"),
-                QNewProjectWizard::pixelsRefusal(m_pSysParameter->model.modelName, desc.pixels()), pickText("确定", "OK"));
-        m_nFileVersion = PROJECT_FILE_VERSION;
-        return;
-    }
     ModelSetup &m = m_pSysParameter->model;
     ModelCatalog::applyModelTexts(desc, m);
     if (version < PROJECT_FILE_VERSION && m.orientation == 2) {
-        // Older files stored a vertical project's size unswapped.
+        // Older files stored a vertical project's size unswapped; it is taken from the model.
+        // A model entry whose resolution gives no size would leave the screens without one:
+        // the open stops as for a model the catalogue lacks.
+        int modelWidth = 0;
+        int modelHeight = 0;
+        if (!QNewProjectWizard::splitPixels(desc.pixels(), modelWidth, modelHeight)) {
+            showBox(this, QMessageBox::Information, pickText("打开文件失败", "Open file failed"),
+                    QNewProjectWizard::pixelsRefusal(m.modelName, desc.pixels()), pickText("确定", "OK"));
+            m_nFileVersion = PROJECT_FILE_VERSION;
+            return;
+        }
         m.panelWidth = modelHeight;
         m.panelHeight = modelWidth;
         m_pSysParameter->options.screenWidth = modelHeight;

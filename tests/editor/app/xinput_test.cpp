@@ -1555,9 +1555,9 @@ COMMANDS_ON_X_TEST(ACancelledSecondToolEndsThePlacingOfTheFirstItem)
     EXPECT_EQ(watch.seen.size(), 2) << "the click opened nothing";
 }
 
-// File > Close, answered either way the project's state allows: no bare tab strip stays across
-// the window; the next open brings the tabs back.
-COMMANDS_ON_X_TEST(FileCloseLeavesNoEmptyStripAcrossTheWindow)
+// File > Close, answered either way the project's state allows: every tab is taken away and
+// the strip itself stays where it stood; the next open brings the tabs back.
+COMMANDS_ON_X_TEST(FileCloseRemovesEveryTabAndTheNextOpenBringsThemBack)
 {
     const QString path = window->m_sProjectFile;
     ASSERT_TRUE(window->m_screenTabs->isVisible());
@@ -1572,7 +1572,7 @@ COMMANDS_ON_X_TEST(FileCloseLeavesNoEmptyStripAcrossTheWindow)
         ASSERT_TRUE(inputDelivered(window->ui->centralWidget));
         EXPECT_EQ(boxes.texts.size(), modified ? 1 : 0);
         EXPECT_EQ(window->m_screenTabs->count(), 0);
-        EXPECT_FALSE(window->m_screenTabs->isVisible());
+        EXPECT_TRUE(window->m_screenTabs->isVisible()) << "Close hides nothing";
         window->createopenprodlg(path);
         ASSERT_FALSE(window->m_bNoProject);
         ASSERT_TRUE(QTest::qWaitFor([this] { return window->m_sceneView && window->m_sceneView->isVisible(); }, 60000));

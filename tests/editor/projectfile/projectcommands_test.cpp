@@ -480,17 +480,22 @@ TEST_F(ProjectCommandsTest, OpenFailuresLeaveNoProject)
     }
 }
 
-// The Open command's dialog starts in the current folder while the recent list holds nothing,
-// and beside the newest recent project once it does; a cancelled dialog opens nothing.
-TEST_F(ProjectCommandsTest, OpenDialogStartsBesideTheNewestRecentProjectOrInTheCurrentFolder)
+// The Open command's dialog starts in the project dialogs' start folder while the recent list
+// holds nothing, and beside the newest recent project once it does; a cancelled dialog opens
+// nothing.
+TEST_F(ProjectCommandsTest, OpenDialogStartsBesideTheNewestRecentProjectOrInTheStartFolder)
 {
     ASSERT_TRUE(RecentProjectList::stored().isEmpty());
+    EXPECT_EQ(window->m_sDialogDir, QDir::homePath()) << "the start folder of a window just made";
+    ASSERT_TRUE(QDir().mkdir(QStringLiteral("start")));
+    window->m_sDialogDir = path("start");
     {
         ModalAnswers answers;
         answers.text(QString(), false);
         window->createopenprodlg();
         EXPECT_EQ(answers.seen, QStringList({u("file:打开文件")}));
-        EXPECT_EQ(answers.folders, QStringList({QDir::currentPath()}));
+        EXPECT_EQ(answers.folders, QStringList({path("start")}));
+        EXPECT_EQ(window->m_sDialogDir, path("start"));
         expectNoProject();
         for (QComboBox *combo : {window->m_pLanguageCombo, window->screenCombo, window->m_stateCombo}) {
             ASSERT_NE(combo, nullptr);
@@ -1583,9 +1588,10 @@ TEST_F(ProjectCommandsTest, ANumericDisplayOfANewProjectKeepsItsScalingThroughSa
 }
 
 // A catalogue entry whose resolution is not two numbers joined by "*" gives no screen size:
-// an open of a project on that model is refused. The entry joins the process's one
-// catalogue, so the test runs in a process of its own.
-TEST_F(ProjectCommandsTest, OpenRefusesAModelWithoutAScreenSize)
+// the open of an older vertical project, whose size comes from the model, is refused; a
+// project that keeps its stored size opens. The entry joins the process's one catalogue, so
+// the test runs in a process of its own.
+TEST_F(ProjectCommandsTest, OpenRefusesAModelWithoutAScreenSizeOnlyWhereTheSizeComesFromIt)
 {
     auto child = [&] {
         writeFile(QStringLiteral("EKsquare.dat"),
@@ -1598,7 +1604,9 @@ TEST_F(ProjectCommandsTest, OpenRefusesAModelWithoutAScreenSize)
         for (const int english : {0, 1}) {
             g_bEnglish = english;
             Fixture f;
+            f.version = 113;
             f.sys.model.modelName = QStringLiteral("EK080Q");
+            f.sys.model.orientation = 2;
             const QString file = fixtureFile("square.xdh", f);
             ModalAnswers answers;
             window->createopenprodlg(file);
@@ -1610,6 +1618,29 @@ TEST_F(ProjectCommandsTest, OpenRefusesAModelWithoutAScreenSize)
                 faults << QStringLiteral("showed ") + answers.seen.join(QStringLiteral(" / "));
             if (!window->m_bNoProject || !window->m_sceneList.isEmpty())
                 faults << QStringLiteral("a project was opened");
+        }
+        g_bEnglish = 0;
+        struct Kept {
+            qint32 version;
+            int orientation;
+        };
+        for (const Kept k : {Kept{114, 2}, Kept{114, 0}, Kept{113, 0}}) {
+            const QString which = QStringLiteral("version %1 orientation %2: ").arg(k.version).arg(k.orientation);
+            Fixture f;
+            f.version = k.version;
+            f.sys.model.modelName = QStringLiteral("EK080Q");
+            f.sys.model.orientation = k.orientation;
+            f.sys.model.panelWidth = 640;
+            f.sys.model.panelHeight = 320;
+            const QString file = fixtureFile("kept.xdh", f);
+            ModalAnswers answers;
+            window->createopenprodlg(file);
+            if (!answers.seen.isEmpty())
+                faults << which + QStringLiteral("showed ") + answers.seen.join(QStringLiteral(" / "));
+            if (window->m_bNoProject || window->m_sceneList.size() != 1)
+                faults << which + QStringLiteral("not opened");
+            else if (window->m_pSysParameter->model.panelWidth != 640 || window->m_pSysParameter->model.panelHeight != 320)
+                faults << which + QStringLiteral("the stored size changed");
         }
         exitWithFaults(faults);
     };

@@ -1118,7 +1118,8 @@ TEST_P(WizardTest, AModelChangeSetsItsOptionsAndLeavesTheOthers)
 }
 
 // A new project replaces an open one: while its wizard runs, and after it is cancelled, the
-// tree shows no entry of the old project's screens and the old panel size is gone.
+// tree shows no entry of the old project's screens; the status bar's panel size is set only
+// by a wizard that is done.
 TEST_P(WizardTest, NewAfterAnOpenProjectLeavesNoEntryOfItsScreens)
 {
     auto shownEntries = [&] {
@@ -1137,6 +1138,8 @@ TEST_P(WizardTest, NewAfterAnOpenProjectLeavesNoEntryOfItsScreens)
     const QString oldEntry = window->sceneTreeEntry(0)->text(0);
     ASSERT_TRUE(window->createsavedlg());
     ASSERT_TRUE(window->m_bSaved);
+    const QString oldSize = window->m_pResolutionEdit->text();
+    ASSERT_FALSE(oldSize.isEmpty());
     // Entries the old project's data logs and recipes would have.
     new QTreeWidgetItem(window->dataCollectBranch, QStringList(QStringLiteral("OldLog")));
     new QTreeWidgetItem(window->recipeBranch, QStringList(QStringLiteral("OldRecipe")));
@@ -1152,7 +1155,7 @@ TEST_P(WizardTest, NewAfterAnOpenProjectLeavesNoEntryOfItsScreens)
         EXPECT_FALSE(after.contains(old)) << after.join(QLatin1Char(' ')).toStdString();
     EXPECT_TRUE(window->m_sceneList.isEmpty());
     EXPECT_EQ(window->m_screenTabs->count(), 0);
-    EXPECT_TRUE(window->m_pResolutionEdit->text().isEmpty());
+    EXPECT_EQ(window->m_pResolutionEdit->text(), oldSize);
 
     // A later New still makes a whole project.
     ASSERT_TRUE(runNewCommand(*window, done(QStringLiteral("Next"))));
