@@ -1089,7 +1089,7 @@ public:
     int m_nAddrKind = 0;
 
     // --- the recipe group (mainwindow_recipe.cpp)
-    // The recipe group as the recipe dialog's last OK left it.
+    // A copy of the recipe group the create command last made; it outlives projects.
     RecipeInfo m_lastRecipe;
     // The recipe node's menu (create) and a recipe entry's menu (open, delete, carrying the
     // entry's row); false for any other entry.

@@ -463,11 +463,6 @@ void MainWindowBinding::setLanguagesChanged(bool changed)
     m_window->m_bLanguageComboLive = changed;
 }
 
-void MainWindowBinding::setAcceptedRecipe(const RecipeInfo &recipe)
-{
-    m_window->m_lastRecipe = recipe;
-}
-
 ModelParam MainWindowBinding::getModelInfo(const QString &name)
 {
     return m_window->getModelInfo(name);

@@ -112,7 +112,6 @@ public:
     bool hasStartPicture() const override;
     bool languagesChanged() const override;
     void setLanguagesChanged(bool changed) override;
-    void setAcceptedRecipe(const RecipeInfo &recipe) override;
     ModelParam getModelInfo(const QString &name) override;
     const QMap<QString, ModelParam> *modelCatalogue() const override;
     const QVector<SerialMakerEntry> *serialDrivers() const override;

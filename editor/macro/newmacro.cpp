@@ -34,11 +34,13 @@ bool roomForAnotherMacro(const QVector<MacroLib> &libs, QWidget *parent)
 {
     if (libs.size() < kMaxMacroLibs)
         return true;
-    QMessageBox box(QMessageBox::Information, pickText("添加宏指令", "AddMacro"),
+    // A refused add is told the way the editor's other refused create commands are.
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("Pelrin HMI"),
                     pickText(QStringLiteral("工程最多保存%1个宏指令，不能再添加。").arg(kMaxMacroLibs),
                              QStringLiteral("A project keeps at most %1 macros; no more can be added.")
                                  .arg(kMaxMacroLibs)),
-                    QMessageBox::Ok, parent);
+                    QMessageBox::NoButton, parent);
+    box.addButton(pickText("确定", "OK"), QMessageBox::AcceptRole);
     if (g_dialogHost)
         g_dialogHost->runDialog(&box);
     else

@@ -13,7 +13,6 @@ class MacroVar;
 class ProjectInfo;
 class ProjectSysData;
 class QGraphicsItem;
-class RecipeInfo;
 class SerialMakerEntry;
 class SysParameter;
 class TvnDrawScene;
@@ -60,8 +59,6 @@ public:
     // Set when the multi-language dialog changed the project's languages since it opened.
     virtual bool languagesChanged() const { return false; }
     virtual void setLanguagesChanged(bool changed) { (void)changed; }
-    // The recipe group as the recipe dialog's last OK left it.
-    virtual void setAcceptedRecipe(const RecipeInfo &recipe) { (void)recipe; }
 
     // --- The catalogues the editor read at start: panel models by name, serial drivers by
     // maker and the makers' display labels. Empty without a main window.

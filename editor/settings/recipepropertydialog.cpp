@@ -415,8 +415,6 @@ void RecipePropertyDialog::accept()
     r.sRecMemAddrRange = ui->sRecMemAddrRange->text();
     r.sCurrRecAddrRange = ui->sCurrRecAddrRange->text();
     r.sRecipeRegNum = ui->sRecipeRegNum->text();
-    if (g_projectRecords)
-        g_projectRecords->setAcceptedRecipe(r);
     QDialog::accept();
 }
 

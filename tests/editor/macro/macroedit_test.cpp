@@ -454,6 +454,8 @@ TEST_F(MacroEditTest, TheHundredAndFirstMacroIsRefusedAndAHundredSaveWhole)
     EXPECT_TRUE(titles.isEmpty()) << "no name is asked for";
     ASSERT_EQ(questions.size(), 1);
     EXPECT_TRUE(questions.first().contains(QStringLiteral("100")));
+    // Told as a refused create command is: a warning titled after the product.
+    EXPECT_TRUE(questions.first().startsWith(QStringLiteral("Pelrin HMI|"))) << questions.first().toStdString();
     {
         auto e = open(QString());
         MacroEditProbe(e.get()).add();

@@ -92,6 +92,8 @@ TEST_F(RecipeCommandsTest, AnAcceptedOpenFromTheMenuOrADoubleClickMarksTheProjec
     EXPECT_EQ(entries(), QStringList{QStringLiteral("Glaze")});
     EXPECT_EQ(window->m_pProjectSysData->recipes.first().sRecipeName, QStringLiteral("Glaze"));
     EXPECT_FALSE(window->m_bSaved) << "closing without saving would lose the edit without a question";
+    // Only creating a group gives the window its copy; an edit leaves the created one there.
+    EXPECT_EQ(window->m_lastRecipe.sRecipeName, QStringLiteral("Paint"));
     // A cancelled Open from the menu changes nothing.
     window->m_bSaved = true;
     editor = [](QDialog *d) { child<QLineEdit>(d, "sRecipeName")->setText(QStringLiteral("Lost")); };

@@ -116,7 +116,7 @@ TEST_F(RecipeDialogTest, CopyPutsOneRecipesValuesIntoAnother)
     EXPECT_EQ(rows(), (QStringList{QStringLiteral("1|3|1"), QStringLiteral("2|4|2")}));
 }
 
-TEST_F(RecipeDialogTest, OkStoresEveryEntryAndKeepsTheWindowsCopy)
+TEST_F(RecipeDialogTest, OkStoresEveryEntryInTheRecordAlone)
 {
     namedGroup();
     window->m_pSysParameter->model.languageNames = {QStringLiteral("中文"), QStringLiteral("English")};
@@ -138,7 +138,8 @@ TEST_F(RecipeDialogTest, OkStoresEveryEntryAndKeepsTheWindowsCopy)
     EXPECT_EQ(record.sRecipeRows.at(1), (QStringList{QStringLiteral("30"), QStringLiteral("4")}));
     EXPECT_EQ(record.sRecipeNames.at(2), QStringLiteral("Blue"));
     EXPECT_EQ(record.sRecMemAddrRange, QStringLiteral("RW1 - RW6"));
-    EXPECT_TRUE(window->m_lastRecipe == record);
+    // The window's copy of a group is the create command's to take, not the dialog's.
+    EXPECT_TRUE(window->m_lastRecipe == RecipeInfo());
 }
 
 TEST_F(RecipeDialogTest, ALanguageCountThatChangedOpensOnTheFirstLanguage)
