@@ -49,11 +49,11 @@ void MainWindow::OnFindAddressDlg()
         return;
     }
     FindRequest request;
-    request.findType = dialog->findType;
-    request.findText = dialog->findText;
-    request.replaceText = dialog->replaceText;
-    request.caseSensitive = dialog->caseSensitive;
-    request.wholeMatch = dialog->wholeMatch;
+    request.findType = dialog->m_nFindType;
+    request.findText = dialog->m_findText;
+    request.replaceText = dialog->m_replaceText;
+    request.caseSensitive = dialog->m_bCaseSensitive;
+    request.wholeMatch = dialog->m_bExactMatch;
     delete dialog;
     runProjectFind(request);
 }

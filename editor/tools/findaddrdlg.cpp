@@ -10,7 +10,7 @@ FindAddrDlg::FindAddrDlg(QWidget *parent) : QDialog(parent), ui(new Ui_FindAddrD
     ui->setupUi(this);
     setFixedSize(size());
     setWindowTitle(pickText("查找", "Find"));
-    findType = 0;
+    m_nFindType = 0;
     ui->radioButton_1->setChecked(true);
 
     m_typeGroup = new QButtonGroup;
@@ -48,11 +48,11 @@ void FindAddrDlg::selectType(int type)
 
 void FindAddrDlg::on_m_ok_clicked()
 {
-    findText = ui->m_addrinputedit->text();
-    caseSensitive = ui->m_nocasecheck->isChecked();
-    wholeMatch = ui->checkBox_same->isChecked();
-    findType = m_typeGroup->checkedId();
-    replaceText = ui->replaceEdit->text();
+    m_findText = ui->m_addrinputedit->text();
+    m_bCaseSensitive = ui->m_nocasecheck->isChecked();
+    m_bExactMatch = ui->checkBox_same->isChecked();
+    m_nFindType = m_typeGroup->checkedId();
+    m_replaceText = ui->replaceEdit->text();
     accept();
 }
 

@@ -22,11 +22,11 @@ public:
     Ui_FindAddrDlg *ui = nullptr;
     QButtonGroup *m_typeGroup = nullptr;
 
-    QString findText;
-    bool caseSensitive = false;
-    bool wholeMatch = false;
-    int findType = 0;
-    QString replaceText;
+    QString m_findText;
+    bool m_bCaseSensitive = false;
+    bool m_bExactMatch = false;
+    int m_nFindType = 0;
+    QString m_replaceText;
 
 public slots:
     void selectType(int type);

@@ -65,9 +65,9 @@ REAL_INPUT_TEST(TypedTextIsTheRequestOfReturnInEveryType)
             ASSERT_TRUE(typed(QStringLiteral("LW13"), dialog.ui->replaceEdit));
         }
         closesWith(&dialog, "Return", QDialog::Accepted);
-        EXPECT_EQ(dialog.findType, c.type);
-        EXPECT_EQ(dialog.findText, QStringLiteral("LW12"));
-        EXPECT_EQ(dialog.replaceText, c.type == 2 ? QStringLiteral("LW13") : QString());
+        EXPECT_EQ(dialog.m_nFindType, c.type);
+        EXPECT_EQ(dialog.m_findText, QStringLiteral("LW12"));
+        EXPECT_EQ(dialog.m_replaceText, c.type == 2 ? QStringLiteral("LW13") : QString());
     }
 }
 
@@ -82,11 +82,11 @@ REAL_INPUT_TEST(EscapeWritesNoRequestMember)
     dialog.ui->m_nocasecheck->setChecked(true);
     dialog.ui->checkBox_same->setChecked(true);
     closesWith(&dialog, "Escape", QDialog::Rejected);
-    EXPECT_EQ(dialog.findType, 0);
-    EXPECT_TRUE(dialog.findText.isEmpty());
-    EXPECT_TRUE(dialog.replaceText.isEmpty());
-    EXPECT_FALSE(dialog.caseSensitive);
-    EXPECT_FALSE(dialog.wholeMatch);
+    EXPECT_EQ(dialog.m_nFindType, 0);
+    EXPECT_TRUE(dialog.m_findText.isEmpty());
+    EXPECT_TRUE(dialog.m_replaceText.isEmpty());
+    EXPECT_FALSE(dialog.m_bCaseSensitive);
+    EXPECT_FALSE(dialog.m_bExactMatch);
 }
 
 // The case box takes no focus from Tab; the whole-text box does.

@@ -295,9 +295,9 @@ TEST_F(ProjectFindTest, DialogHoldsTheRequestAndChecksNothing)
     dialog.ui->replaceEdit->setText(QStringLiteral("Go"));
     dialog.ui->m_ok->click();
     EXPECT_EQ(dialog.result(), int(QDialog::Accepted));
-    EXPECT_EQ(dialog.findType, 2);
-    EXPECT_EQ(dialog.findText, QStringLiteral("Start"));
-    EXPECT_EQ(dialog.replaceText, QStringLiteral("Go"));
+    EXPECT_EQ(dialog.m_nFindType, 2);
+    EXPECT_EQ(dialog.m_findText, QStringLiteral("Start"));
+    EXPECT_EQ(dialog.m_replaceText, QStringLiteral("Go"));
 
     dialog.ui->radioButton_2->click();
     dialog.ui->m_addrinputedit->clear();
@@ -335,9 +335,9 @@ TEST_F(ProjectFindTest, DialogTextsAndRowsByTypeInBothLanguages)
         dialog.ui->replaceEdit->setText(QStringLiteral("LW2"));
         dialog.ui->m_cancel->click();
         EXPECT_EQ(dialog.result(), int(QDialog::Rejected));
-        EXPECT_EQ(dialog.findType, 0);
-        EXPECT_TRUE(dialog.findText.isEmpty());
-        EXPECT_TRUE(dialog.replaceText.isEmpty());
+        EXPECT_EQ(dialog.m_nFindType, 0);
+        EXPECT_TRUE(dialog.m_findText.isEmpty());
+        EXPECT_TRUE(dialog.m_replaceText.isEmpty());
     }
     g_bEnglish = 0;
 }
