@@ -606,6 +606,52 @@ TEST_F(HistoryTest, TheHistoryTrendDrawsItsPensOverTheTimeWindow)
     }
 }
 
+// The clock set back by a second inside the window: that record's time lies before the window's
+// first, an unsigned day on, so its point lies far beyond the right edge, and the lines to and
+// from it leave the chart to the right.
+TEST_F(HistoryTest, ARecordTimedBeforeTheWindowsFirstLiesBeyondTheRightEdge)
+{
+    startScreenRuntime();
+    History_Install();
+    dir.linkFont();
+    Log log;
+    log.channelTypes = {0};
+    load(log);
+    Bytes r = controlRecord(KIND_HIS_TREND, 100, 50, 251, 101);
+    putU16(r, 166, 60);  // a window of a minute
+    putU32(r, 180, 150);  // the chart 50 pixels inside the item
+    putU32(r, 184, 50);
+    putU32(r, 188, 200);
+    putU32(r, 192, 100);
+    putU32(r, 196, 1);
+    putF64(r, 204, 0.0);
+    putF64(r, 212, 100.0);
+    putU32(r, 220, 0x0000FF);
+    putF64(r, 220 + 12, 100.0);
+    putF64(r, 220 + 20, 0.0);
+    writeScreenProject(dir, {{0, {r}}});
+    Gui_SetBkColor(GUI_BLACK);
+    Gui_ClearRect(0, 0, 479, 271);
+    Screen_Change(0);
+    const struct {
+        int second, value;
+    } records[] = {{0, 0}, {20, 50}, {19, 100}, {40, 50}};
+    for (const auto &rec : records) {
+        PanelClock.second = rec.second;
+        Memory_WriteWord('W', 100, uint16_t(rec.value));
+        History_AddSample();
+    }
+    ASSERT_EQ(History_FindWindowStart(60), 1u);
+    for (int round = 0; round < 4; ++round) {
+        ScreenPasses_RunScreen();
+        ScreenPasses_RunSysWindows();
+    }
+    EXPECT_EQ(redPixels(100, 148, 50, 150), 0) << "no line leaves the chart to the left";
+    EXPECT_EQ(LCD_Reduce(framePixel(150, 100)), RED565);  // record 1, 50 at the left edge
+    EXPECT_EQ(LCD_Reduce(framePixel(300, 100)), RED565);  // its line toward record 2, far right
+    History_ClearRecords();
+}
+
 }  // namespace
 
 // The history display's operations from a function button: moves and pages over the records,
