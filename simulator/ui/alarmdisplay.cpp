@@ -54,8 +54,8 @@ void cell(const char *text, int x, int y, int w, int h)
 
 bool refreshDue(ItemAttr &a)
 {
-    // The refresh periods are seconds: the counter runs in tenths of a second of the tick clock.
-    const double counter = a.f64(208) + Item_DrawPassTenths();
+    // The refresh periods count tens of draw calls.
+    const double counter = a.f64(208) + 1.0;
     a.setF64(208, counter);
     const bool bitDue = AlarmPara_BitSectionInUse() && counter >= 10.0 * Alarm_Digital[1];
     const bool conditionDue = AlarmPara_WordSectionInUse() && counter >= 10.0 * Alarm_Condition[2];

@@ -187,8 +187,11 @@ void Calibration_SetDefaults()
 
 WmHWin Calibration_Start()
 {
+    // The wide panels' start writes the opening's line once more itself and takes a message on
+    // show down before the crosses cover the display.
+    if (wide())
+        Debug_Printf("Calibrate_Setting\r\n");
     Idle_ScreenUp = 1;  // the communication-error notice waits while the crosses are up
-    // The wide panels take a message on show down before the crosses cover the display.
     if (wide())
         MessageWindow_Close();
     const bool portrait = Sim_Portrait();

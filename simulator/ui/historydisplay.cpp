@@ -141,6 +141,7 @@ void HistoryTable_Draw(int item)
 namespace {
 
 constexpr int TREND_POINTS_MAX = 480;
+constexpr double TREND_FAR_RIGHT = 1 << 20;
 
 uint32_t recordSeconds(uint32_t index)
 {
@@ -218,7 +219,12 @@ void HistoryTrend_Draw(int item)
             int points = 0;
             for (uint32_t r = start; r < start + n && r < count && points < TREND_POINTS_MAX; ++r) {
                 const uint32_t dt = recordSeconds(r) - startTime;
-                const int x = x0 + int(double(dt) / span * w);
+                // A record timed before the window's first (the clock was set back) lies almost
+                // a whole unsigned range on: it is held far enough beyond the right edge that
+                // its lines leave the chart as they would toward it, within what a coordinate
+                // holds and what a line is walked over.
+                const double along = double(dt) / span * w;
+                const int x = x0 + int(along < TREND_FAR_RIGHT ? along : TREND_FAR_RIGHT);
                 if (points > 0 && x == line[points - 1].x)
                     continue;
                 double v = History_ScaledValue(ch, r, offset);

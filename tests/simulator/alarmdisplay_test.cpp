@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <string>
 
 namespace {
 
@@ -132,28 +133,30 @@ TEST_F(AlarmDisplayTest, TheActiveTableShowsItsRowsInOrderOrNewestFirst)
     EXPECT_EQ(red(100, 399, 45, 69), wide);
 }
 
-TEST_F(AlarmDisplayTest, TheTablesRefreshByTheirPeriodOnTheTickClock)
+TEST_F(AlarmDisplayTest, TheTablesRefreshEveryTenTimesTheirPeriodInDrawCalls)
 {
-    // A refresh period of 2 s: five refreshes in ten seconds of the tick clock, whether the
-    // drawing passes take 0.2 s or 0.5 s.
+    // A refresh period of 2: a refresh at every 20th draw call, however long the calls are apart.
     Bytes alarms = alarmFile(2, 0);
     alarms[9] = 'B';
     alarms[1] = 2;
     dir.write("compile/AlarmPara.dat", alarms);
-    for (const INT32U pass : {INT32U(100), INT32U(250)}) {
-        SCOPED_TRACE(pass);
-        show({alarmTable(KIND_ALARM, 20, 4)});
-        int refreshes = 0;
-        double counter = Item_Attr[0].f64(208);
-        for (INT32U t = pass; t <= 10 * OS_TICKS_PER_SEC; t += pass) {
-            OSTimeSet(OSTimeGet() + pass);
-            ScreenPasses_RunSysWindows();
-            if (Item_Attr[0].f64(208) < counter)
-                ++refreshes;
-            counter = Item_Attr[0].f64(208);
+    for (const uint8_t kind : {KIND_ALARM, KIND_HIS_ALARM}) {
+        for (const INT32U pass : {INT32U(100), INT32U(250)}) {
+            SCOPED_TRACE(std::to_string(kind) + " " + std::to_string(pass));
+            show({alarmTable(kind, 20, 4)});
+            Item_Attr[0].setF64(208, 0.0);
+            int refreshes = 0;
+            for (int call = 1; call <= 100; ++call) {
+                OSTimeSet(OSTimeGet() + pass);
+                ScreenPasses_RunSysWindows();
+                const double counter = Item_Attr[0].f64(208);
+                if (counter == 0.0)
+                    ++refreshes;
+                else
+                    EXPECT_EQ(counter, double(call % 20));
+            }
+            EXPECT_EQ(refreshes, 5);
         }
-        EXPECT_GE(refreshes, 4);
-        EXPECT_LE(refreshes, 6);
     }
 }
 

@@ -1,6 +1,7 @@
 // Touch calibration: the fit of the six coefficients, the crosses' hit boxes, a run touched on
 // the kit, and the time-out of an untouched run.
 #include "calibration.h"
+#include "debugprintf.h"
 #include "messagewindow.h"
 #include "os.h"
 #include "startup.h"
@@ -209,15 +210,18 @@ TEST_F(Calibration, TextsFitEveryPanelInBothOrientations)
     Sim_SetPortrait(false);
 }
 
-// The 800x480 panels close a message on show when the crosses come up; the others leave it to the
-// screen change that ends the run.
-TEST_F(Calibration, WidePanelsCloseTheMessageWindowWhenTheCrossesComeUp)
+// The 800x480 panels' own start writes the opening's debug line a second time and closes a
+// message on show when the crosses come up; the others leave the message to the screen change
+// that ends the run.
+TEST_F(Calibration, WidePanelsStartWithTheirOwnLineAndCloseTheMessageWindow)
 {
     struct Case {
         int w, h;
         uint32_t flagAfter;
+        int settingLines;  // debug lines "Calibrate_Setting\r\n"
     };
-    for (const Case c : {Case{800, 480, 0}, Case{480, 272, 1}, Case{320, 240, 1}}) {
+    static std::string debugText;
+    for (const Case c : {Case{800, 480, 0, 2}, Case{480, 272, 1, 1}, Case{320, 240, 1, 1}}) {
         SCOPED_TRACE(c.w);
         startSimGui(c.w, c.h, true, false);
         Wm_Init();
@@ -227,9 +231,17 @@ TEST_F(Calibration, WidePanelsCloseTheMessageWindowWhenTheCrossesComeUp)
         SysMessage_Show();
         ASSERT_EQ(MessageWindow_Flag, 1u);
         UiRequestFlags[0] = 1;
+        debugText.clear();
+        Debug_SetSink([](const char *text) { debugText += text; });
         SysWindow_OpenRequested();
+        Debug_SetSink(nullptr);
         ASSERT_NE(Calibration_Handle, 0);
         EXPECT_EQ(MessageWindow_Flag, c.flagAfter);
+        int lines = 0;
+        for (size_t at = debugText.find("Calibrate_Setting\r\n"); at != std::string::npos;
+             at = debugText.find("Calibrate_Setting\r\n", at + 1))
+            ++lines;
+        EXPECT_EQ(lines, c.settingLines);
         Wm_DeleteWindow(Calibration_Handle);
         MessageWindow_Close();
     }

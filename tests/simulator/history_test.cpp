@@ -87,6 +87,17 @@ protected:
         Collect_Load();
     }
 
+    // A screen runtime over a collection of one 16-bit channel.
+    void startOneChannelScreens()
+    {
+        startScreenRuntime();
+        History_Install();
+        dir.linkFont();
+        Log log;
+        log.channelTypes = {0};
+        load(log);
+    }
+
     SimWorkDir dir;
 };
 
@@ -548,29 +559,28 @@ TEST_F(HistoryTest, OfflineAPlcCollectionTakesNoSample)
 
 namespace {
 
+// A history trend item at (100, 50) whose chart of 200 x 100 starts at chartX, with one red pen
+// over 0..penMax and a window of `seconds`, Y from 0 to 100.
+Bytes trendRecord(uint16_t itemWidth, uint32_t chartX, int16_t seconds, double penMax)
+{
+    Bytes r = controlRecord(KIND_HIS_TREND, 100, 50, itemWidth, 101);
+    putU16(r, 166, uint16_t(seconds));  // the window
+    putU32(r, 180, chartX);
+    putU32(r, 184, 50);
+    putU32(r, 188, 200);
+    putU32(r, 192, 100);
+    putU32(r, 196, 1);
+    putF64(r, 204, 0.0);
+    putF64(r, 212, 100.0);
+    putU32(r, 220, 0x0000FF);
+    putF64(r, 220 + 12, penMax);
+    putF64(r, 220 + 20, 0.0);
+    return r;
+}
+
 TEST_F(HistoryTest, TheHistoryTrendDrawsItsPensOverTheTimeWindow)
 {
-    startScreenRuntime();
-    History_Install();
-    dir.linkFont();
-    Log log;
-    log.channelTypes = {0};
-    load(log);
-    auto trendItem = [](int16_t seconds, double penMax) {
-        Bytes r = controlRecord(KIND_HIS_TREND, 100, 50, 201, 101);
-        putU16(r, 166, uint16_t(seconds));  // the window
-        putU32(r, 180, 100);
-        putU32(r, 184, 50);
-        putU32(r, 188, 200);
-        putU32(r, 192, 100);
-        putU32(r, 196, 1);
-        putF64(r, 204, 0.0);
-        putF64(r, 212, 100.0);
-        putU32(r, 220, 0x0000FF);
-        putF64(r, 220 + 12, penMax);
-        putF64(r, 220 + 20, 0.0);
-        return r;
-    };
+    startOneChannelScreens();
     const struct {
         int16_t seconds;
         double penMax;
@@ -578,7 +588,7 @@ TEST_F(HistoryTest, TheHistoryTrendDrawsItsPensOverTheTimeWindow)
     } cases[] = {{60, 100.0, true}, {60, 0.0, false}, {0, 100.0, false}};
     for (const auto &c : cases) {
         SCOPED_TRACE(testing::Message() << c.seconds << " " << c.penMax);
-        writeScreenProject(dir, {{0, {trendItem(c.seconds, c.penMax)}}});
+        writeScreenProject(dir, {{0, {trendRecord(201, 100, c.seconds, c.penMax)}}});
         Gui_SetBkColor(GUI_BLACK);
         Gui_ClearRect(0, 0, 479, 271);
         Screen_Change(0);
@@ -604,6 +614,36 @@ TEST_F(HistoryTest, TheHistoryTrendDrawsItsPensOverTheTimeWindow)
         }
         History_ClearRecords();
     }
+}
+
+// The clock set back by a second inside the window: that record's time lies before the window's
+// first, an unsigned day on, so its point lies far beyond the right edge, and the lines to and
+// from it leave the chart to the right.
+TEST_F(HistoryTest, ARecordTimedBeforeTheWindowsFirstLiesBeyondTheRightEdge)
+{
+    startOneChannelScreens();
+    // A window of a minute; the chart 50 pixels inside the item.
+    writeScreenProject(dir, {{0, {trendRecord(251, 150, 60, 100.0)}}});
+    Gui_SetBkColor(GUI_BLACK);
+    Gui_ClearRect(0, 0, 479, 271);
+    Screen_Change(0);
+    const struct {
+        int second, value;
+    } records[] = {{0, 0}, {20, 50}, {19, 100}, {40, 50}};
+    for (const auto &rec : records) {
+        PanelClock.second = rec.second;
+        Memory_WriteWord('W', 100, uint16_t(rec.value));
+        History_AddSample();
+    }
+    ASSERT_EQ(History_FindWindowStart(60), 1u);
+    for (int round = 0; round < 4; ++round) {
+        ScreenPasses_RunScreen();
+        ScreenPasses_RunSysWindows();
+    }
+    EXPECT_EQ(redPixels(100, 148, 50, 150), 0) << "no line leaves the chart to the left";
+    EXPECT_EQ(LCD_Reduce(framePixel(150, 100)), RED565);  // record 1, 50 at the left edge
+    EXPECT_EQ(LCD_Reduce(framePixel(300, 100)), RED565);  // its line toward record 2, far right
+    History_ClearRecords();
 }
 
 }  // namespace
