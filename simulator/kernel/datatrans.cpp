@@ -176,10 +176,6 @@ void readsFromLink(const DataTransEntry &e, int index)
         return;
     if (g_dataTransHooks.linkInError && g_dataTransHooks.linkInError(e.sourceLink))
         return;
-    // Reads of an earlier run that still wait (the link has not started yet, or is slower than
-    // the period) bring the source's words when they go: more would write them twice.
-    if (g_dataTransHooks.readsWaiting && g_dataTransHooks.readsWaiting(e.sourceLink, index))
-        return;
     if (e.dataType == 0) {
         g_dataTransHooks.queueRead(e.sourceLink, e.sourceArea, e.sourceStation,
                                    uint32_t(e.sourceAddress), (e.count + 7) / 8, index);

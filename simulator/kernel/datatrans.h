@@ -17,8 +17,6 @@ struct DataTransHooks {
     bool (*queueRead)(int link, char area, uint8_t station, uint32_t address, int count,
                       int entry);
     bool (*linkInError)(int link);
-    // Whether reads the entry queued on the link still wait in its read queue.
-    bool (*readsWaiting)(int link, int entry);
 };
 extern DataTransHooks g_dataTransHooks;
 
