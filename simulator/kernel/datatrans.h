@@ -33,7 +33,7 @@ struct DataTransEntry {
     uint8_t mode;        // 0 periodic, 1 on a rising trigger bit
     uint8_t dataType;    // 0 bits, 1 words, 2 double words
     uint16_t period;
-    uint16_t count;
+    int32_t count;
     uint8_t triggerLink;
     char triggerArea;
     int32_t triggerAddress;
