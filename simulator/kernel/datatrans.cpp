@@ -401,7 +401,9 @@ bool DataTrans_QueueWordWrite(int link, char area, uint8_t station, uint32_t add
     return WriteQueue_Append(*q, e);
 }
 
-void DataTrans_TriggerFromReply(LinkChannel &link)
+namespace {
+
+void triggerFromReply(LinkChannel &link)
 {
     const uint8_t area = link.request.area;
     if (Link_AreaKind(area) != AREA_KIND_BIT)
@@ -419,6 +421,18 @@ void DataTrans_TriggerFromReply(LinkChannel &link)
         std::memcpy(r + 24, &v, sizeof v);
         r[0] = v >= 0.5 ? 1 : 0;
     }
+}
+
+}  // namespace
+
+void Com1_DataTrans_TriggerFromReply()
+{
+    triggerFromReply(Com1_Link);
+}
+
+void Com2_DataTrans_TriggerFromReply()
+{
+    triggerFromReply(Com2_Link);
 }
 
 uint32_t DataTrans_TicksToNextRun()

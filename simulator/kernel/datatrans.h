@@ -57,9 +57,10 @@ void DataTrans_WordsFromReply(int link, int entry, uint32_t requestAddress, int 
                               const uint8_t *reply);
 void DataTrans_BitsFromReply(int link, int entry, int bits, const uint8_t *reply);
 struct LinkChannel;
-// The trigger bits of triggered entries that a link's reply carries: entries whose trigger is on
-// that link and in the reply's bit area take the bit.
-void DataTrans_TriggerFromReply(LinkChannel &link);
+// The trigger bits of triggered entries that a reply of COM1 (COM2) carries: entries whose
+// trigger is on that link and in the reply's bit area take the bit.
+void Com1_DataTrans_TriggerFromReply();
+void Com2_DataTrans_TriggerFromReply();
 // The address of bit i after a bit address of a type-8 PLC, in channel.bit form (100 c + b).
 uint32_t DataTrans_ChannelBitAddress(uint32_t first, uint32_t i);
 // Words of block length B for a link, 0 when the link has none.

@@ -495,14 +495,14 @@ TEST_F(DataTransTest, TriggerBitsOfAPlcComeFromTheLinksReplies)
     link.request.count = 2;
     link.replyBuffer[0] = 0x20;  // bit 5
     link.replyBuffer[1] = 0x00;
-    DataTrans_TriggerFromReply(link);
+    Com1_DataTrans_TriggerFromReply();
     EXPECT_EQ(DataTrans_Records[0][0], 1);
     EXPECT_EQ(DataTrans_Records[1][0], 0);
     // The reply of another link leaves the entries alone.
     link.replyBuffer[0] = 0;
-    DataTrans_TriggerFromReply(Link_Channel(2));
+    Com2_DataTrans_TriggerFromReply();
     EXPECT_EQ(DataTrans_Records[0][0], 1);
-    DataTrans_TriggerFromReply(link);
+    Com1_DataTrans_TriggerFromReply();
     EXPECT_EQ(DataTrans_Records[0][0], 0);
 }
 
