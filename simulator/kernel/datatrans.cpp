@@ -83,7 +83,7 @@ void bitsToLink(const DataTransEntry &e)
     if (!g_dataTransHooks.queueBitWrite)
         return;
     const bool channelBits = settingsOf(e.destLink).plcType == 8;
-    for (uint32_t i = 0; i < e.count; ++i) {
+    for (uint32_t i = 0; i < uint32_t(e.count); ++i) {
         const uint32_t to = channelBits ? DataTrans_ChannelBitAddress(uint32_t(e.destAddress), i)
                                         : uint32_t(e.destAddress) + i;
         // A write that finds the queue full is dropped; the next bits still try.
@@ -170,15 +170,26 @@ void wordsFromInternalToLink(const DataTransEntry &e)
     }
 }
 
+// A double word of a word area is two of its words: such a transfer moves twice as many words,
+// in writes and reads of the block length as words do. Only an area whose elements are 32-bit
+// registers, or counters of two units, takes a double word as one element.
+DataTransEntry movedAs(DataTransEntry e)
+{
+    const auto ofWords = [&e](int link, char area) {
+        return (link != 1 && link != 2) || elementsPerValue(link, area, e) == 2;
+    };
+    if (e.dataType == 2 && ofWords(e.sourceLink, e.sourceArea) && ofWords(e.destLink, e.destArea)) {
+        e.dataType = 1;
+        e.count *= 2;
+    }
+    return e;
+}
+
 void readsFromLink(const DataTransEntry &e, int index)
 {
     if (!g_dataTransHooks.queueRead)
         return;
     if (g_dataTransHooks.linkInError && g_dataTransHooks.linkInError(e.sourceLink))
-        return;
-    // Reads of an earlier run that still wait (the link has not started yet, or is slower than
-    // the period) bring the source's words when they go: more would write them twice.
-    if (g_dataTransHooks.readsWaiting && g_dataTransHooks.readsWaiting(e.sourceLink, index))
         return;
     if (e.dataType == 0) {
         g_dataTransHooks.queueRead(e.sourceLink, e.sourceArea, e.sourceStation,
@@ -253,7 +264,7 @@ void DataTrans_Run(int index)
 {
     if (!validEntry(index))
         return;
-    const DataTransEntry e = DataTrans_Entry(index);
+    const DataTransEntry e = movedAs(DataTrans_Entry(index));
     if (e.sourceLink == 1 || e.sourceLink == 2) {
         readsFromLink(e, index);
         return;
@@ -262,7 +273,7 @@ void DataTrans_Run(int index)
         return;
     if (e.dataType == 0) {
         if (e.destLink == 0) {
-            for (uint32_t i = 0; i < e.count; ++i)
+            for (uint32_t i = 0; i < uint32_t(e.count); ++i)
                 Memory_WriteBit(uint32_t(e.destAddress) + i,
                                 Memory_ReadBit(uint32_t(e.sourceAddress) + i));
         } else if (e.destLink == 1 || e.destLink == 2) {
@@ -311,7 +322,7 @@ void DataTrans_WordsFromReply(int link, int entry, uint32_t requestAddress, int 
 {
     if (!validEntry(entry) || count <= 0)
         return;
-    const DataTransEntry e = DataTrans_Entry(entry);
+    const DataTransEntry e = movedAs(DataTrans_Entry(entry));
     const int per = elementsPerValue(link, e.sourceArea, e);
     const int stride = per * elementWords(link, e.sourceArea);  // reply words a value takes
     const int carried = valueWords(e);
@@ -390,7 +401,9 @@ bool DataTrans_QueueWordWrite(int link, char area, uint8_t station, uint32_t add
     return WriteQueue_Append(*q, e);
 }
 
-void DataTrans_TriggerFromReply(LinkChannel &link)
+namespace {
+
+void triggerFromReply(LinkChannel &link)
 {
     const uint8_t area = link.request.area;
     if (Link_AreaKind(area) != AREA_KIND_BIT)
@@ -408,6 +421,18 @@ void DataTrans_TriggerFromReply(LinkChannel &link)
         std::memcpy(r + 24, &v, sizeof v);
         r[0] = v >= 0.5 ? 1 : 0;
     }
+}
+
+}  // namespace
+
+void Com1_DataTrans_TriggerFromReply()
+{
+    triggerFromReply(Com1_Link);
+}
+
+void Com2_DataTrans_TriggerFromReply()
+{
+    triggerFromReply(Com2_Link);
 }
 
 uint32_t DataTrans_TicksToNextRun()

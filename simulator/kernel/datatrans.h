@@ -17,8 +17,6 @@ struct DataTransHooks {
     bool (*queueRead)(int link, char area, uint8_t station, uint32_t address, int count,
                       int entry);
     bool (*linkInError)(int link);
-    // Whether reads the entry queued on the link still wait in its read queue.
-    bool (*readsWaiting)(int link, int entry);
 };
 extern DataTransHooks g_dataTransHooks;
 
@@ -35,7 +33,7 @@ struct DataTransEntry {
     uint8_t mode;        // 0 periodic, 1 on a rising trigger bit
     uint8_t dataType;    // 0 bits, 1 words, 2 double words
     uint16_t period;
-    uint16_t count;
+    int32_t count;
     uint8_t triggerLink;
     char triggerArea;
     int32_t triggerAddress;
@@ -59,9 +57,10 @@ void DataTrans_WordsFromReply(int link, int entry, uint32_t requestAddress, int 
                               const uint8_t *reply);
 void DataTrans_BitsFromReply(int link, int entry, int bits, const uint8_t *reply);
 struct LinkChannel;
-// The trigger bits of triggered entries that a link's reply carries: entries whose trigger is on
-// that link and in the reply's bit area take the bit.
-void DataTrans_TriggerFromReply(LinkChannel &link);
+// The trigger bits of triggered entries that a reply of COM1 (COM2) carries: entries whose
+// trigger is on that link and in the reply's bit area take the bit.
+void Com1_DataTrans_TriggerFromReply();
+void Com2_DataTrans_TriggerFromReply();
 // The address of bit i after a bit address of a type-8 PLC, in channel.bit form (100 c + b).
 uint32_t DataTrans_ChannelBitAddress(uint32_t first, uint32_t i);
 // Words of block length B for a link, 0 when the link has none.

@@ -298,7 +298,10 @@ void Link_StoreReply(LinkChannel &link)
 {
     const PlcRequest &r = link.request;
     if (Link_MacroReadList(link).count > 0) {
-        MacroVar_StoreReply(link);
+        if (link.number == 1)
+            Com1_StoreMacroVarReply();
+        else
+            Com2_StoreMacroVarReply();
         if (link.state.blockRead)
             return;
     }

@@ -897,17 +897,6 @@ bool linkInError(int link)
     return validLink(link) && Link_Channel(link).request.busy == 1;
 }
 
-bool readsWaiting(int link, int entry)
-{
-    if (!validLink(link))
-        return false;
-    const DataTransReadQueue &q = Link_DataTransQueue(Link_Channel(link));
-    for (int i = 0; i < q.count && i < DATA_TRANS_QUEUE_SIZE; ++i)
-        if (q.entries[i].entry == entry)
-            return true;
-    return false;
-}
-
 // The reply of a data-transmission read goes to the entry that asked, when that entry reads from
 // this link.
 void dataTransRead(LinkChannel &link)
@@ -977,7 +966,6 @@ void Link_InstallHooks()
     g_dataTransHooks.queueWordWrite = DataTrans_QueueWordWrite;
     g_dataTransHooks.queueRead = queueRead;
     g_dataTransHooks.linkInError = linkInError;
-    g_dataTransHooks.readsWaiting = readsWaiting;
     g_linkStoreHooks.dataTransRead = dataTransRead;
     g_linkStoreHooks.recipeRead = Link_StoreRecipeReply;
     g_recipeHooks.batch = [] { return &Link_Batch; };

@@ -446,7 +446,9 @@ int MacroVar_NextCompleted()
     return MACRO_NONE_COMPLETED;
 }
 
-int MacroVar_WriteLink(int link, MacroVarEntry &v, int index)
+namespace {
+
+int writeLink(int link, MacroVarEntry &v, int index)
 {
     const LinkSettings &s = settingsOf(link);
     if ((Plc_IsFx3uPort(s.plcType, s.plcSubtype) && v.area == 'N') ||
@@ -492,6 +494,18 @@ int MacroVar_WriteLink(int link, MacroVarEntry &v, int index)
     return WriteQueue_Append(*q, w) ? 1 : 0;
 }
 
+}  // namespace
+
+int MacroVar_WriteCom1(MacroVarEntry &v, int slot)
+{
+    return writeLink(1, v, slot);
+}
+
+int MacroVar_WriteCom2(MacroVarEntry &v, int slot)
+{
+    return writeLink(2, v, slot);
+}
+
 void MacroVar_WriteAll(int macro)
 {
     MacroVarRecord &rec = Macro_Variables[macro];
@@ -511,13 +525,17 @@ void MacroVar_WriteAll(int macro)
             default: Memory_Write32(area, a, slot); break;
             }
             v.value = slotValue(v.dataType, slot);
-        } else if (v.link == 1 || v.link == 2) {
-            MacroVar_WriteLink(v.link, v, i);
+        } else if (v.link == 1) {
+            MacroVar_WriteCom1(v, i);
+        } else if (v.link == 2) {
+            MacroVar_WriteCom2(v, i);
         }
     }
 }
 
-void MacroVar_StoreReply(LinkChannel &link)
+namespace {
+
+void storeReply(LinkChannel &link)
 {
     MacroVarReadList &l = Link_MacroReadList(link);
     const PlcRequest &r = link.request;
@@ -550,6 +568,18 @@ void MacroVar_StoreReply(LinkChannel &link)
         if (!l.entries[i].done)
             l.entries[kept++] = l.entries[i];
     l.count = kept;
+}
+
+}  // namespace
+
+void Com1_StoreMacroVarReply()
+{
+    storeReply(Com1_Link);
+}
+
+void Com2_StoreMacroVarReply()
+{
+    storeReply(Com2_Link);
 }
 
 void Macros_Reset()

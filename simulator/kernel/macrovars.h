@@ -71,10 +71,12 @@ int32_t MacroVar_AlignBitAddress(const MacroVarEntry &v);
 int MacroVar_NextCompleted();
 void MacroVar_FillValueBuffer(int macro);
 void MacroVar_WriteAll(int macro);
-// Decodes slot `index` of the value buffer into the variable and queues its write on link 1 or
-// 2; 1 when a write was queued.
-int MacroVar_WriteLink(int link, MacroVarEntry &v, int index);
-// A reply while the link's macro variable read list is not empty.
-void MacroVar_StoreReply(LinkChannel &link);
+// Decodes slot `slot` of the value buffer into the variable and queues its write on COM1
+// (COM2); 1 when a write was queued.
+int MacroVar_WriteCom1(MacroVarEntry &v, int slot);
+int MacroVar_WriteCom2(MacroVarEntry &v, int slot);
+// A reply on COM1 (COM2) while the link's macro variable read list is not empty.
+void Com1_StoreMacroVarReply();
+void Com2_StoreMacroVarReply();
 
 void Macros_Reset();

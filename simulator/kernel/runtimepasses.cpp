@@ -57,7 +57,10 @@ void RuntimePasses_Install()
     AlarmReplies_Install();
     History_Install();
     g_linkStoreHooks.bitTriggers = [](LinkChannel &link) {
-        DataTrans_TriggerFromReply(link);
+        if (link.number == 1)
+            Com1_DataTrans_TriggerFromReply();
+        else
+            Com2_DataTrans_TriggerFromReply();
         History_TriggerFromReply(link);
     };
     g_sysRegisterHooks.historyCount = History_Count;

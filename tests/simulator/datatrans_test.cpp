@@ -237,6 +237,8 @@ TEST_F(DataTransTest, WordsGoToTheLinksInBlocksOfTheBlockLength)
         {1, 70, 32, {{500, 32}, {532, 32}, {564, 6}}},
         {1, 64, 32, {{500, 32}, {532, 32}}},
         {2, 4, 32, {{500, 8}}},        // double words move as twice the words
+        {2, 4, 3, {{500, 3}, {503, 3}, {506, 2}}},  // in blocks of the words, an odd length too
+        {2, 2, 1, {{500, 1}, {501, 1}, {502, 1}, {503, 1}}},
         {1, 10, 4, {{500, 4}, {504, 4}, {508, 2}}},
         {1, 10, 0, {}},                 // a link without a block length moves nothing
         {1, 40, 64, {{500, 32}, {532, 8}}},  // one write carries at most 32 words
@@ -255,6 +257,23 @@ TEST_F(DataTransTest, WordsGoToTheLinksInBlocksOfTheBlockLength)
             next += uint32_t(c.writes[w].second);
         }
     }
+}
+
+// Double words read from a PLC's word area are read as twice the words, in reads of the block
+// length, and each reply's words land at the destination after the words before them.
+TEST_F(DataTransTest, DoubleWordsAreReadAsWordsInBlocksOfTheBlockLength)
+{
+    runFromLink(4, 1, 3, 'D', 30);
+    const std::vector<Queued> reads = {
+        {2, 'D', 30, 3, {}, 0}, {2, 'D', 33, 3, {}, 0}, {2, 'D', 36, 2, {}, 0}};
+    EXPECT_EQ(g_reads, reads);
+    const uint8_t reply[] = {0x11, 0x12, 0x21, 0x22, 0x31, 0x32};
+    DataTrans_WordsFromReply(2, 0, 33, 3, reply);
+    EXPECT_EQ(Memory_ReadWord('W', 302), 0);
+    EXPECT_EQ(Memory_ReadWord('W', 303), Com2_DecodeU16(reply));
+    EXPECT_EQ(Memory_ReadWord('W', 304), Com2_DecodeU16(reply + 2));
+    EXPECT_EQ(Memory_ReadWord('W', 305), Com2_DecodeU16(reply + 4));
+    EXPECT_EQ(Memory_ReadWord('W', 306), 0);
 }
 
 // The N area of the Modbus map of type 27 holds 32-bit registers: a transfer counts them as its
@@ -476,14 +495,14 @@ TEST_F(DataTransTest, TriggerBitsOfAPlcComeFromTheLinksReplies)
     link.request.count = 2;
     link.replyBuffer[0] = 0x20;  // bit 5
     link.replyBuffer[1] = 0x00;
-    DataTrans_TriggerFromReply(link);
+    Com1_DataTrans_TriggerFromReply();
     EXPECT_EQ(DataTrans_Records[0][0], 1);
     EXPECT_EQ(DataTrans_Records[1][0], 0);
     // The reply of another link leaves the entries alone.
     link.replyBuffer[0] = 0;
-    DataTrans_TriggerFromReply(Link_Channel(2));
+    Com2_DataTrans_TriggerFromReply();
     EXPECT_EQ(DataTrans_Records[0][0], 1);
-    DataTrans_TriggerFromReply(link);
+    Com1_DataTrans_TriggerFromReply();
     EXPECT_EQ(DataTrans_Records[0][0], 0);
 }
 

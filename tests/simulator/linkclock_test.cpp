@@ -271,7 +271,7 @@ TEST_F(Macros, PlcVariablesAreListedOnceAndCountedUntilTheirRepliesAreStored)
     r.count = 3;
     const uint8_t reply[6] = {0x00, 0x01, 0x00, 0x02, 0xFF, 0xFE};
     std::memcpy(Com1_Link.replyBuffer, reply, sizeof reply);
-    MacroVar_StoreReply(Com1_Link);
+    Com1_StoreMacroVarReply();
     EXPECT_EQ(double(Macro_Variables[0].variables[0].value), 1.0);
     EXPECT_EQ(double(Macro_Variables[0].variables[1].value), 2.0);
     EXPECT_EQ(double(Macro_Variables[0].variables[2].value), -2.0);
@@ -308,7 +308,7 @@ TEST_F(Macros, ModbusCoilRepliesCoverTheirBytes)
     r.count = 2;
     Com1_Link.replyBuffer[0] = 0x01;
     Com1_Link.replyBuffer[1] = 0x80;
-    MacroVar_StoreReply(Com1_Link);
+    Com1_StoreMacroVarReply();
     EXPECT_EQ(double(x8.value), 1.0);
     EXPECT_EQ(double(x23.value), 1.0);
     EXPECT_EQ(double(x24.value), 0.0);
@@ -338,7 +338,7 @@ TEST_F(Macros, OctalInputsOfTheFxComputerLinkAreListedAndTakenInPoints)
     Com1_Link.replyBuffer[0] = 0x08;
     Com1_Link.replyBuffer[1] = 0x80;
     Com1_Link.replyBuffer[2] = 0xFF;  // beyond the reply
-    MacroVar_StoreReply(Com1_Link);
+    Com1_StoreMacroVarReply();
     EXPECT_EQ(double(x13.value), 1.0);
     EXPECT_EQ(double(x27.value), 1.0);
     EXPECT_EQ(double(x30.value), 0.0);
@@ -422,7 +422,7 @@ TEST_F(Macros, PlcWritesOrderTheWordsOfThirtyTwoBitValuesByPlcType)
         MacroVarEntry &v = var(0, 0, 1, 'D', 50, 3, 1);
         MacroValue_Slots[0] = 0x11223344;
         MacroValue_Copies[0] = 0;
-        EXPECT_EQ(MacroVar_WriteLink(1, v, 0), 1);
+        EXPECT_EQ(MacroVar_WriteCom1(v, 0), 1);
         ASSERT_EQ(Com1_WriteQueue.count, 1);
         EXPECT_EQ(std::memcmp(Com1_WriteQueue.entries[0].data, c.data, 4), 0);
         EXPECT_EQ(double(v.value), double(0x11223344));
@@ -430,13 +430,13 @@ TEST_F(Macros, PlcWritesOrderTheWordsOfThirtyTwoBitValuesByPlcType)
     Com1_WriteQueue.count = 0;
     MacroVarEntry &bit = var(0, 1, 1, 'M', 7, 0, 1);
     MacroValue_Slots[1] = 1;
-    EXPECT_EQ(MacroVar_WriteLink(1, bit, 1), 1);
+    EXPECT_EQ(MacroVar_WriteCom1(bit, 1), 1);
     ASSERT_EQ(Com1_WriteQueue.count, 1);
     EXPECT_EQ(Com1_WriteQueue.entries[0].data[0], 1);
     EXPECT_EQ(double(Com1_WriteQueue.entries[0].bitValue), 1.0);
     // A full queue takes nothing.
     Com1_WriteQueue.count = WRITE_QUEUE_SIZE;
-    EXPECT_EQ(MacroVar_WriteLink(1, bit, 1), 0);
+    EXPECT_EQ(MacroVar_WriteCom1(bit, 1), 0);
     Com1_WriteQueue.count = 0;
 }
 

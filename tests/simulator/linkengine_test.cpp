@@ -716,10 +716,10 @@ TEST_F(LinkEngine, ReadsOfTheDataLogTransmissionsAndRecipesGoToTheirOwnStation)
     Recipe_Image[1] = 0;
 }
 
-// A periodic transfer from D30 to D40 of the PLC on COM1 that falls due again before its read has
-// gone out (its link has not had its first turn yet, or is slower than the period) reads and
-// writes once; once the read has gone, the next run reads again.
-TEST_F(LinkEngine, ATransferDueAgainWhileItsReadWaitsReadsAndWritesOnce)
+// A transfer from D30 to D40 of the PLC on COM1 that runs again before its link's first turn
+// (the link slower than the period) queues its read again: each run reads the source and writes
+// the destination, and a later run reads and writes once more.
+TEST_F(LinkEngine, EveryRunOfATransferReadsAndWritesThoughAnEarlierReadStillWaits)
 {
     Com1_Settings.blockLength = 8;
     std::memset(DataTrans_Records, 0, sizeof DataTrans_Records);
@@ -739,13 +739,14 @@ TEST_F(LinkEngine, ATransferDueAgainWhileItsReadWaitsReadsAndWritesOnce)
     };
     DataTrans_Run(0);
     DataTrans_Run(0);
-    run(Com1_Link, 20);
-    EXPECT_EQ(count(REQ_READ, 30), 1);
-    EXPECT_EQ(count(REQ_WRITE, 40), 1);
-    DataTrans_Run(0);
+    EXPECT_EQ(Link_DataTransQueue(Com1_Link).count, 2);
     run(Com1_Link, 20);
     EXPECT_EQ(count(REQ_READ, 30), 2);
     EXPECT_EQ(count(REQ_WRITE, 40), 2);
+    DataTrans_Run(0);
+    run(Com1_Link, 20);
+    EXPECT_EQ(count(REQ_READ, 30), 3);
+    EXPECT_EQ(count(REQ_WRITE, 40), 3);
     DataTrans_Count = 0;
 }
 
