@@ -377,6 +377,27 @@ TEST_F(ItemCmdsTest, ReplaceItemSizesAndPlacesTheCopy)
     }
 }
 
+// The dialog builds its item afresh, numbered 0; the item that takes the old one's place keeps
+// the old one's number, so two edited items never share one. Its tag is the dialog's.
+TEST_F(ItemCmdsTest, AReplacedItemKeepsTheNumberOfTheOldOne)
+{
+    QRectItem *old = rectItem(QRectF(10, 20, 100, 50));
+    old->m_itemId = 7;
+    old->setData(ItemTagKey, 30);
+    put(old);
+    QRectItem fresh(QRectF(0, 0, 30, 30), nullptr);
+    fresh.m_itemId = 0;
+    fresh.setData(ItemTagKey, 31);
+    w->replaceItem(old, &fresh);
+    const QList<QGraphicsItem *> top = scene->TopItems();
+    ASSERT_EQ(top.size(), 1);
+    TvnDrawItemBase *copy = TvnDrawScene::drawBase(top.first());
+    ASSERT_NE(copy, nullptr);
+    EXPECT_NE(top.first(), old);
+    EXPECT_EQ(copy->m_itemId, 7);
+    EXPECT_EQ(top.first()->data(ItemTagKey).toInt(), 31);
+}
+
 TEST_F(ItemCmdsTest, ReplaceItemKeepsTheProportionsOfRoundCharts)
 {
     // The old chart is 200 x 100; the new one's own rectangle is square.
