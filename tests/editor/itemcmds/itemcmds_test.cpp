@@ -13,6 +13,7 @@
 #include "qpolygonitem.h"
 #include "qrectitem.h"
 #include "qroundedrect.h"
+#include "qsimpletextitem.h"
 #include "sysparameter.h"
 #include "tvndrawitembase.h"
 #include "tvndrawscene.h"
@@ -396,6 +397,22 @@ TEST_F(ItemCmdsTest, AReplacedItemKeepsTheNumberOfTheOldOne)
     EXPECT_NE(top.first(), old);
     EXPECT_EQ(copy->m_itemId, 7);
     EXPECT_EQ(top.first()->data(ItemTagKey).toInt(), 31);
+}
+
+// An OK that changes nothing hands back an item already the old one's size: the copy keeps its
+// numbers as they were. Resizing it by a factor of one would not: a text takes whole sizes, so
+// one 17.5 high would come back 17 high after every edit.
+TEST_F(ItemCmdsTest, AnItemOfTheOldSizeKeepsItsNumbers)
+{
+    const QRectF r(10.3, 20.7, 33.3, 17.5);
+    auto *old = new QSimpleTextItem(r, QStringLiteral("T"));
+    put(old);
+    QSimpleTextItem fresh(r, QStringLiteral("T"));
+    w->replaceItem(old, &fresh);
+    ASSERT_EQ(scene->TopItems().size(), 1);
+    QGraphicsItem *copy = scene->TopItems().first();
+    ASSERT_NE(copy, old);
+    EXPECT_EQ(copy->sceneBoundingRect(), old->sceneBoundingRect());
 }
 
 TEST_F(ItemCmdsTest, ReplaceItemKeepsTheProportionsOfRoundCharts)
