@@ -7,6 +7,7 @@
 #include "mainwindowservices.h"
 #include "mygraphicsview.h"
 
+#include "editedscene.h"
 #include "itemdatakey.h"
 #include "language.h"
 #include "qitemgroup.h"
@@ -413,6 +414,34 @@ TEST_F(ItemCmdsTest, AnItemOfTheOldSizeKeepsItsNumbers)
     QGraphicsItem *copy = scene->TopItems().first();
     ASSERT_NE(copy, old);
     EXPECT_EQ(copy->sceneBoundingRect(), old->sceneBoundingRect());
+}
+
+// Making a scene current takes the editor's drawing scenes only: another kind of scene, even one
+// that bears the name of a screen, changes nothing and is not asked to refresh its selection.
+TEST_F(ItemCmdsTest, SelectingASceneTakesOnlyDrawingScenes)
+{
+    class ForeignScene : public EditedScene
+    {
+    public:
+        void selItemsChanged() override { ++refreshes; }
+        QGraphicsItem *createItemFromStream(QDataStream &, int) override { return nullptr; }
+        int refreshes = 0;
+    };
+    scene->m_sName = QStringLiteral("A");
+    TvnDrawScene *second = addScene(0, 800, 480);
+    second->m_sName = QStringLiteral("B");
+    w->m_nCurScene = 0;
+    ForeignScene foreign;
+    foreign.m_sName = QStringLiteral("B");
+    ASSERT_NE(g_mainServices, nullptr);
+    g_mainServices->selectScene(&foreign);
+    EXPECT_EQ(w->m_nCurScene, 0);
+    EXPECT_EQ(foreign.refreshes, 0);
+    QGraphicsScene plain;
+    w->selectScene(&plain);
+    EXPECT_EQ(w->m_nCurScene, 0);
+    g_mainServices->selectScene(second);
+    EXPECT_EQ(w->m_nCurScene, 1);
 }
 
 TEST_F(ItemCmdsTest, ReplaceItemKeepsTheProportionsOfRoundCharts)
