@@ -61,6 +61,7 @@ class QCloseEvent;
 class QComboBox;
 class QDataStream;
 class QGraphicsItem;
+class QGraphicsScene;
 class QMenu;
 class QProcess;
 class QScrollArea;
@@ -161,7 +162,7 @@ public:
     // connections entry, the fourth and fifth get the Ethernet and CAN texts as well.
     void setProjectTreeTexts(bool english);
     // Makes the scene current and selects its screen entry; nothing for null or a foreign scene.
-    void selectScene(TvnDrawScene *scene);
+    void selectScene(QGraphicsScene *graphicsScene);
     // The tree marks the scene shown: its entry in the displayed branch, or its hidden master
     // where no copy stands, becomes the one selected entry. Nothing for a custom keyboard.
     void selectShownSceneEntry();

@@ -267,8 +267,9 @@ void MainWindow::setProjectTreeTexts(bool english)
         windowsBranchShown->setText(0, windowsBranch->text(0));
 }
 
-void MainWindow::selectScene(TvnDrawScene *scene)
+void MainWindow::selectScene(QGraphicsScene *graphicsScene)
 {
+    TvnDrawScene *scene = qobject_cast<TvnDrawScene *>(graphicsScene);
     if (!scene)
         return;
     const QString name = scene->m_sName;

@@ -65,8 +65,7 @@ void MainWindowBinding::setModified()
 
 void MainWindowBinding::selectScene(EditedScene *scene)
 {
-    // The drawing surface is the one kind of edited scene the editor makes.
-    m_window->selectScene(static_cast<TvnDrawScene *>(scene));
+    m_window->selectScene(scene);
 }
 
 void MainWindowBinding::PreviewWindow()

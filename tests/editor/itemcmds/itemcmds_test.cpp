@@ -7,12 +7,14 @@
 #include "mainwindowservices.h"
 #include "mygraphicsview.h"
 
+#include "editedscene.h"
 #include "itemdatakey.h"
 #include "language.h"
 #include "qitemgroup.h"
 #include "qpolygonitem.h"
 #include "qrectitem.h"
 #include "qroundedrect.h"
+#include "qsimpletextitem.h"
 #include "sysparameter.h"
 #include "tvndrawitembase.h"
 #include "tvndrawscene.h"
@@ -375,6 +377,71 @@ TEST_F(ItemCmdsTest, ReplaceItemSizesAndPlacesTheCopy)
         ASSERT_EQ(scene->TopItems().size(), 1);
         EXPECT_EQ(scene->TopItems().first(), old);
     }
+}
+
+// The dialog builds its item afresh, numbered 0; the item that takes the old one's place keeps
+// the old one's number, so two edited items never share one. Its tag is the dialog's.
+TEST_F(ItemCmdsTest, AReplacedItemKeepsTheNumberOfTheOldOne)
+{
+    QRectItem *old = rectItem(QRectF(10, 20, 100, 50));
+    old->m_itemId = 7;
+    old->setData(ItemTagKey, 30);
+    put(old);
+    QRectItem fresh(QRectF(0, 0, 30, 30), nullptr);
+    fresh.m_itemId = 0;
+    fresh.setData(ItemTagKey, 31);
+    w->replaceItem(old, &fresh);
+    const QList<QGraphicsItem *> top = scene->TopItems();
+    ASSERT_EQ(top.size(), 1);
+    TvnDrawItemBase *copy = TvnDrawScene::drawBase(top.first());
+    ASSERT_NE(copy, nullptr);
+    EXPECT_NE(top.first(), old);
+    EXPECT_EQ(copy->m_itemId, 7);
+    EXPECT_EQ(top.first()->data(ItemTagKey).toInt(), 31);
+}
+
+// An OK that changes nothing hands back an item already the old one's size: the copy keeps its
+// numbers as they were. Resizing it by a factor of one would not: a text takes whole sizes, so
+// one 17.5 high would come back 17 high after every edit.
+TEST_F(ItemCmdsTest, AnItemOfTheOldSizeKeepsItsNumbers)
+{
+    const QRectF r(10.3, 20.7, 33.3, 17.5);
+    auto *old = new QSimpleTextItem(r, QStringLiteral("T"));
+    put(old);
+    QSimpleTextItem fresh(r, QStringLiteral("T"));
+    w->replaceItem(old, &fresh);
+    ASSERT_EQ(scene->TopItems().size(), 1);
+    QGraphicsItem *copy = scene->TopItems().first();
+    ASSERT_NE(copy, old);
+    EXPECT_EQ(copy->sceneBoundingRect(), old->sceneBoundingRect());
+}
+
+// Making a scene current takes the editor's drawing scenes only: another kind of scene, even one
+// that bears the name of a screen, changes nothing and is not asked to refresh its selection.
+TEST_F(ItemCmdsTest, SelectingASceneTakesOnlyDrawingScenes)
+{
+    class ForeignScene : public EditedScene
+    {
+    public:
+        void selItemsChanged() override { ++refreshes; }
+        QGraphicsItem *createItemFromStream(QDataStream &, int) override { return nullptr; }
+        int refreshes = 0;
+    };
+    scene->m_sName = QStringLiteral("A");
+    TvnDrawScene *second = addScene(0, 800, 480);
+    second->m_sName = QStringLiteral("B");
+    w->m_nCurScene = 0;
+    ForeignScene foreign;
+    foreign.m_sName = QStringLiteral("B");
+    ASSERT_NE(g_mainServices, nullptr);
+    g_mainServices->selectScene(&foreign);
+    EXPECT_EQ(w->m_nCurScene, 0);
+    EXPECT_EQ(foreign.refreshes, 0);
+    QGraphicsScene plain;
+    w->selectScene(&plain);
+    EXPECT_EQ(w->m_nCurScene, 0);
+    g_mainServices->selectScene(second);
+    EXPECT_EQ(w->m_nCurScene, 1);
 }
 
 TEST_F(ItemCmdsTest, ReplaceItemKeepsTheProportionsOfRoundCharts)
