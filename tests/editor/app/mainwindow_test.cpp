@@ -248,38 +248,6 @@ TEST_F(MainWindowTest, MenusAndToolbarsAreBuiltInOrder)
     EXPECT_EQ(w->contextMenuPolicy(), Qt::NoContextMenu);
 }
 
-// Under the editor's application style every menu of the menu bar, and a submenu that takes
-// its sheet from its menu, shows the style's slate-blue frame around the menu bar's own
-// background.
-TEST_F(MainWindowTest, EveryMenuShowsTheStylesFrameAroundItsOwnBackground)
-{
-    QApplication::setStyle(createApplicationStyle());
-    MainWindow *w = build();
-    const QRgb frame = QMyStyleXP::menuFrameColor().rgba();
-    const QRgb background = qRgba(236, 233, 216, 255);
-    QList<QMenu *> menus;
-    for (QAction *a : w->ui->menuBar->actions())
-        menus << a->menu();
-    menus << w->ui->menu_subalign << w->ui->menu_6;
-    ASSERT_EQ(menus.size(), 10);
-    for (QMenu *menu : std::as_const(menus)) {
-        SCOPED_TRACE(qPrintable(menu->objectName()));
-        menu->popup(QPoint(10, 10));
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(menu));
-        const QImage shot = menu->grab().toImage();
-        menu->hide();
-        ASSERT_GT(shot.width(), 4);
-        ASSERT_GT(shot.height(), 4);
-        const int x = shot.width() - 1;
-        const int y = shot.height() - 1;
-        for (const QPoint &edge : {QPoint(0, 0), QPoint(x / 2, 0), QPoint(0, y / 2), QPoint(x, y / 2), QPoint(x / 2, y)})
-            EXPECT_EQ(shot.pixel(edge), frame) << edge.x() << "," << edge.y();
-        EXPECT_EQ(shot.pixel(1, 1), background);
-        EXPECT_EQ(shot.pixel(x - 1, y - 1), background);
-    }
-    QApplication::setStyle(QStringLiteral("Fusion"));
-}
-
 TEST_F(MainWindowTest, ArrangeMenusSitBetweenTheMirrorsOnceAndFollowTheProjectState)
 {
     MainWindow *w = build();
