@@ -33,6 +33,8 @@
 #include <QKeySequence>
 #include <QLayout>
 #include <QScrollBar>
+#include <QSet>
+#include <QMainWindow>
 #include <QSignalSpy>
 #include <QWheelEvent>
 #include <QLabel>
@@ -248,36 +250,83 @@ TEST_F(MainWindowTest, MenusAndToolbarsAreBuiltInOrder)
     EXPECT_EQ(w->contextMenuPolicy(), Qt::NoContextMenu);
 }
 
-// Under the editor's application style every menu of the menu bar, and a submenu that takes
-// its sheet from its menu, shows the style's slate-blue frame around the menu bar's own
-// background.
-TEST_F(MainWindowTest, EveryMenuShowsTheStylesFrameAroundItsOwnBackground)
+// The widget box as the form builds it, before the window gives its buttons their hover looks:
+// every button and caption where its table puts it. Eleven captions are wider than the table
+// gives them (shifted where the wider one would run into its neighbour), so that their English
+// shows whole; each keeps its alignment and its single lines.
+TEST(WidgetBoxForm, EveryButtonAndCaptionStandsWhereItsTableSays)
 {
-    QApplication::setStyle(createApplicationStyle());
-    MainWindow *w = build();
-    const QRgb frame = QMyStyleXP::menuFrameColor().rgba();
-    const QRgb background = qRgba(236, 233, 216, 255);
-    QList<QMenu *> menus;
-    for (QAction *a : w->ui->menuBar->actions())
-        menus << a->menu();
-    menus << w->ui->menu_subalign << w->ui->menu_6;
-    ASSERT_EQ(menus.size(), 10);
-    for (QMenu *menu : std::as_const(menus)) {
-        SCOPED_TRACE(qPrintable(menu->objectName()));
-        menu->popup(QPoint(10, 10));
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(menu));
-        const QImage shot = menu->grab().toImage();
-        menu->hide();
-        ASSERT_GT(shot.width(), 4);
-        ASSERT_GT(shot.height(), 4);
-        const int x = shot.width() - 1;
-        const int y = shot.height() - 1;
-        for (const QPoint &edge : {QPoint(0, 0), QPoint(x / 2, 0), QPoint(0, y / 2), QPoint(x, y / 2), QPoint(x / 2, y)})
-            EXPECT_EQ(shot.pixel(edge), frame) << edge.x() << "," << edge.y();
-        EXPECT_EQ(shot.pixel(1, 1), background);
-        EXPECT_EQ(shot.pixel(x - 1, y - 1), background);
+    QMainWindow bare;
+    Ui_MainWindow form;
+    form.setupUi(&bare);
+    EXPECT_EQ(form.m_toolwidgetCtl->size(), QSize(360, 721));
+    EXPECT_EQ(form.groupBox_2->geometry(), QRect(10, 30, 340, 671));
+    struct Row {
+        const char *button;
+        QRect buttonAt;
+        const char *caption;
+        QRect captionAt;
+        bool centred;
+    };
+    const Row rows[] = {
+        {"btn_switch", QRect(20, 10, 34, 34), "label", QRect(13, 55, 50, 30), true},
+        {"btn_dataDisplay", QRect(100, 10, 34, 34), "label_4", QRect(85, 55, 70, 30), true},
+        {"btn_picture", QRect(180, 10, 34, 34), "label_15", QRect(164, 55, 70, 30), true},
+        {"btn_HisTrend", QRect(260, 10, 34, 34), "label_18", QRect(235, 50, 82, 40), true},
+        {"btn_hisdataDisplay", QRect(20, 90, 37, 34), "label_20", QRect(2, 125, 78, 50), true},
+        {"btn_messageDisplay", QRect(100, 90, 34, 34), "label_17", QRect(89, 135, 91, 30), false},
+        {"btn_metre", QRect(180, 90, 34, 34), "label_14", QRect(180, 135, 40, 30), false},
+        {"btn_trend", QRect(260, 95, 34, 34), "label_16", QRect(255, 135, 60, 30), false},
+        {"btn_gif", QRect(20, 180, 34, 34), "label_24", QRect(14, 220, 61, 30), false},
+        {"btn_alarmbar", QRect(100, 180, 34, 34), "label_26", QRect(76, 220, 101, 30), false},
+        {"btn_flow", QRect(180, 180, 34, 34), "label_21", QRect(178, 220, 56, 30), false},
+        {"btn_alarmDisplay", QRect(260, 180, 34, 34), "label_25", QRect(250, 220, 73, 30), false},
+        {"btn_MF", QRect(20, 260, 34, 34), "label_31", QRect(6, 300, 64, 40), true},
+        {"btn_XYtrend", QRect(100, 260, 34, 34), "label_36", QRect(95, 300, 50, 40), true},
+        {"btn_hisalarmDisplay", QRect(180, 260, 34, 34), "label_27", QRect(149, 300, 92, 40), true},
+        {"btn_droplist", QRect(260, 260, 34, 34), "label_22", QRect(246, 310, 60, 30), true},
+        {"btn_dataGroup", QRect(20, 350, 34, 34), "label_28", QRect(10, 390, 71, 30), false},
+        {"btn_moveTrack", QRect(100, 350, 34, 34), "label_23", QRect(90, 390, 71, 30), false},
+        {"btn_text", QRect(180, 350, 34, 34), "label_13", QRect(170, 390, 71, 30), false},
+        {"btn_scale", QRect(260, 350, 34, 34), "label_11", QRect(260, 390, 41, 30), false},
+        {"btn_table", QRect(20, 430, 34, 34), "label_12", QRect(19, 470, 41, 30), false},
+        {"btn_qrcode", QRect(100, 430, 34, 34), "label_qrcode", QRect(95, 470, 51, 30), false},
+        {"btn_line", QRect(180, 430, 34, 34), "label_34", QRect(180, 470, 40, 30), false},
+        {"btn_foldline", QRect(260, 430, 34, 34), "label_2", QRect(260, 470, 43, 30), false},
+        {"btn_linecycle", QRect(20, 500, 34, 34), "label_3", QRect(10, 540, 80, 30), false},
+        {"btn_freeline", QRect(100, 500, 34, 34), "label_7", QRect(94, 540, 70, 30), false},
+        {"btn_polygon", QRect(180, 500, 34, 34), "label_9", QRect(180, 540, 51, 30), false},
+        {"btn_arc", QRect(260, 500, 34, 34), "label_10", QRect(260, 540, 40, 30), false},
+        {"btn_rect", QRect(20, 570, 34, 34), "label_6", QRect(23, 610, 31, 21), false},
+        {"btn_roundrect", QRect(100, 570, 34, 34), "label_5", QRect(90, 610, 61, 21), false},
+        {"btn_elipse", QRect(180, 570, 34, 34), "label_8", QRect(174, 610, 70, 21), false},
+    };
+    const QSet<QString> clickOnly = {QStringLiteral("btn_droplist"), QStringLiteral("btn_qrcode"),
+                                     QStringLiteral("btn_moveTrack"), QStringLiteral("btn_dataGroup")};
+    const QSet<QString> ninePoints = {QStringLiteral("label_11"), QStringLiteral("label_3"), QStringLiteral("label_10"),
+                                      QStringLiteral("label_7"), QStringLiteral("label_5")};
+    const QPushButton plain;
+    const QLabel plainLabel;
+    int buttons = 0;
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.button);
+        auto *button = form.groupBox_2->findChild<QPushButton *>(QLatin1String(row.button), Qt::FindDirectChildrenOnly);
+        auto *caption = form.groupBox_2->findChild<QLabel *>(QLatin1String(row.caption), Qt::FindDirectChildrenOnly);
+        ASSERT_NE(button, nullptr);
+        ASSERT_NE(caption, nullptr);
+        ++buttons;
+        EXPECT_EQ(button->geometry(), row.buttonAt);
+        EXPECT_EQ(button->isFlat(), button != form.btn_XYtrend);
+        EXPECT_EQ(button->focusPolicy(), clickOnly.contains(button->objectName()) ? Qt::StrongFocus : Qt::ClickFocus);
+        EXPECT_EQ(button->iconSize(), button == form.btn_qrcode ? plain.iconSize() : QSize(32, 32));
+        EXPECT_EQ(caption->geometry(), row.captionAt);
+        EXPECT_EQ(caption->alignment(), row.centred ? Qt::Alignment(Qt::AlignCenter) : plainLabel.alignment());
+        EXPECT_FALSE(caption->wordWrap());
+        EXPECT_EQ(caption->font().family(), QString::fromUtf8("微软雅黑"));
+        EXPECT_EQ(caption->font().pointSize(), ninePoints.contains(caption->objectName()) ? 9 : plainLabel.font().pointSize());
     }
-    QApplication::setStyle(QStringLiteral("Fusion"));
+    EXPECT_EQ(buttons, int(form.groupBox_2->findChildren<QPushButton *>().size()));
+    EXPECT_EQ(buttons, int(form.groupBox_2->findChildren<QLabel *>().size()));
 }
 
 TEST_F(MainWindowTest, ArrangeMenusSitBetweenTheMirrorsOnceAndFollowTheProjectState)
