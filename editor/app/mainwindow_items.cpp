@@ -88,36 +88,6 @@ bool oneOf(int value, const int (&list)[N])
     return std::find(std::begin(list), std::end(list), value) != std::end(list);
 }
 
-// Lock and Unlock carry the same key, so while both are enabled the key reaches them as an
-// ambiguous shortcut, which neither action would run. Here the key toggles the lock of the
-// selection: a selection with a movable item is locked, an all-locked one unlocked.
-class LockKeyFilter : public QObject
-{
-public:
-    explicit LockKeyFilter(MainWindow *window) : QObject(window), m_window(window) {}
-
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() != QEvent::Shortcut || !static_cast<QShortcutEvent *>(event)->isAmbiguous())
-            return QObject::eventFilter(watched, event);
-        TvnDrawScene *scene = m_window->currentDrawScene();
-        const QList<QGraphicsItem *> selected = scene ? scene->selectedItems() : QList<QGraphicsItem *>();
-        if (selected.isEmpty())
-            return true;
-        const bool anyMovable = std::any_of(selected.cbegin(), selected.cend(), [](QGraphicsItem *item) {
-            return bool(item->flags() & QGraphicsItem::ItemIsMovable);
-        });
-        if (anyMovable)
-            m_window->OnLockItem();
-        else
-            m_window->OnUnLockItem();
-        return true;
-    }
-
-private:
-    MainWindow *m_window;
-};
-
 } // namespace
 
 void MainWindow::replaceItem(QGraphicsItem *oldItem, QGraphicsItem *newItem)
@@ -640,10 +610,6 @@ void MainWindow::connectEditingCommands()
             button->setEnabled(true);
         }
     }
-
-    auto *lockKey = new LockKeyFilter(this);
-    ui->action_lock->installEventFilter(lockKey);
-    ui->action_delock->installEventFilter(lockKey);
 
     // The arrange menus: the command of the button's face, then the entries in menu order.
     struct MenuWire {

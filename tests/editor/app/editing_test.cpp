@@ -1,5 +1,5 @@
 // The editing controls of the main window, used as a person uses them on a shown window: the
-// faces of the arrange buttons, the lock key, the look of disabled menu and tool box entries,
+// faces of the arrange buttons, the lock key and commands, the look of disabled menu and tool box entries,
 // and the turn of an arc's radius reported as an edit.
 #include "../../support/pressdelay.h"
 #include "mainwindow.h"
@@ -174,46 +174,48 @@ TEST_F(EditingTest, ArrangeButtonFacesRunTheirCommand)
     }
 }
 
-// Lock and Unlock carry the same key; the key toggles the lock of the selection.
-TEST_F(EditingTest, ControlLTogglesTheLockOfTheSelection)
+// Lock and Unlock carry one key, Control+L. The key names both commands at once, so it runs
+// neither: the selection keeps its lock state. The menu entries lock and unlock the selection.
+TEST_F(EditingTest, ControlLIsOneKeyForLockAndUnlock)
 {
     ASSERT_EQ(w->ui->action_lock->shortcut(), QKeySequence(QStringLiteral("Ctrl+L")));
     ASSERT_EQ(w->ui->action_delock->shortcut(), QKeySequence(QStringLiteral("Ctrl+L")));
     ASSERT_TRUE(w->ui->action_lock->isEnabled());
     ASSERT_TRUE(w->ui->action_delock->isEnabled());
     auto movable = [](QGraphicsItem *item) { return bool(item->flags() & QGraphicsItem::ItemIsMovable); };
+    int locked = 0;
+    int unlocked = 0;
+    QObject::connect(w->ui->action_lock, &QAction::triggered, [&] { ++locked; });
+    QObject::connect(w->ui->action_delock, &QAction::triggered, [&] { ++unlocked; });
 
     QRectItem *a = put(QRectF(100, 100, 40, 40));
-    QTest::keyClick(w, Qt::Key_L, Qt::ControlModifier);
-    EXPECT_FALSE(movable(a));
-    QTest::keyClick(w, Qt::Key_L, Qt::ControlModifier);
-    EXPECT_TRUE(movable(a));
-
-    // A selection with one movable item is locked as a whole; then unlocked as a whole.
     QRectItem *b = put(QRectF(200, 100, 40, 40));
-    a->setFlag(QGraphicsItem::ItemIsMovable, false);
-    QTest::keyClick(w, Qt::Key_L, Qt::ControlModifier);
+    b->setFlag(QGraphicsItem::ItemIsMovable, false);
+    for (int press = 0; press < 2; ++press) {
+        QTest::keyClick(w, Qt::Key_L, Qt::ControlModifier);
+        EXPECT_TRUE(movable(a));
+        EXPECT_FALSE(movable(b));
+    }
+    EXPECT_EQ(locked, 0);
+    EXPECT_EQ(unlocked, 0);
+
+    // The entries act on the selection only; unselected items keep their state.
+    QRectItem *c = put(QRectF(300, 100, 40, 40), false);
+    const int before = steps();
+    w->ui->action_lock->trigger();
     EXPECT_FALSE(movable(a));
     EXPECT_FALSE(movable(b));
-    QTest::keyClick(w, Qt::Key_L, Qt::ControlModifier);
-    EXPECT_TRUE(movable(a));
-    EXPECT_TRUE(movable(b));
-
-    // Unselected items keep their state.
-    b->setSelected(false);
-    QTest::keyClick(w, Qt::Key_L, Qt::ControlModifier);
+    EXPECT_TRUE(movable(c));
+    w->ui->action_lock->trigger();
     EXPECT_FALSE(movable(a));
-    EXPECT_TRUE(movable(b));
-
-    // The menu entries still do what they say.
-    b->setSelected(true);
-    w->ui->action_lock->trigger();
-    EXPECT_FALSE(movable(b));
-    w->ui->action_lock->trigger();
-    EXPECT_FALSE(movable(b));
     w->ui->action_delock->trigger();
     EXPECT_TRUE(movable(a));
     EXPECT_TRUE(movable(b));
+    c->setFlag(QGraphicsItem::ItemIsMovable, false);
+    w->ui->action_delock->trigger();
+    EXPECT_FALSE(movable(c));
+    // Locking is not an undo step.
+    EXPECT_EQ(steps(), before);
 }
 
 // A disabled menu entry is drawn grey, an enabled one in the menu bar's colour.
