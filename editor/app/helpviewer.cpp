@@ -6,10 +6,8 @@
 #include <QSettings>
 #include <QStringList>
 
-bool startHelpViewer(const QString &commandLine, QString *missingFile)
+bool startHelpViewer(const QString &commandLine)
 {
-    if (missingFile)
-        missingFile->clear();
     static const QString prefix = QStringLiteral("hh.exe mk:@MSITStore:");
     if (!commandLine.startsWith(prefix))
         return false;
@@ -20,11 +18,6 @@ bool startHelpViewer(const QString &commandLine, QString *missingFile)
     if (fileName.isEmpty())
         return false;
     const QString helpFile = QDir::current().absoluteFilePath(fileName);
-    if (!QFileInfo::exists(helpFile)) {
-        if (missingFile)
-            *missingFile = helpFile;
-        return false;
-    }
     const QString viewer = QSettings().value(QStringLiteral("help/viewer"), QStringLiteral("xdg-open")).toString();
     QStringList arguments{helpFile};
     if (QFileInfo(viewer).fileName() != QLatin1String("xdg-open") && !page.isEmpty())

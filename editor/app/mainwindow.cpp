@@ -791,7 +791,7 @@ void MainWindow::initPatternCombo(QComboBox *combo)
 
 bool MainWindow::initFontSizeCombo(QComboBox *combo)
 {
-    return ::initFontSizeCombo(combo, m_pSysParameter);
+    return ::initFontSizeCombo(combo, m_pSysParameter, this);
 }
 
 void MainWindow::loadHelp(int topic)
@@ -813,11 +813,7 @@ void MainWindow::loadHelp(int topic)
     const auto helpDoc = reinterpret_cast<HelpFn>(library.resolve("Panelcraft_HelpDoc"));
     if (!helpDoc)
         return;
-    QString missingFile;
-    if (!startHelpViewer(helpDoc(topic, g_bEnglish), &missingFile) && !missingFile.isEmpty()) {
-        box.setText(pickText("找不到帮助文件 %1", "The help file %1 is missing").arg(missingFile));
-        box.exec();
-    }
+    startHelpViewer(helpDoc(topic, g_bEnglish));
 }
 
 void MainWindow::LoadProjectHelp()

@@ -62,7 +62,9 @@ StaticTextDlg::StaticTextDlg(QWidget *parent) : QWidget(parent), ui(new Ui::Stat
 {
     ui->setupUi(this);
     fitLabels(this);
-    if (!g_projectRecords || !initFontSizeCombo(ui->FontSize, g_projectRecords->sysParam())) {
+    if (!g_projectRecords
+        || !initFontSizeCombo(ui->FontSize, g_projectRecords->sysParam(),
+                              g_dialogHost ? g_dialogHost->mainWidget() : nullptr)) {
         for (int size = 5; size <= 256; ++size)
             ui->FontSize->addItem(QString::number(size));
         ui->FontSize->setEditable(true);

@@ -17,7 +17,7 @@ void initPatternCombo(QComboBox *combo)
         const char *icon;
     };
     static const Pattern patterns[] = {
-        {"透明", "Transparent", "1"}, // no fill: the bar or shape shows what lies beneath it
+        {"透明", "Transition", "1"}, // no fill: the bar or shape shows what lies beneath it
         {"纯色", "Solid", "1"},
         {"横向过度", "Horizontal Transition", "15"},
         {"横向对称过度", "Horizontal Symmetry", "16"},
@@ -36,13 +36,13 @@ void initPatternCombo(QComboBox *combo)
     combo->clear();
     for (const Pattern &p : patterns) {
         combo->addItem(QIcon(QStringLiteral(":/style/images/style/%1.ico").arg(QLatin1String(p.icon))),
-                       QCoreApplication::translate("DialogCombos", g_bEnglish ? p.english : p.chinese));
+                       QCoreApplication::translate("mw", g_bEnglish ? p.english : p.chinese));
     }
     combo->setCurrentIndex(1);
 }
 
 
-bool initFontSizeCombo(QComboBox *combo, const SysParameter *sys)
+bool initFontSizeCombo(QComboBox *combo, const SysParameter *sys, QObject *validatorParent)
 {
     if (!combo)
         return false;
@@ -51,8 +51,8 @@ bool initFontSizeCombo(QComboBox *combo, const SysParameter *sys)
     combo->setEditable(true);
     const bool sevenInch = sys && sys->model.modelText1.contains(QCoreApplication::translate("mw", "7.0"));
     combo->setCurrentIndex(sevenInch ? 10 : 16);
-    // The combo box owns its validator.
-    combo->setValidator(new QIntValidator(5, 256, combo));
+    // The main window owns the validator; without one the combo box does.
+    combo->setValidator(new QIntValidator(5, 256, validatorParent ? validatorParent : combo));
     return true;
 }
 

@@ -2,6 +2,7 @@
 #define DIALOGCOMBOS_H
 
 class QComboBox;
+class QObject;
 class QString;
 class SysParameter;
 
@@ -10,8 +11,9 @@ class SysParameter;
 // The fill patterns: 13 entries with their icons, row 1 (solid) selected.
 void initPatternCombo(QComboBox *combo);
 // The font sizes 5 to 256, editable within that range, 15 selected on a 7-inch panel (as the
-// panel model of sys names it) and 21 otherwise; false for a null combo box.
-bool initFontSizeCombo(QComboBox *combo, const SysParameter *sys);
+// panel model of sys names it) and 21 otherwise; false for a null combo box. The validator's
+// parent is validatorParent (the main window), or the combo box when that is null.
+bool initFontSizeCombo(QComboBox *combo, const SysParameter *sys, QObject *validatorParent);
 // A long list opens as a scrolled list of at most rows entries instead of a menu as high as
 // the screen (the style's menu popup shows every entry at once).
 void limitPopupRows(QComboBox *combo, int rows);

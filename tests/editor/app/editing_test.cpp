@@ -1,5 +1,5 @@
 // The editing controls of the main window, used as a person uses them on a shown window: the
-// faces of the arrange buttons, the lock key, the look of disabled menu and tool box entries,
+// faces of the arrange buttons, the lock key and commands, the look of disabled menu and tool box entries,
 // and the turn of an arc's radius reported as an edit.
 #include "../../support/pressdelay.h"
 #include "mainwindow.h"
@@ -174,8 +174,8 @@ TEST_F(EditingTest, ArrangeButtonFacesRunTheirCommand)
     }
 }
 
-// Lock and Unlock carry the same key, one key for both commands: pressed, it is a key that two
-// commands share, and neither runs.
+// Lock and Unlock carry one key, Control+L. The key names both commands at once, so it runs
+// neither: the selection keeps its lock state. The menu entries lock and unlock the selection.
 TEST_F(EditingTest, ControlLIsOneKeyForLockAndUnlock)
 {
     ASSERT_EQ(w->ui->action_lock->shortcut(), QKeySequence(QStringLiteral("Ctrl+L")));
@@ -183,35 +183,39 @@ TEST_F(EditingTest, ControlLIsOneKeyForLockAndUnlock)
     ASSERT_TRUE(w->ui->action_lock->isEnabled());
     ASSERT_TRUE(w->ui->action_delock->isEnabled());
     auto movable = [](QGraphicsItem *item) { return bool(item->flags() & QGraphicsItem::ItemIsMovable); };
-    QSignalSpy locks(w->ui->action_lock, &QAction::triggered);
-    QSignalSpy unlocks(w->ui->action_delock, &QAction::triggered);
+    int locked = 0;
+    int unlocked = 0;
+    QObject::connect(w->ui->action_lock, &QAction::triggered, [&] { ++locked; });
+    QObject::connect(w->ui->action_delock, &QAction::triggered, [&] { ++unlocked; });
 
     QRectItem *a = put(QRectF(100, 100, 40, 40));
-    QTest::keyClick(w, Qt::Key_L, Qt::ControlModifier);
-    EXPECT_TRUE(movable(a));
     QRectItem *b = put(QRectF(200, 100, 40, 40));
-    a->setSelected(true);
-    b->setSelected(true);
+    b->setFlag(QGraphicsItem::ItemIsMovable, false);
+    for (int press = 0; press < 2; ++press) {
+        QTest::keyClick(w, Qt::Key_L, Qt::ControlModifier);
+        EXPECT_TRUE(movable(a));
+        EXPECT_FALSE(movable(b));
+    }
+    EXPECT_EQ(locked, 0);
+    EXPECT_EQ(unlocked, 0);
+
+    // The entries act on the selection only; unselected items keep their state.
+    QRectItem *c = put(QRectF(300, 100, 40, 40), false);
+    const int before = steps();
     w->ui->action_lock->trigger();
-    ASSERT_FALSE(movable(a));
-    ASSERT_FALSE(movable(b));
-    QTest::keyClick(w, Qt::Key_L, Qt::ControlModifier);
     EXPECT_FALSE(movable(a));
     EXPECT_FALSE(movable(b));
-    EXPECT_EQ(locks.count(), 1);
-    EXPECT_EQ(unlocks.count(), 0);
-    w->ui->action_delock->trigger();
-    EXPECT_TRUE(movable(a));
-
-    // The menu entries still do what they say.
-    b->setSelected(true);
+    EXPECT_TRUE(movable(c));
     w->ui->action_lock->trigger();
-    EXPECT_FALSE(movable(b));
-    w->ui->action_lock->trigger();
-    EXPECT_FALSE(movable(b));
+    EXPECT_FALSE(movable(a));
     w->ui->action_delock->trigger();
     EXPECT_TRUE(movable(a));
     EXPECT_TRUE(movable(b));
+    c->setFlag(QGraphicsItem::ItemIsMovable, false);
+    w->ui->action_delock->trigger();
+    EXPECT_FALSE(movable(c));
+    // Locking is not an undo step.
+    EXPECT_EQ(steps(), before);
 }
 
 // An item dialog is a window of its own: when its OK leaves an item to place, the drawing view

@@ -70,15 +70,20 @@ TEST_F(HelpTest, StartsTheViewerOnTheLibrarysPage)
     script.setPermissions(script.permissions() | QFileDevice::ExeOwner);
     QSettings().setValue(QStringLiteral("help/viewer"), viewer);
 
-    // No help file: a clear message, no viewer.
-    EXPECT_TRUE(help(136).contains(dir.filePath(QStringLiteral("Panelcraft.chm"))));
-    EXPECT_FALSE(QFile::exists(record));
-
-    QFile chm(dir.filePath(QStringLiteral("Panelcraft.chm")));
-    ASSERT_TRUE(chm.open(QIODevice::WriteOnly));
-    chm.close();
-    // The project help command asks for topic 136 in the interface language.
+    // The project help command asks for topic 136 in the interface language. The help file is
+    // not there: the editor says nothing and starts the viewer on it all the same, as the
+    // library's command line asks.
+    ASSERT_FALSE(QFile::exists(dir.filePath(QStringLiteral("Panelcraft.chm"))));
+    QString shown = QStringLiteral("no box");
+    QTimer::singleShot(0, [&] {
+        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+            shown = box->text();
+            box->accept();
+        }
+    });
     window->LoadProjectHelp();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(shown, QStringLiteral("no box"));
     QElapsedTimer t;
     t.start();
     while (!QFile::exists(record) && t.elapsed() < 10000)
