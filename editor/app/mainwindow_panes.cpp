@@ -137,28 +137,6 @@ QString itemLabel(const QGraphicsItem *item)
     return ids.size() < 20 ? QString() : ids.at(19);
 }
 
-// A caption of the tool box takes the enabled state of the button it names as its buddy, so that
-// the entry of a command that is not available looks disabled as a whole.
-class CaptionFollower : public QObject
-{
-public:
-    CaptionFollower(QLabel *caption, QWidget *button) : QObject(caption), m_caption(caption)
-    {
-        caption->setEnabled(button->isEnabled());
-        button->installEventFilter(this);
-    }
-
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::EnabledChange)
-            m_caption->setEnabled(static_cast<QWidget *>(watched)->isEnabled());
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    QLabel *m_caption;
-};
-
 void deleteChildrenLabelled(QTreeWidgetItem *parent, const QString &label)
 {
     if (!parent)
@@ -500,10 +478,6 @@ void MainWindow::initToolboxButtons()
 {
     for (QPushButton *button : ui->m_toolwidgetCtl->findChildren<QPushButton *>())
         makeHoverFlat(button);
-    for (QLabel *caption : ui->m_toolwidgetCtl->findChildren<QLabel *>()) {
-        if (caption->buddy())
-            new CaptionFollower(caption, caption->buddy());
-    }
 }
 
 void MainWindow::makeHoverFlat(QPushButton *button)

@@ -1585,6 +1585,72 @@ TEST_F(NewProjectItemDialogs, CompilesAndUntouchedOksInTurnGrowNoItemsStoredReco
     }
 }
 
+// The state chosen on the toolbar with nothing selected redraws the items of the screen; chosen
+// and saved, over and over, it grows no item's stored record nor the saved project, on the New
+// command's project and on that project saved and opened.
+TEST_F(NewProjectItemDialogs, StateChosenWithNothingSelectedGrowsNoSavedProject)
+{
+    newProject(QStringLiteral("States"));
+    ASSERT_NE(screen, nullptr);
+    const QString folder = dir.path() + QStringLiteral("/Project/");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    window->m_pNewProjectInfo->projectFolder = folder;
+    giveDataLog();
+    int placed = 0;
+    for (int kind : ItemKindRegistry::compositeKinds()) {
+        if (!familyOfKind(kind))
+            continue;
+        QGraphicsItem *item = created(*familyOfKind(kind));
+        ASSERT_NE(item, nullptr);
+        window->m_pendingItem = item;
+        g_currentShapeId = 32;
+        screen->m_pressPos = screen->m_releasePos = QPointF(20 + 125 * (placed % 6), 20 + 115 * (placed / 6));
+        window->AddItemToScene();
+        ++placed;
+    }
+    const auto turn = [&](QMap<int, QByteArray> *records) {
+        screen->clearSelection();
+        window->onFrmStatecmbChange(0);
+        records->clear();
+        for (QGraphicsItem *top : screen->TopItems())
+            if (familyOfKind(kindOf(top)))
+                records->insert(kindOf(top), stored(top));
+        EXPECT_TRUE(window->createsavedlg()) << shown.join(QLatin1Char('|')).toStdString();
+        const QStringList saved = QDir(folder).entryList({QStringLiteral("*.xdh")});
+        return saved.size() == 1 ? readFile(folder + saved.first()) : QByteArray();
+    };
+    const auto turns = [&] {
+        QMap<int, QByteArray> first, second;
+        const QByteArray once = turn(&first);
+        const QByteArray twice = turn(&second);
+        ASSERT_EQ(first.size(), placed);
+        for (auto it = first.cbegin(); it != first.cend(); ++it) {
+            SCOPED_TRACE(familyOfKind(it.key())->command);
+            EXPECT_EQ(second.value(it.key()).size(), it.value().size())
+                << firstDifference(it.value(), second.value(it.key()));
+        }
+        EXPECT_FALSE(once.isEmpty());
+        EXPECT_EQ(twice.size(), once.size()) << firstDifference(once, twice);
+    };
+    {
+        SCOPED_TRACE("new project");
+        turns();
+    }
+    const QStringList saved = QDir(folder).entryList({QStringLiteral("*.xdh")});
+    ASSERT_EQ(saved.size(), 1);
+    window->m_bSaved = true;
+    window->closeProject();
+    answer(false);
+    window->createopenprodlg(folder + saved.first());
+    ASSERT_FALSE(window->m_bNoProject) << shown.join(QLatin1Char('|')).toStdString();
+    screen = window->currentDrawScene();
+    ASSERT_NE(screen, nullptr);
+    {
+        SCOPED_TRACE("reopened project");
+        turns();
+    }
+}
+
 namespace {
 
 // The value a dialog shows in the control of that object name, as shownValues gives it ("index
