@@ -8,8 +8,6 @@
 
 void MainWindow::MultiCopyDlg()
 {
-    if (!currentDrawScene())
-        return;
     QMultiCopy dialog(this);
     runDialog(&dialog);
 }

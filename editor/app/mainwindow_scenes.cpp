@@ -799,11 +799,8 @@ void MainWindow::onFrmStatecmbChange(int index)
         for (QGraphicsItem *item : items) {
             QItemGroup *group = previewItem(item);
             // Asked of every item with at least s state labels, one whose count equals s
-            // included (what it shows then is its own concern); but never of an item without
-            // states: those rebuild their pictures on every call, and a project opened and
-            // saved grew by a picture each time.
-            const int labels = group ? group->getStateNames().size() : 0;
-            if (labels > 0 && labels >= state)
+            // included: what it shows then is its own concern.
+            if (group && group->getStateNames().size() >= state)
                 group->changeItem(state, language);
         }
     }

@@ -391,6 +391,25 @@ TEST_F(MultiCopyTest, NoneOrTwoSelectedChangesNothing)
     EXPECT_EQ(w->m_pUndoStack->count(), before);
 }
 
+// With no screen the command still opens its dialog, and its OK copies nothing.
+TEST_F(MultiCopyTest, WithoutAScreenTheDialogOpensAndOkCopiesNothing)
+{
+    const QVector<TvnDrawScene *> screens = w->m_sceneList;
+    w->m_sceneList.clear();
+    const int before = w->m_pUndoStack->count();
+    int opened = 0;
+    w->dialog_runner = [&opened](QDialog *d) {
+        ++opened;
+        EXPECT_NE(qobject_cast<QMultiCopy *>(d), nullptr);
+        QTest::mouseClick(d->findChild<QPushButton *>(QStringLiteral("OK")), Qt::LeftButton);
+        return d->result();
+    };
+    w->MultiCopyDlg();
+    EXPECT_EQ(opened, 1);
+    EXPECT_EQ(w->m_pUndoStack->count(), before);
+    w->m_sceneList = screens;
+}
+
 // One by one makes no copy, yet the command is still one undo step, which changes nothing.
 TEST_F(MultiCopyTest, AGridOfOneIsAnUndoStepWithoutCopies)
 {

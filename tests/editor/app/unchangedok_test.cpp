@@ -1154,6 +1154,79 @@ protected:
         window->m_pProjectSysData->dataLogs = {log};
     }
 
+    // Every family's item placed on the New command's project of that name (the trend left out
+    // when asked), then turns of `step` followed by a save, on that project and on it saved and
+    // opened again (`before` run ahead of the turns on each): a second turn adds nothing to an
+    // item's stored record nor to the saved file.
+    void turnsGrowNothing(const QString &name, bool withTrend, const std::function<void()> &step,
+                          const std::function<void()> &before = [] {})
+    {
+        newProject(name);
+        ASSERT_NE(screen, nullptr);
+        const QString folder = dir.path() + QStringLiteral("/Project/");
+        ASSERT_TRUE(QDir().mkpath(folder));
+        window->m_pNewProjectInfo->projectFolder = folder;
+        giveDataLog();
+        int placed = 0;
+        for (int kind : ItemKindRegistry::compositeKinds()) {
+            if (!familyOfKind(kind) || (kind == KIND_TREND && !withTrend))
+                continue;
+            SCOPED_TRACE(familyOfKind(kind)->command);
+            QGraphicsItem *item = created(*familyOfKind(kind));
+            ASSERT_NE(item, nullptr);
+            window->m_pendingItem = item;
+            g_currentShapeId = 32;
+            screen->m_pressPos = screen->m_releasePos = QPointF(20 + 125 * (placed % 6), 20 + 115 * (placed / 6));
+            window->AddItemToScene();
+            ASSERT_EQ(item->scene(), screen);
+            ++placed;
+        }
+        // One turn: the step, then each item's record by its kind, and the saved file.
+        const auto turn = [&](QMap<int, QByteArray> *records) {
+            step();
+            records->clear();
+            for (QGraphicsItem *top : screen->TopItems())
+                if (familyOfKind(kindOf(top)))
+                    records->insert(kindOf(top), stored(top));
+            EXPECT_TRUE(window->createsavedlg()) << shown.join(QLatin1Char('|')).toStdString();
+            const QStringList saved = QDir(folder).entryList({QStringLiteral("*.xdh")});
+            return saved.size() == 1 ? readFile(folder + saved.first()) : QByteArray();
+        };
+        const auto turns = [&] {
+            before();
+            QMap<int, QByteArray> first, second;
+            const QByteArray once = turn(&first);
+            const QByteArray twice = turn(&second);
+            ASSERT_EQ(first.size(), placed);
+            // What a turn must not do is add to an item: a data group's sample values may be
+            // drawn otherwise by a compile, its size stays.
+            for (auto it = first.cbegin(); it != first.cend(); ++it) {
+                SCOPED_TRACE(familyOfKind(it.key())->command);
+                EXPECT_EQ(second.value(it.key()).size(), it.value().size())
+                    << firstDifference(it.value(), second.value(it.key()));
+            }
+            EXPECT_FALSE(once.isEmpty());
+            EXPECT_EQ(twice.size(), once.size()) << firstDifference(once, twice);
+        };
+        {
+            SCOPED_TRACE("new project");
+            turns();
+        }
+        const QStringList saved = QDir(folder).entryList({QStringLiteral("*.xdh")});
+        ASSERT_EQ(saved.size(), 1);
+        window->m_bSaved = true;
+        window->closeProject();
+        answer(false);
+        window->createopenprodlg(folder + saved.first());
+        ASSERT_FALSE(window->m_bNoProject) << shown.join(QLatin1Char('|')).toStdString();
+        screen = window->currentDrawScene();
+        ASSERT_NE(screen, nullptr);
+        {
+            SCOPED_TRACE("reopened project");
+            turns();
+        }
+    }
+
     // The fixture's project closed and a new one made by the New command, in the folder a user
     // browses to, with a data log; false when there is no screen to place items on.
     bool startProject(const QString &name)
@@ -1512,77 +1585,26 @@ INSTANTIATE_TEST_SUITE_P(Projects, ItemDialogsWalk,
 // saved project, on the New command's project and on that project saved and opened.
 TEST_F(NewProjectItemDialogs, CompilesAndUntouchedOksInTurnGrowNoItemsStoredRecord)
 {
-    newProject(QStringLiteral("Turns"));
-    ASSERT_NE(screen, nullptr);
-    const QString folder = dir.path() + QStringLiteral("/Project/");
-    ASSERT_TRUE(QDir().mkpath(folder));
-    window->m_pNewProjectInfo->projectFolder = folder;
     // The trend draws its preview curves afresh on every OK.
-    giveDataLog();
-    int placed = 0;
-    for (int kind : ItemKindRegistry::compositeKinds()) {
-        if (!familyOfKind(kind) || kind == KIND_TREND)
-            continue;
-        SCOPED_TRACE(familyOfKind(kind)->command);
-        QGraphicsItem *item = created(*familyOfKind(kind));
-        ASSERT_NE(item, nullptr);
-        window->m_pendingItem = item;
-        g_currentShapeId = 32;
-        screen->m_pressPos = screen->m_releasePos = QPointF(20 + 125 * (placed % 6), 20 + 115 * (placed / 6));
-        window->AddItemToScene();
-        ASSERT_EQ(item->scene(), screen);
-        ++placed;
-    }
-    // One turn: every item confirmed untouched, the project compiled and saved; each item's
-    // record by its kind, and the saved file.
-    const auto turn = [&](QMap<int, QByteArray> *records) {
+    turnsGrowNothing(QStringLiteral("Turns"), false, [&] {
         for (QGraphicsItem *top : screen->TopItems()) {
             if (familyOfKind(kindOf(top))) {
                 EXPECT_NE(okInPlace(top), nullptr);
             }
         }
         compile();
-        records->clear();
-        for (QGraphicsItem *top : screen->TopItems())
-            if (familyOfKind(kindOf(top)))
-                records->insert(kindOf(top), stored(top));
-        EXPECT_TRUE(window->createsavedlg()) << shown.join(QLatin1Char('|')).toStdString();
-        const QStringList saved = QDir(folder).entryList({QStringLiteral("*.xdh")});
-        return saved.size() == 1 ? readFile(folder + saved.first()) : QByteArray();
-    };
-    const auto turns = [&] {
-        compile();
-        QMap<int, QByteArray> first, second;
-        const QByteArray once = turn(&first);
-        const QByteArray twice = turn(&second);
-        ASSERT_EQ(first.size(), placed);
-        // What a turn must not do is add to an item: a data group's sample values may be
-        // drawn otherwise by a compile, its size stays.
-        for (auto it = first.cbegin(); it != first.cend(); ++it) {
-            SCOPED_TRACE(familyOfKind(it.key())->command);
-            EXPECT_EQ(second.value(it.key()).size(), it.value().size())
-                << firstDifference(it.value(), second.value(it.key()));
-        }
-        EXPECT_FALSE(once.isEmpty());
-        EXPECT_EQ(twice.size(), once.size()) << firstDifference(once, twice);
-    };
-    {
-        SCOPED_TRACE("new project");
-        turns();
-    }
-    const QStringList saved = QDir(folder).entryList({QStringLiteral("*.xdh")});
-    ASSERT_EQ(saved.size(), 1);
-    window->m_bSaved = true;
-    window->closeProject();
-    answer(false);
-    window->createopenprodlg(folder + saved.first());
-    ASSERT_FALSE(window->m_bNoProject) << shown.join(QLatin1Char('|')).toStdString();
-    screen = window->currentDrawScene();
-    ASSERT_NE(screen, nullptr);
-    {
-        SCOPED_TRACE("reopened project");
-        turns();
-    }
+    }, [&] { compile(); });
+}
+
+// The state chosen on the toolbar with nothing selected redraws the items of the screen; chosen
+// and saved, over and over, it grows no item's stored record nor the saved project, on the New
+// command's project and on that project saved and opened.
+TEST_F(NewProjectItemDialogs, StateChosenWithNothingSelectedGrowsNoSavedProject)
+{
+    turnsGrowNothing(QStringLiteral("States"), true, [&] {
+        screen->clearSelection();
+        window->onFrmStatecmbChange(0);
+    });
 }
 
 namespace {
