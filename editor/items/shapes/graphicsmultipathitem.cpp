@@ -137,16 +137,15 @@ void GraphicsMultiPathItem::buildArrowPath(int type)
     setPath(rebuilt);
 }
 
-bool GraphicsMultiPathItem::addEndItem(QGraphicsItem *item, QGraphicsScene *scene)
+void GraphicsMultiPathItem::addEndItem(QGraphicsItem *item, QGraphicsScene *scene)
 {
     NamedScene *drawScene = drawSceneOf(scene);
     if (!item || !drawScene)
-        return false;
+        return;
     // On top of every item; the joint markers keep their own z above all.
     drawScene->addItemEx(item, -1.0);
     item->setFlag(ItemIsSelectable, false);
     item->setFlag(ItemIsMovable, false);
-    return true;
 }
 
 void GraphicsMultiPathItem::removeEndItems(QGraphicsScene *scene)
@@ -290,16 +289,12 @@ void GraphicsMultiPathItem::showGuides(const QPointF &start, const QPointF &cont
                                        const QPointF &disc, QGraphicsScene *scene)
 {
     removeEndItems(scene);
-    QGraphicsItem **targets[3] = {&guideLine1, &guideLine2, &controlMarker};
-    QGraphicsItem *made[3] = {new TvnDrawLineEx(start, control, nullptr), new TvnDrawLineEx(control, end, nullptr),
-                              new TvnDrawLineTackerRect(disc, nullptr)};
-    for (int i = 0; i < 3; ++i) {
-        if (addEndItem(made[i], scene)) {
-            *targets[i] = made[i];
-        } else {
-            delete made[i];
-        }
-    }
+    guideLine1 = new TvnDrawLineEx(start, control, nullptr);
+    guideLine2 = new TvnDrawLineEx(control, end, nullptr);
+    controlMarker = new TvnDrawLineTackerRect(disc, nullptr);
+    // Kept whether the scene took them or not: the next removal deletes them either way.
+    for (QGraphicsItem *aid : {guideLine1, guideLine2, controlMarker})
+        addEndItem(aid, scene);
 }
 
 void GraphicsMultiPathItem::showControlGuides(int segment, QGraphicsScene *scene)
@@ -369,10 +364,8 @@ void GraphicsMultiPathItem::createHandles(int mode, QGraphicsScene *scene)
     const QList<QPolygonF> segments = segmentList();
     auto addMarker = [&](const QPointF &p) {
         auto *marker = new TvnDrawTackerRect(p, nullptr);
-        if (addEndItem(marker, scene))
-            m_handles.append(marker);
-        else
-            delete marker;
+        addEndItem(marker, scene);
+        m_handles.append(marker);
     };
     for (int i = 0; i < segments.size(); ++i) {
         const QPolygonF s = mapToScene(segments.at(i));

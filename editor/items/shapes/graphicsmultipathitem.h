@@ -31,9 +31,9 @@ public:
     // Whether the stored type puts a mark at the end of the path.
     bool hasEndMark() const { return arrowType >= 1 && arrowType <= 5; }
 
-    // Puts an editing aid on top of a drawing scene, not selectable, not movable; false (and
-    // nothing done) for no item, no scene or a scene that is not a drawing scene.
-    bool addEndItem(QGraphicsItem *item, QGraphicsScene *scene);
+    // Puts an editing aid on top of a drawing scene, not selectable, not movable; nothing is
+    // done for no item, no scene or a scene that is not a drawing scene.
+    void addEndItem(QGraphicsItem *item, QGraphicsScene *scene);
     // Removes and deletes the two guide lines and the control-point disc that are shown.
     void removeEndItems(QGraphicsScene *scene);
     // Where the line through a with the path's start slope meets the line through b with its

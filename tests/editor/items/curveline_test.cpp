@@ -235,17 +235,41 @@ TEST(CurveLineEditing, JointMarkersStayAboveAllAndGuidesGoOnTopOfTheItems)
     item->removeEndItems(&scene);
 }
 
-TEST(CurveLineEditing, PlainSceneGetsNoAids)
+// On a scene that is not the editor's drawing scene no aid is put into the scene, yet the item
+// keeps what it made: one marker per joint in its marker list and the three guides in their
+// fields, which the next removal deletes.
+TEST(CurveLineEditing, PlainSceneHoldsNoAidsButTheItemKeepsThem)
 {
     QGraphicsScene plain;
-    QLineCircleItem item(chain({{{10, 10}, {60, 10}, {60, 60}}}), nullptr);
+    QLineCircleItem item(chain({{{10, 10}, {60, 10}, {60, 60}}, {{60, 60}, {90, 60}}}), nullptr);
     auto *aid = new TvnDrawLineEx(QPointF(0, 0), QPointF(1, 1), nullptr);
-    EXPECT_FALSE(item.addEndItem(aid, &plain));
+    item.addEndItem(aid, &plain);
     EXPECT_EQ(aid->scene(), nullptr);
     EXPECT_TRUE(aid->flags() == QGraphicsItem::GraphicsItemFlags());
     delete aid;
+
     item.createHandles(1, &plain);
-    EXPECT_TRUE(item.m_handles.isEmpty());
+    ASSERT_EQ(item.m_handles.size(), 3);
+    const QList<QPointF> joints = {{10, 10}, {60, 60}, {90, 60}};
+    for (int k = 0; k < 3; ++k) {
+        EXPECT_EQ(item.m_handles.at(k)->scene(), nullptr);
+        EXPECT_EQ(static_cast<QGraphicsRectItem *>(item.m_handles.at(k))->rect(),
+                  TvnDrawTackerRect::squareAt(joints.at(k)));
+    }
+    EXPECT_TRUE(plain.items().isEmpty());
+
+    item.showControlGuides(1, &plain);
+    ASSERT_NE(item.guideLine1, nullptr);
+    ASSERT_NE(item.guideLine2, nullptr);
+    ASSERT_NE(item.controlMarker, nullptr);
+    EXPECT_EQ(item.controlMarker->scene(), nullptr);
+    EXPECT_TRUE(plain.items().isEmpty());
+    item.removeEndItems(&plain);
+    EXPECT_EQ(item.guideLine1, nullptr);
+    EXPECT_EQ(item.guideLine2, nullptr);
+    EXPECT_EQ(item.controlMarker, nullptr);
+    qDeleteAll(item.m_handles);
+    item.m_handles.clear();
 }
 
 TEST(CurveLineEndMarks, MarkFollowsTheLastSegment)
