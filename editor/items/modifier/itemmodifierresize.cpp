@@ -74,11 +74,13 @@ void ItemModifier::resizeBy(double requested, bool height)
             }
             break;
         case SimpleTextItemType:
+            // f times the current size is the size asked for; taken as the product, it can
+            // fall a hair short of a whole number and lose a unit to the truncation.
             if (auto *text = dynamic_cast<QSimpleTextItem *>(m_item)) {
                 if (height)
-                    text->setHeight(int(f * R.height()));
+                    text->setHeight(int(requested));
                 else
-                    text->setWidth(int(f * R.width()));
+                    text->setWidth(int(requested));
             }
             break;
         case PixmapItemType:

@@ -309,6 +309,28 @@ TEST(ItemResize, TextHeightsAreWholeNumbers)
     EXPECT_EQ(fraction.boundingRect().height(), 20);
 }
 
+TEST(ItemResize, TextTakesEveryWholeNumberAskedFor)
+{
+    // Sizes whose ratio to the current one does not come back exactly when multiplied out.
+    const struct {
+        double current, asked;
+        bool height;
+    } cases[] = {{22, 30, true}, {25, 29, true}, {21, 51, true}, {49, 1, true}, {22, 60, false}, {29, 31, false}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.current << " -> " << c.asked << (c.height ? " high" : " wide"));
+        QSimpleTextItem text(QRectF(0, 0, c.height ? 100 : c.current, c.height ? c.current : 100),
+                             QStringLiteral("abc"));
+        ItemModifier modifier(&text);
+        if (c.height) {
+            modifier.setHeight(c.asked);
+            EXPECT_EQ(text.boundingRect(), QRectF(0, 0, 100, c.asked));
+        } else {
+            modifier.setWidth(c.asked);
+            EXPECT_EQ(text.boundingRect(), QRectF(0, 0, c.asked, 100));
+        }
+    }
+}
+
 TEST(ItemResize, PictureKeepsItsPlaceAndItsNewSizeThroughTheStream)
 {
     QPixmap source(8, 8);
