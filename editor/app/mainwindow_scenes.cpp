@@ -799,8 +799,11 @@ void MainWindow::onFrmStatecmbChange(int index)
         for (QGraphicsItem *item : items) {
             QItemGroup *group = previewItem(item);
             // Asked of every item with at least s state labels, one whose count equals s
-            // included: what it shows then is its own concern.
-            if (group && group->getStateNames().size() >= state)
+            // included (what it shows then is its own concern); but never of an item without
+            // states: those rebuild their pictures from their defaults on every call, so an
+            // untouched project opened and saved would come back with other pictures and places.
+            const int labels = group ? group->getStateNames().size() : 0;
+            if (labels > 0 && labels >= state)
                 group->changeItem(state, language);
         }
     }

@@ -738,8 +738,7 @@ TEST_F(ItemCmdsTest, StatePreviewAsksEveryItemWithAtLeastThatManyLabels)
     auto *two = static_cast<ProbeItem *>(put(probe(QRectF(20, 0, 10, 10), 10, 2), false));
 
     // Nothing selected: every item with at least s labels is asked for state s, one whose
-    // label count equals s included (for s = 0 every item, one without labels too); an item
-    // with fewer is left as it is.
+    // label count equals s included; an item with fewer, or with none, is left as it is.
     struct Case {
         int state;
         int none, one, two; // the state each item shows afterwards
@@ -747,7 +746,7 @@ TEST_F(ItemCmdsTest, StatePreviewAsksEveryItemWithAtLeastThatManyLabels)
     const Case cases[] = {
         {2, -1, -1, 2},
         {1, -1, 1, 1},
-        {0, 0, 0, 0},
+        {0, -1, 0, 0},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.state);

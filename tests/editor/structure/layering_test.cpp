@@ -28,10 +28,19 @@ TEST(EditorLayers, TheSourceTreeIsThere)
 TEST(EditorLayers, NoFileOutsideTheAppReachesTheMainWindow)
 {
     const QRegularExpression window(QStringLiteral("\\bpwnd\\b|\\bMainWindow\\b|mainwindow\\.h"));
+    // A text the code prints may name the window ("pwnd->…" debug lines): only code counts.
+    const QRegularExpression text(QStringLiteral("\"(?:[^\"\\\\\\n]|\\\\.)*\""));
+    const QRegularExpression character(QStringLiteral("'(?:[^'\\\\\\n]|\\\\.)'"));
     for (const SourceFile &f : editorFiles()) {
         if (f.folder == QLatin1String("app"))
             continue;
-        const QRegularExpressionMatch m = window.match(f.text);
+        QString code = f.text;
+        code.replace(character, QStringLiteral("' '"));
+        code.replace(text, QStringLiteral("\"\""));
+        // Includes are code: put the header names back.
+        for (const QString &name : f.includes)
+            code += QStringLiteral("\n#include \"") + name + QLatin1Char('"');
+        const QRegularExpressionMatch m = window.match(code);
         EXPECT_FALSE(m.hasMatch()) << f.path.toStdString() << " names " << m.captured(0).toStdString();
     }
 }
