@@ -45,6 +45,11 @@ void readSplicedShape(QDataStream &in, Basic *item, std::initializer_list<Stream
     QDataStream shape(body);
     copyStreamFormat(shape, in);
     shape >> static_cast<Shape *>(item);
+    // The shape's reader refuses some values as damage (an angle no item can have); the
+    // refusal belongs to the stream they came from, or the enclosing file would read on as
+    // sound.
+    if (shape.status() != QDataStream::Ok)
+        in.setStatus(shape.status());
 }
 
 #endif

@@ -328,3 +328,44 @@ TEST(BasicShapes, EllipseTakesTheSecondOfItsTwoIdLists)
     EXPECT_EQ(back.getSecurity(), someRecord());
     EXPECT_EQ(back.m_itemId, 12);
 }
+
+namespace {
+
+// An ellipse's stored body with the given span (whole degrees); the Basic one carries the
+// record in front of its item id.
+QByteArray ellipseBytes(qint32 span, bool withRecord)
+{
+    QByteArray stored;
+    TvnDataStream out(&stored, QIODevice::WriteOnly);
+    out << QColor(1, 2, 3) << qint32(2) << QPointF(5, 6) << QPointF(85, 46) << QStringLiteral("dial") << qint32(9)
+        << qint32(1) << qint32(3) << double(0) << QColor(10, 20, 30) << QColor(40, 50, 60) << span << qint32(0)
+        << QStringList{QStringLiteral("a")} << QPointF(30, 40) << true << qint32(7) << QStringList{QStringLiteral("a")}
+        << float(0.25f);
+    if (withRecord)
+        writeSecurity(out, someRecord());
+    out << qint32(12);
+    return stored;
+}
+
+template <class Ellipse>
+QDataStream::Status readEllipse(const QByteArray &bytes)
+{
+    Ellipse back;
+    TvnDataStream in(bytes);
+    in >> &back;
+    return in.status();
+}
+
+} // namespace
+
+TEST(BasicShapes, EllipseWithAnAngleNoItemCanHaveIsDamageAsThePlainOnesIs)
+{
+    // A span no ellipse can hold marks the stream of the plain ellipse damaged, so that the
+    // file around it stops reading; the drawn ellipse, whose body is the same, must too.
+    const qint32 sound = 270;
+    const qint32 damaged = std::numeric_limits<qint32>::max();
+    EXPECT_EQ(readEllipse<QElipseItem>(ellipseBytes(sound, false)), QDataStream::Ok);
+    EXPECT_EQ(readEllipse<QElipseBasicItem>(ellipseBytes(sound, true)), QDataStream::Ok);
+    EXPECT_NE(readEllipse<QElipseItem>(ellipseBytes(damaged, false)), QDataStream::Ok);
+    EXPECT_NE(readEllipse<QElipseBasicItem>(ellipseBytes(damaged, true)), QDataStream::Ok);
+}
