@@ -289,12 +289,9 @@ public:
     // shows its generic text until the next selection.
     void setStatusBarTexts(bool english);
     bool isGeometryEditFocused() const;
-    // The toolbox buttons, the drawing and item commands and the paste while a multi-click
-    // shape is drawn: disabled, since none of them runs then; afterwards the ones it disabled
-    // are enabled again.
+    // A multi-click shape was started (true) or finished or taken back (false); once it is
+    // gone, the item count shows the screen as it now is.
     void showDrawingBusy(bool busy);
-    QList<QPointer<QPushButton>> busy_disabled_buttons;
-    QList<QPointer<QAction>> busy_disabled_actions;
     // Puts a copy of the dialog's new item in the old item's place, sized and positioned as
     // the old one, as one undo step. A null new item leaves the old item in place.
     void replaceItem(QGraphicsItem *oldItem, QGraphicsItem *newItem);

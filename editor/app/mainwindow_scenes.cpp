@@ -552,53 +552,10 @@ void MainWindow::setStatusBarTexts(bool english)
     ui->statusBar->showMessage(english ? QStringLiteral("Ready") : QString::fromUtf8("就绪"));
 }
 
-namespace {
-
-// Every action of the menu and of its submenus, the submenus' own entries included.
-void collectMenuActions(QMenu *menu, QList<QAction *> &into)
-{
-    if (!menu)
-        return;
-    for (QAction *action : menu->actions()) {
-        if (action->isSeparator())
-            continue;
-        into << action;
-        collectMenuActions(action->menu(), into);
-    }
-}
-
-} // namespace
-
 void MainWindow::showDrawingBusy(bool busy)
 {
-    if (busy) {
-        for (QPushButton *button : ui->m_toolwidgetCtl->findChildren<QPushButton *>()) {
-            if (button->isEnabled()) {
-                button->setEnabled(false);
-                busy_disabled_buttons << button;
-            }
-        }
-        // The drawing and item commands of the menu (and of the tool bars that show the same
-        // actions) and the paste do nothing while the shape is open: they look it.
-        QList<QAction *> idle;
-        collectMenuActions(ui->menu_thing, idle);
-        idle << ui->action_paste;
-        for (QAction *action : std::as_const(idle)) {
-            if (action->isEnabled()) {
-                action->setEnabled(false);
-                busy_disabled_actions << action;
-            }
-        }
+    if (busy)
         return;
-    }
-    for (const QPointer<QPushButton> &button : std::as_const(busy_disabled_buttons))
-        if (button)
-            button->setEnabled(true);
-    busy_disabled_buttons.clear();
-    for (const QPointer<QAction> &action : std::as_const(busy_disabled_actions))
-        if (action)
-            action->setEnabled(true);
-    busy_disabled_actions.clear();
     // An open shape taken back (undo, Delete) leaves the screen with nothing selected, which
     // shows no count: once the command that took it is done, the count shows the screen as it
     // now is.

@@ -456,11 +456,11 @@ TEST_F(EditingTest, ThePlacedItemIsTheSelectionTheControlsShow)
     EXPECT_EQ(placed->m_itemId, 1);
 }
 
-// While a shape of a multi-click tool is open, the drawing and item commands and the paste,
-// which wait for it, look disabled wherever they are offered. A command that takes the open
-// shape off the screen (the undo button, Delete) ends the drawing: no shape, no handle, no tool
-// still waiting for clicks, everything enabled again and nothing counted for it.
-TEST_F(EditingTest, AnOpenShapeDisablesWhatWaitsForItAndEndsWithACommandThatTakesItAway)
+// While a shape of a multi-click tool is open, the drawing and item commands and the paste
+// wait for it: they switch nothing, yet stay enabled wherever they are offered. A command that
+// takes the open shape off the screen (the undo button, Delete) ends the drawing: no shape, no
+// handle, no tool still waiting for clicks and nothing counted for it.
+TEST_F(EditingTest, AnOpenShapeLeavesWhatWaitsForItEnabledAndEndsWithACommandThatTakesItAway)
 {
     struct Tool { int id; const char *what; const char *command; };
     const Tool tools[] = {{4, "polygon", "OnDrawPolygon"}, {5, "fold line", "OnDrawFoldLine"},
@@ -500,9 +500,11 @@ TEST_F(EditingTest, AnOpenShapeDisablesWhatWaitsForItAndEndsWithACommandThatTake
             sendMouse(QEvent::MouseMove, c, Qt::NoButton, Qt::NoButton);
             ASSERT_EQ(g_drawingBusy, 1);
             ASSERT_EQ(scene->TopItems().size(), tool.id == 7 ? 2 : 1) << "the shape (and the curve's preview)";
+            // They run nothing while the shape is open, but stay as enabled as the project
+            // left them.
             for (QAction *action : waiting)
-                EXPECT_FALSE(action->isEnabled()) << action->objectName().toStdString();
-            EXPECT_FALSE(toolboxRect->isEnabled());
+                EXPECT_TRUE(action->isEnabled()) << action->objectName().toStdString();
+            EXPECT_TRUE(toolboxRect->isEnabled());
             choose("OnDrawRect");
             EXPECT_EQ(g_currentShapeId, tool.id) << "no other tool while the shape is open";
 
