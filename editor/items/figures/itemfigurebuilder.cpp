@@ -17,7 +17,6 @@
 #include "qpixmapitem.h"
 #include "qrectitem.h"
 #include "qsimpletextitem.h"
-#include "qvisableitem.h"
 
 using namespace FigureParts;
 
@@ -41,24 +40,6 @@ void ItemFigureBuilder::setRandomSeed(unsigned seed)
 {
     m_fixedSeed = true;
     m_seed = seed;
-}
-
-bool ItemFigureBuilder::keepStoredFigure(QVisableItem *item, QVisableItem *stored, int channels)
-{
-    if (!item || !stored)
-        return false;
-    QStringList names;
-    for (QGraphicsItem *child : stored->childItems())
-        names << child->data(ItemNameKey).toString();
-    for (int c = 0; c < channels; ++c)
-        if (!names.contains(QStringLiteral("PenLine%1").arg(c)))
-            return false;
-    for (QGraphicsItem *child : item->childItems()) {
-        item->removeFromGroup(child);
-        delete child;
-    }
-    stored->cloneChildrenInto(item);
-    return true;
 }
 
 void ItemFigureBuilder::seedRandom()

@@ -21,7 +21,6 @@ class QPixmap;
 class QSimpleTextItem;
 class QTrendAttr;
 class QTrendDataGroupAttr;
-class QVisableItem;
 class XYtrend;
 
 // Assembles the named child parts of composite items: framed texts, tables, selection boxes,
@@ -39,12 +38,6 @@ public:
     // The sample curves of the data group, X-Y curve and trend figures are random, seeded from
     // the clock once per figure; a fixed seed makes them repeatable.
     void setRandomSeed(unsigned seed);
-    // Gives `item`, which a dialog made from the same figure inputs as `stored` (its colours,
-    // axes and channels), copies of the parts `stored` is drawn with, for the figure it would
-    // build: its sample curves are random, so building it again would change an item nobody
-    // changed. False, with nothing done, when `stored` is null or lacks the sample curve of one
-    // of `channels` channels (no figure, or one another build made): the figure is to be built.
-    static bool keepStoredFigure(QVisableItem *item, QVisableItem *stored, int channels);
 
     // A half-size rectangle at position 1..9 of frame (a 3 x 3 grid read row by row) with the
     // given margin; with keepFrame set or another position, the frame itself.

@@ -40,9 +40,8 @@ QDataGroup::QDataGroup(QTrendDataGroupAttr *item, QWidget *parent) : QDialog(par
     const QPixmap picture(QStringLiteral(":/standardtool/images/datagroup.jpg"));
     if (!picture.isNull())
         m_scene.addPixmap(picture.scaled(110, 110, Qt::IgnoreAspectRatio));
-    m_pStored = item;
-    m_opened.keep(m_pStored);
-    initPages(m_pStored);
+    m_opened.keep(item);
+    initPages(item);
     m_pXYDlg->hideXRange();
     connect(m_pGenDlg, &DataGroupGenDlg::updateDataType, m_pXYDlg, &QDataGroupChartXYDlg::setDataType);
 }
@@ -95,14 +94,9 @@ void QDataGroup::on_accept_clicked()
     m_pItem->m_nSampleCount = g->m_nSampleCount;
     if (!m_pXYDlg->saveData(m_pItem->m_chartXY))
         return;
-    const QTrendDataGroupAttr *s = m_pStored;
-    const bool sameFigure = s && s->m_chartXY == m_pItem->m_chartXY && s->m_nSampleCount == m_pItem->m_nSampleCount
-                            && s->m_BackColor == m_pItem->m_BackColor && s->m_FrameColor == m_pItem->m_FrameColor
-                            && s->m_BottomColor == m_pItem->m_BottomColor && s->m_vecChannels == m_pItem->m_vecChannels;
-    if (!sameFigure || !ItemFigureBuilder::keepStoredFigure(m_pItem, m_pStored, m_pItem->m_vecChannels.size())) {
-        ItemFigureBuilder builder;
-        builder.buildDataGroupFigure(m_pItem);
-    }
+    // The figure is drawn afresh from the pages, new sample curves included.
+    ItemFigureBuilder builder;
+    builder.buildDataGroupFigure(m_pItem);
     // The preview shows a picture, not the item: with no setting changed, the item goes back
     // as read, its shapes where they stood.
     if (m_opened.sameSettings(m_pItem)) {

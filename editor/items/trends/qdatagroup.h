@@ -43,7 +43,6 @@ private:
     Ui::QDataGroup *ui;
     QGraphicsScene m_scene;
     QTrendDataGroupAttr *m_pItem = nullptr;
-    QTrendDataGroupAttr *m_pStored = nullptr; // the item the dialog was opened on, null for a new one
     // The same item as its record holds it, handed back by an OK that changed no setting.
     OpenedItem m_opened;
 };

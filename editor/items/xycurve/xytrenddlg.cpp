@@ -20,9 +20,9 @@ XYTrendDlg::XYTrendDlg(QGraphicsItem *item, QWidget *parent) : QDialog(parent), 
     m_pSecurityWidget = new SecurityWidget(this);
     setUpCurveDialog(this, ui->tabWidget, ui->graphicsView, m_scene, m_pGenDlg, m_pChartXYDlg, m_pSecurityWidget,
                      pickText(tr("X-Y曲线"), tr("X-Y Curve")));
-    m_pStored = dynamic_cast<XYtrend *>(item);
-    m_opened.keep(m_pStored);
-    init(m_pStored);
+    XYtrend *edited = dynamic_cast<XYtrend *>(item);
+    m_opened.keep(edited);
+    init(edited);
 }
 
 XYTrendDlg::~XYTrendDlg()
@@ -83,14 +83,9 @@ void XYTrendDlg::on_accept_clicked()
         dropItem();
         return;
     }
-    const XYtrend *s = m_pStored;
-    const bool sameFigure = s && s->m_chartXY == m_pItem->m_chartXY && s->m_backColor == m_pItem->m_backColor
-                            && s->m_frameColor == m_pItem->m_frameColor && s->m_bottomColor == m_pItem->m_bottomColor
-                            && s->m_channels == m_pItem->m_channels;
-    if (!sameFigure || !ItemFigureBuilder::keepStoredFigure(m_pItem, m_pStored, m_pItem->m_channels.size())) {
-        ItemFigureBuilder builder;
-        builder.buildXYTrendFigure(m_pItem);
-    }
+    // The figure is drawn afresh from the pages, new sample curves included.
+    ItemFigureBuilder builder;
+    builder.buildXYTrendFigure(m_pItem);
     // The preview shows a picture, not the item: with no setting changed, the item goes back
     // as read, its shapes where they stood.
     if (m_opened.sameSettings(m_pItem)) {

@@ -45,7 +45,6 @@ private:
     void dropItem();
 
     XYtrend *m_pItem = nullptr;
-    XYtrend *m_pStored = nullptr; // the item the dialog was opened on, null for a new one
     // The same item as its record holds it, handed back by an OK that changed no setting.
     OpenedItem m_opened;
     Ui::XYTrendDlg *ui;

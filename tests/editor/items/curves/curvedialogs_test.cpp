@@ -14,6 +14,7 @@
 #include "curvesfixture.h"
 #include "curvevaluecheck.h"
 #include "itemreread.h"
+#include "samplecurves.h"
 #include "language.h"
 #include "qxytrendchartxydlg.h"
 #include "securitywidget.h"
@@ -362,4 +363,29 @@ TEST(CurveDialogs, ATrendsOkDrawsItsFigureAfreshFromThePages)
     EXPECT_NE(curve->path(), storedCurve->path());
     // The edited trend is left as it was.
     EXPECT_EQ(storedPlot->getBackColor(), QColor(0, 0, 255));
+}
+
+// OK on an X-Y curve that has its figure builds the figure anew on the new item, also when only a
+// setting outside the figure (here the read address) changed: the sample curves are new ones.
+TEST(CurveDialogs, AnXYCurvesOkDrawsNewSampleCurves)
+{
+    SwitchFake fake;
+    MessageWatcher watcher;
+    std::unique_ptr<XYtrend> edited(makeFiguredXY(2));
+    const QList<QPainterPath> storedPaths = moveSampleCurvesOffTheGrid(edited.get());
+    ASSERT_EQ(storedPaths.size(), 2);
+
+    XYTrendDlg dialog(edited.get());
+    part<QLineEdit>(dialog.m_pGenDlg, "LE_ReadAddr")->setText(QStringLiteral("LW20"));
+    dialog.on_accept_clicked();
+    EXPECT_TRUE(watcher.texts.isEmpty());
+    ASSERT_NE(dialog.item(), nullptr);
+    EXPECT_EQ(dialog.item()->m_readAddr.sText, QStringLiteral("LW20"));
+    const QList<QFoldLineItem *> curves = sampleCurves(dialog.item());
+    ASSERT_EQ(curves.size(), 2);
+    for (QFoldLineItem *curve : curves)
+        EXPECT_FALSE(storedPaths.contains(curve->path()));
+    EXPECT_TRUE(sampleCurvesOnTheGrid(dialog.item()));
+    // The edited curve is left as it was.
+    EXPECT_EQ(sampleCurves(edited.get()).at(0)->path(), storedPaths.at(0));
 }

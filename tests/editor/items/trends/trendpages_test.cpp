@@ -23,6 +23,7 @@
 #include "qxytrendchartxydlg.h"
 #include "securitywidget.h"
 #include "itemreread.h"
+#include "samplecurves.h"
 #include "trendsfixture.h"
 
 namespace {
@@ -480,6 +481,30 @@ TEST(DataGroupDialog, OkChecksPermissionThenChannelThenDisplayAndBuildsANewItemE
     EXPECT_EQ(made->m_nSampleCount, 100);
     EXPECT_TRUE(childNames(made).contains(QStringLiteral("backRect")));
     EXPECT_TRUE(childNames(made).contains(QStringLiteral("PenLine0")));
+}
+
+// OK on a data group that has its figure builds the figure anew on the new item, also when only a
+// setting outside the figure (here the read address) changed: the sample curves are new ones.
+TEST(DataGroupDialog, OkDrawsNewSampleCurves)
+{
+    SwitchFake fake;
+    MessageWatcher watcher;
+    std::unique_ptr<QTrendDataGroupAttr> edited(makeFiguredDataGroup(2));
+    edited->m_ReadAddr = internalAddr("LW", 8);
+    const QList<QPainterPath> storedPaths = moveSampleCurvesOffTheGrid(edited.get());
+    ASSERT_EQ(storedPaths.size(), 2);
+
+    std::unique_ptr<QDataGroup> dialog(openDialog(edited.get()));
+    edit(dialog->m_pGenDlg, "LE_ReadAddr")->setText(QStringLiteral("LW20"));
+    dialog->on_accept_clicked();
+    EXPECT_TRUE(watcher.texts.isEmpty());
+    ASSERT_NE(dialog->item(), nullptr);
+    EXPECT_EQ(dialog->item()->m_ReadAddr.sText, QStringLiteral("LW20"));
+    const QList<QFoldLineItem *> curves = sampleCurves(dialog->item());
+    ASSERT_EQ(curves.size(), 2);
+    for (QFoldLineItem *curve : curves)
+        EXPECT_FALSE(storedPaths.contains(curve->path()));
+    EXPECT_TRUE(sampleCurvesOnTheGrid(dialog->item()));
 }
 
 TEST(DataGroupDialog, CancelLeavesTheEditedItemAsItWas)
