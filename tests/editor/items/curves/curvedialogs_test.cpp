@@ -8,10 +8,12 @@
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QLabel>
+#include <QPushButton>
 #include <QTranslator>
 
 #include "../movetrack/dialogharness.h"
 #include "curvesfixture.h"
+#include "functions/formtable.h"
 #include "curvevaluecheck.h"
 #include "itemreread.h"
 #include "samplecurves.h"
@@ -200,6 +202,12 @@ TEST(CurveChannelPage, TheBoxesAndChannelFieldsStandInTheirOrder)
     EXPECT_GT(at("CK_IfPoint").x(), at("RB_LeftToRight").x());
     EXPECT_EQ(at("CK_IfPoint").y(), at("RB_LeftToRight").y());
     EXPECT_EQ(at("CK_IfLine").y(), at("Rb_RightToLeft").y());
+    // The data type list keeps its width between 151 and 171 whatever room the page gives it.
+    auto *types = part<QComboBox>(&page, "comboBox_dataType");
+    EXPECT_EQ(types->minimumWidth(), 151);
+    EXPECT_EQ(types->maximumWidth(), 171);
+    EXPECT_GE(types->width(), 151);
+    EXPECT_LE(types->width(), 171);
 }
 
 TEST(CurveChannelPage, ARefusedAddressKeepsTheValuesAndFocusesTheTriggerField)
@@ -288,6 +296,39 @@ TEST(CurveDialogs, NewItemsAreAcceptedAtOnceWithTheirFigure)
         ASSERT_NE(trend.item(), nullptr);
         EXPECT_EQ(trend.item()->nLength, 60);
         EXPECT_TRUE(childNames(trend.item()).contains(QStringLiteral("PenLine0")));
+    }
+}
+
+// The X-Y curve's dialog stands as its form places it: the tabs on the left, the preview at the
+// top right and the three buttons in a row below, in either language.
+TEST(CurveDialogs, TheXYDialogsWidgetsStandWhereItsFormPlacesThem)
+{
+    SwitchFake fake;
+    QTranslator catalogue;
+    ASSERT_TRUE(catalogue.load(QStringLiteral(":/language/images/language/En.qm")));
+    for (int language : {0, 1}) {
+        SCOPED_TRACE(language);
+        LanguageScope scope(language);
+        if (language)
+            ASSERT_TRUE(QCoreApplication::installTranslator(&catalogue));
+        XYTrendDlg xy(nullptr);
+        EXPECT_EQ(xy.size(), QSize(780, 545));
+        const QList<FormRow> rows = {
+            {"QTabWidget", "tabWidget", "XYTrendDlg", {10, 10, 611, 471}, nullptr},
+            {"QPushButton", "accept", "XYTrendDlg", {450, 500, 71, 30}, language ? "Ok" : "确定"},
+            {"QPushButton", "cancel", "XYTrendDlg", {540, 500, 75, 30}, language ? "Cancel" : "取消"},
+            {"QPushButton", "help", "XYTrendDlg", {630, 500, 75, 30}, language ? "Help" : "帮助"},
+            {"QGroupBox", "groupBox", "XYTrendDlg", {630, 30, 141, 181}, language ? "preview" : "预览"},
+            {"QGraphicsView", "graphicsView", "groupBox", {10, 20, 121, 151}, nullptr},
+        };
+        expectForm(xy, rows);
+        auto *accept = part<QPushButton>(&xy, "accept");
+        EXPECT_TRUE(accept->isDefault());
+        EXPECT_FALSE(accept->isCheckable());
+        EXPECT_EQ(part(&xy, "cancel")->focusPolicy(), Qt::NoFocus);
+        EXPECT_EQ(part(&xy, "help")->focusPolicy(), Qt::NoFocus);
+        if (language)
+            QCoreApplication::removeTranslator(&catalogue);
     }
 }
 
