@@ -105,6 +105,25 @@ TEST(RectItem, CloneLiesWhereTheSourceLies)
     EXPECT_FALSE(copy->data(ItemTagKey).isValid()) << "the cloner, not the class, copies the tag";
 }
 
+// A new shape's one-pixel frame is the width a copy or a dialog gives back as 1, so a copy of a
+// new rectangle or ellipse draws the same pen and covers the same place as its source.
+TEST(RectItem, CopiesOfNewShapesKeepTheirPenAndBounds)
+{
+    QRectItem rect(QRectF(5, 6, 40, 30), nullptr);
+    rect.setPos(20, 10);
+    std::unique_ptr<QRectItem> rectCopy(rect.Clone());
+    EXPECT_EQ(rectCopy->pen(), rect.pen());
+    EXPECT_EQ(rectCopy->getLineWidth(), 1);
+    EXPECT_EQ(rectCopy->sceneBoundingRect(), rect.sceneBoundingRect());
+
+    QElipseItem ellipse(QRectF(5, 6, 40, 30));
+    ellipse.setPos(20, 10);
+    std::unique_ptr<QElipseItem> ellipseCopy(ellipse.Clone());
+    EXPECT_EQ(ellipseCopy->pen(), ellipse.pen());
+    EXPECT_EQ(ellipseCopy->getLineWidth(), 1);
+    EXPECT_EQ(ellipseCopy->sceneBoundingRect(), ellipse.sceneBoundingRect());
+}
+
 // The stored record of a rectangle, field by field as other programs and older files hold it.
 TEST(RectItem, RecordHoldsItsFieldsInTheStoredOrder)
 {
