@@ -309,8 +309,9 @@ TEST(CurveDialogs, TheXYDialogsWidgetsStandWhereItsFormPlacesThem)
     for (int language : {0, 1}) {
         SCOPED_TRACE(language);
         LanguageScope scope(language);
-        if (language)
+        if (language) {
             ASSERT_TRUE(QCoreApplication::installTranslator(&catalogue));
+        }
         XYTrendDlg xy(nullptr);
         EXPECT_EQ(xy.size(), QSize(780, 545));
         const QList<FormRow> rows = {
