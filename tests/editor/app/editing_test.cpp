@@ -280,11 +280,18 @@ TEST_F(EditingTest, TheDoubleClickThatPlacesAnItemOpensItsDialog)
 // the menu bar, its eight menus (their submenus have none of their own) and the status bar.
 TEST_F(EditingTest, TheFormsStyleSheetsAreItsDeclarations)
 {
+    // The menu bar's four declarations, and one rule more: an entry whose command is not
+    // available is drawn grey, so that a menu shows which of its entries do nothing.
     const QString menuBarSheet = QString::fromUtf8(
+        "* {\n"
         "background-color: qlineargradient(spread:pad, x1:0, y1:1, x2:0, y2:0, stop:0 rgba(233, 239, 249, 255), stop:1 rgba(191, 214, 243, 255));\n"
         "border-color: qlineargradient(spread:pad, x1:0, y1:0, x2:1, y2:0, stop:0 rgba(255, 178, 102, 255), stop:0.55 rgba(235, 148, 61, 255), stop:0.98 rgba(0, 0, 0, 255), stop:1 rgba(0, 0, 0, 0));\n"
         "color: rgb(8, 45, 105);\n"
-        "font: 9pt \"宋体\";");
+        "font: 9pt \"宋体\";\n"
+        "}\n"
+        "QMenuBar::item:disabled, QMenu::item:disabled {\n"
+        "color: rgb(128, 128, 128);\n"
+        "}");
     const QString menuSheet = QStringLiteral(
         "background-color: qlineargradient(spread:pad, x1:0, y1:0, x2:1, y2:0, stop:0.596591 rgba(236, 233, 216, 255));\n"
         "selection-color: rgb(255, 255, 255);\n"
@@ -302,19 +309,25 @@ TEST_F(EditingTest, TheFormsStyleSheetsAreItsDeclarations)
         EXPECT_EQ(menu->styleSheet(), QString()) << menu->objectName().toStdString();
 }
 
-// Under those sheets a menu entry and a widget-box caption are drawn in the sheets' colour
-// whether their command is available or not, and a caption is a label of its own: it stays as it
-// is when its button is switched off.
-TEST_F(EditingTest, EntriesAndCaptionsKeepTheSheetsColour)
+// Under those sheets a menu entry is drawn in the sheets' colour while its command is available
+// and grey while it is not; a widget-box caption is a label of its own: it stays as it is when
+// its button is switched off.
+TEST_F(EditingTest, EntriesShowWhetherTheyWorkAndCaptionsKeepTheSheetsColour)
 {
     QMenu *menu = w->ui->menu_F;
+    QAction *enabled = w->ui->action_new_pro;
     QAction *disabled = w->ui->action_close;
+    enabled->setEnabled(true);
     disabled->setEnabled(false);
     menu->popup(w->mapToGlobal(QPoint(20, 20)));
     ASSERT_TRUE(QTest::qWaitForWindowExposed(menu));
     const QImage image = menu->grab().toImage();
-    const QRect text = menu->actionGeometry(disabled).adjusted(32, 0, 0, 0);
-    EXPECT_GT(pixelsNear(image, text, kEntryColour, 30), 0);
+    // The text part of each entry, right of its icon.
+    auto textArea = [menu](QAction *a) { return menu->actionGeometry(a).adjusted(32, 0, 0, 0); };
+    const QColor grey(128, 128, 128);
+    EXPECT_GT(pixelsNear(image, textArea(enabled), kEntryColour, 30), 0);
+    EXPECT_EQ(pixelsNear(image, textArea(disabled), kEntryColour, 30), 0);
+    EXPECT_GT(pixelsNear(image, textArea(disabled), grey, 30), 0);
     menu->close();
 
     auto *line = w->findChild<QPushButton *>(QStringLiteral("btn_line"));
