@@ -4,6 +4,7 @@
 
 #include "itemgeometry.h"
 #include "editedscene.h"
+#include "tvndrawtool.h"
 #include "undoframe.h"
 
 AlignCommand::AlignCommand(EditedScene *scene, const QList<QGraphicsItem *> &items, const QList<QSizeF> &oldSizes,
@@ -26,7 +27,8 @@ void AlignCommand::apply(const QList<QSizeF> &sizes, const QList<QPointF> &topLe
         QGraphicsItem *item = m_items.at(i);
         ItemGeometry::refreshPictureChildren(item);
         const QRectF r = item->sceneBoundingRect();
-        if (r.topLeft() != topLefts.at(i) || r.size() != sizes.at(i)) {
+        // Corners are in place within 1e-12 on each axis, sizes within a relative 1e-12.
+        if (!TvnDrawTool::samePoint(r.topLeft(), topLefts.at(i)) || r.size() != sizes.at(i)) {
             ItemGeometry::apply(item, sizes.at(i), topLefts.at(i));
             changed = true;
         }

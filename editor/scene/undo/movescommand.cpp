@@ -3,6 +3,7 @@
 #include <QGraphicsItem>
 
 #include "tvndrawscene.h"
+#include "tvndrawtool.h"
 #include "undoframe.h"
 
 MovesCommand::MovesCommand(TvnDrawScene *scene, const QList<QGraphicsItem *> &items,
@@ -36,7 +37,9 @@ void MovesCommand::redo()
     bool moved = false;
     const int n = qMin(m_items.size(), m_newPositions.size());
     for (int i = 0; i < n; ++i) {
-        if (m_items.at(i)->pos() != m_newPositions.at(i)) {
+        // In place means within 1e-12 on each axis wherever the item stands; the framework's
+        // point equality scales with the coordinates instead.
+        if (!TvnDrawTool::samePoint(m_items.at(i)->pos(), m_newPositions.at(i))) {
             m_items.at(i)->setPos(m_newPositions.at(i));
             moved = true;
         }

@@ -388,6 +388,43 @@ TEST(ItemCommandFrame, TwoMovesInARowAreTwoUndoSteps)
     EXPECT_EQ(a->pos(), QPointF(0, 0));
 }
 
+// An item near the origin, nudged off its recorded place: by 1e-13 on each axis it counts as in
+// place and redo leaves it where it is; by 1e-11 it is off and redo puts it back exactly; the
+// same for the move and the same-size command. (Near the origin a relative comparison would
+// take even the smaller nudge for a move.)
+TEST(ItemCommandFrame, RedoTakesAPointAsInPlaceOnlyWithin1e12OnEachAxis)
+{
+    for (const bool move : {true, false}) {
+        for (const double nudge : {1e-13, 1e-11}) {
+            const bool putBack = nudge > 1e-12;
+            SCOPED_TRACE(std::string(move ? "move" : "same size") + (putBack ? " nudged by 1e-11" : " nudged by 1e-13"));
+            Bench b;
+            QRectItem *a = b.rect("A", QRectF(0, 0, 10, 10));
+            // The rectangle's bounds start at its position, so its scene corner is its position.
+            const QPointF margin = a->boundingRect().topLeft();
+            a->setRect(a->rect().translated(-margin));
+            ASSERT_EQ(a->boundingRect().topLeft(), QPointF(0, 0));
+            a->setPos(0.05, 0.05);
+            QUndoCommand *command = nullptr;
+            if (move) {
+                command = new MovesCommand(b.scene, {a}, {QPointF(0, 0)});
+            } else {
+                const QRectF r = a->sceneBoundingRect();
+                command = new AlignCommand(b.scene, {a}, {r.size()}, {r.topLeft()});
+            }
+            b.push(command);
+            const QPointF placed = a->pos();
+            const QPointF nudged = placed + QPointF(nudge, nudge);
+            a->setPos(nudged);
+            ASSERT_NE(a->pos().x(), placed.x());
+            command->redo();
+            const QPointF expected = putBack ? placed : nudged;
+            EXPECT_EQ(a->pos().x(), expected.x());
+            EXPECT_EQ(a->pos().y(), expected.y());
+        }
+    }
+}
+
 TEST(ItemCommandFrame, UndoShowsAndSelectsTheCommandsScene)
 {
     Bench b;
