@@ -61,18 +61,32 @@ QByteArray screenAround(int code, const QByteArray &data)
     return bytes;
 }
 
+// Three records without a movable flag, as a group's children and the clipboard hold them: a
+// rectangle, the item's data under `code` and a rectangle; with `zs` each followed by its z
+// value (1, 2, 3).
+void threeRecords(QDataStream &out, int code, const QByteArray &data, bool zs)
+{
+    QRectItem before(QRectF(0, 0, 10, 10), nullptr);
+    QRectItem after(QRectF(20, 0, 10, 10), nullptr);
+    out << qint32(3);
+    SceneItemRecords::writeCodeAndData(out, &before);
+    if (zs)
+        out << double(1);
+    out << qint32(code);
+    out.writeRawData(data.constData(), int(data.size()));
+    if (zs)
+        out << double(2);
+    SceneItemRecords::writeCodeAndData(out, &after);
+    if (zs)
+        out << double(3);
+}
+
 // A plain group whose children are a rectangle, the item under `code` and a rectangle.
 QByteArray groupAround(int code, const QByteArray &data)
 {
     QByteArray bytes;
     TvnDataStream out(&bytes, QIODevice::WriteOnly);
-    QRectItem before(QRectF(0, 0, 10, 10), nullptr);
-    QRectItem after(QRectF(20, 0, 10, 10), nullptr);
-    out << qint32(3);
-    SceneItemRecords::writeCodeAndData(out, &before);
-    out << qint32(code);
-    out.writeRawData(data.constData(), int(data.size()));
-    SceneItemRecords::writeCodeAndData(out, &after);
+    threeRecords(out, code, data, false);
     out << qint32(0) << QString() << qint32(5);
     return bytes;
 }
@@ -127,15 +141,7 @@ TEST_F(RecordFraming, APasteLeavesOutAnOlderHistoryDataRecordAndPastesTheItemsAr
     QByteArray payload;
     {
         TvnDataStream out(&payload, QIODevice::WriteOnly);
-        QRectItem before(QRectF(0, 0, 10, 10), nullptr);
-        QRectItem after(QRectF(20, 0, 10, 10), nullptr);
-        out << qint32(3);
-        SceneItemRecords::writeCodeAndData(out, &before);
-        out << double(1) << qint32(KIND_FUNC_SELECT);
-        out.writeRawData(data.constData(), int(data.size()));
-        out << double(2);
-        SceneItemRecords::writeCodeAndData(out, &after);
-        out << double(3);
+        threeRecords(out, KIND_FUNC_SELECT, data, true);
     }
     TvnDrawScene target;
     fake.sceneList = {&target};
