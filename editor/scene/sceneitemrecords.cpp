@@ -21,12 +21,16 @@ bool isBasicShape(int code)
     return kind && kind->basicTwin;
 }
 
-// The codes a reader leaves out on purpose although the editor has their class.
+// The older code of the history data display, which only the project reader makes an item of.
+constexpr int kOlderHistoryDataCode = 27;
+
+// The codes a reader leaves out on purpose although the editor has their class. A record has no
+// length, so such a record is still read whole and only then dropped: the next one starts in step.
 bool dropsCode(SceneItemRecords::Reader reader, int code)
 {
     switch (reader) {
-    case SceneItemRecords::LibraryReader: return isBasicShape(code);
-    case SceneItemRecords::ClipboardReader: return code == ItemGroupType;
+    case SceneItemRecords::LibraryReader: return isBasicShape(code) || code == kOlderHistoryDataCode;
+    case SceneItemRecords::ClipboardReader: return code == ItemGroupType || code == kOlderHistoryDataCode;
     case SceneItemRecords::ProjectReader: return false;
     }
     return false;
@@ -79,7 +83,7 @@ SceneItemRecords::Outcome SceneItemRecords::readItemData(QDataStream &in, int co
         if (!QItemGroup::loadError().isEmpty())
             return refuse(in, QItemGroup::loadError());
     }
-    if (!made || (reader != ProjectReader && code == 27))
+    if (!made)
         return refuse(in, pickText("数据中有本软件无法读取的图元(代码 %1)，读取已停止。",
                                    "The data holds an item of code %1 that this editor cannot read; "
                                    "reading stopped.")

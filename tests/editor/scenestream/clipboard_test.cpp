@@ -112,6 +112,28 @@ TEST_F(ClipboardTest, CopyWritesAscendingZAndPasteMakesUnlockedCopies)
     EXPECT_EQ(scene.m_pasteSources.size(), 4);
 }
 
+// A paste while a multi-click tool has its shape open would take the tool away from that shape
+// and leave the drawing flag set, under which no drawing command switches tools: it waits.
+TEST_F(ClipboardTest, APasteWaitsWhileAShapeIsOpen)
+{
+    rectAt(scene, 1)->setSelected(true);
+    scene.copyItems();
+    g_currentShapeId = 5;
+    g_drawingBusy = 1;
+    scene.pasteItems();
+    EXPECT_TRUE(scene.m_pasteItems.isEmpty());
+    EXPECT_TRUE(scene.m_pasteSources.isEmpty());
+    EXPECT_FALSE(scene.m_bPastePlacing);
+    EXPECT_EQ(g_currentShapeId, 5);
+
+    g_drawingBusy = 0;
+    scene.pasteItems();
+    EXPECT_EQ(scene.m_pasteItems.size(), 1);
+    EXPECT_TRUE(scene.m_bPastePlacing);
+    EXPECT_EQ(g_currentShapeId, 32);
+    g_currentShapeId = 0;
+}
+
 TEST_F(ClipboardTest, ANewSceneTakesItsOwnPasteSignal)
 {
     // Before any paste: the signal alone makes the pending item and the placement mode.

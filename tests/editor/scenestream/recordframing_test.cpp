@@ -11,6 +11,7 @@
 #include "itemkindregistry.h"
 #include "itemtypeid.h"
 #include "hisdataitem.h"
+#include "itemclipboardpayload.h"
 #include "qitemgroup.h"
 #include "qrectitem.h"
 #include "sceneitemrecords.h"
@@ -60,18 +61,32 @@ QByteArray screenAround(int code, const QByteArray &data)
     return bytes;
 }
 
+// Three records without a movable flag, as a group's children and the clipboard hold them: a
+// rectangle, the item's data under `code` and a rectangle; with `zs` each followed by its z
+// value (1, 2, 3).
+void threeRecords(QDataStream &out, int code, const QByteArray &data, bool zs)
+{
+    QRectItem before(QRectF(0, 0, 10, 10), nullptr);
+    QRectItem after(QRectF(20, 0, 10, 10), nullptr);
+    out << qint32(3);
+    SceneItemRecords::writeCodeAndData(out, &before);
+    if (zs)
+        out << double(1);
+    out << qint32(code);
+    out.writeRawData(data.constData(), int(data.size()));
+    if (zs)
+        out << double(2);
+    SceneItemRecords::writeCodeAndData(out, &after);
+    if (zs)
+        out << double(3);
+}
+
 // A plain group whose children are a rectangle, the item under `code` and a rectangle.
 QByteArray groupAround(int code, const QByteArray &data)
 {
     QByteArray bytes;
     TvnDataStream out(&bytes, QIODevice::WriteOnly);
-    QRectItem before(QRectF(0, 0, 10, 10), nullptr);
-    QRectItem after(QRectF(20, 0, 10, 10), nullptr);
-    out << qint32(3);
-    SceneItemRecords::writeCodeAndData(out, &before);
-    out << qint32(code);
-    out.writeRawData(data.constData(), int(data.size()));
-    SceneItemRecords::writeCodeAndData(out, &after);
+    threeRecords(out, code, data, false);
     out << qint32(0) << QString() << qint32(5);
     return bytes;
 }
@@ -117,6 +132,30 @@ TEST_F(RecordFraming, StoredKind27ReadsAsTheHistoryDataDisplay)
     EXPECT_EQ(displays, 1);
 }
 
+// The paste has no item for the older code of the history data display either: a clipboard
+// holding one such record between two rectangles pastes the two rectangles.
+TEST_F(RecordFraming, APasteLeavesOutAnOlderHistoryDataRecordAndPastesTheItemsAroundIt)
+{
+    QHistoryDataShowAttr display;
+    const QByteArray data = itemData(&display);
+    QByteArray payload;
+    {
+        TvnDataStream out(&payload, QIODevice::WriteOnly);
+        threeRecords(out, KIND_FUNC_SELECT, data, true);
+    }
+    TvnDrawScene target;
+    fake.sceneList = {&target};
+    QList<QGraphicsItem *> pasted;
+    QString error;
+    EXPECT_TRUE(ItemClipboardPayload::read(payload, &target, pasted, &error)) << qPrintable(error);
+    fake.sceneList.clear();
+    ASSERT_EQ(pasted.size(), 2);
+    EXPECT_EQ(pasted.at(0)->type(), RectItemType);
+    EXPECT_EQ(pasted.at(1)->type(), RectItemType);
+    EXPECT_EQ(pasted.at(1)->zValue(), 3);
+    qDeleteAll(pasted);
+}
+
 TEST_F(RecordFraming, EveryKindReadsExactlyItsRecordAndAMisframedOneFailsNamingTheScreen)
 {
     const QList<int> kinds = ItemKindRegistry::compositeKinds();
@@ -128,24 +167,20 @@ TEST_F(RecordFraming, EveryKindReadsExactlyItsRecordAndAMisframedOneFailsNamingT
         const QByteArray data = itemData(item.get());
         ASSERT_FALSE(data.isEmpty());
 
-        // The project reader takes every kind; the library reader leaves out the older code of
-        // the history data display, refusing it aloud.
+        // The project reader takes every kind; the library reader has no item for the older
+        // code of the history data display: that record yields nothing, and the rectangle after
+        // it is read all the same.
         for (bool library : {false, true}) {
             SCOPED_TRACE(library ? "library reader" : "project reader");
-            const bool refused = library && code == KIND_FUNC_SELECT;
+            const bool leftOut = library && code == KIND_FUNC_SELECT;
             TvnDrawScene screen;
             TvnDataStream in(screenAround(code, data));
             if (library)
                 screen.loadScene(in, &screen);
             else
                 TvnDrawScene::loadProjectScene(in, &screen);
-            if (refused) {
-                EXPECT_NE(in.status(), QDataStream::Ok);
-                EXPECT_TRUE(TvnDrawScene::sceneLoadError().contains(kScreenName));
-                continue;
-            }
             ASSERT_EQ(in.status(), QDataStream::Ok) << qPrintable(TvnDrawScene::sceneLoadError());
-            ASSERT_EQ(screen.TopItems().size(), 3);
+            ASSERT_EQ(screen.TopItems().size(), leftOut ? 2 : 3);
             int rects = 0, ofKind = 0;
             for (QGraphicsItem *read : screen.TopItems()) {
                 rects += read->type() == RectItemType ? 1 : 0;
@@ -153,7 +188,7 @@ TEST_F(RecordFraming, EveryKindReadsExactlyItsRecordAndAMisframedOneFailsNamingT
                 ofKind += group && group->getItemKind() == readsAs(code) ? 1 : 0;
             }
             EXPECT_EQ(rects, 2);
-            EXPECT_EQ(ofKind, 1);
+            EXPECT_EQ(ofKind, leftOut ? 0 : 1);
 
             for (int shift : {1, -1}) {
                 SCOPED_TRACE(shift > 0 ? "read one byte short" : "read one byte long");

@@ -81,3 +81,27 @@ TEST(FuzzSeedItems, EachSeedReadsBackThroughTheProjectLibraryAndClipboardReaders
 }
 
 } // namespace
+
+// A movement track and a QR code read from a project are not redrawn: their redraw adds a
+// picture child that the next save would store, so a project only opened and saved would grow.
+TEST(FuzzSeedItems, AMovementTrackAndAQrCodeReadAndSavedAgainKeepTheirStoredBytes)
+{
+    SceneStreamFake fake;
+    int seen = 0;
+    for (const SeedItem &seed : seedItems()) {
+        if (seed.code != KIND_MOVE_TRACK && seed.code != KIND_QR_CODE)
+            continue;
+        SCOPED_TRACE(seed.name);
+        ++seen;
+        TvnDrawScene scene;
+        scene.addItemEx(seed.make(), 1);
+        const QByteArray bytes = sceneBytes(&scene);
+        TvnDrawScene project;
+        TvnDataStream in(bytes);
+        TvnDrawScene::loadProjectScene(in, &project);
+        ASSERT_EQ(in.status(), QDataStream::Ok) << qPrintable(TvnDrawScene::sceneLoadError());
+        const QByteArray again = sceneBytes(&project);
+        EXPECT_TRUE(again == bytes) << "sizes " << bytes.size() << " and " << again.size();
+    }
+    EXPECT_EQ(seen, 2);
+}
