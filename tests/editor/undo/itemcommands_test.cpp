@@ -43,6 +43,7 @@
 #include "sizecommand.h"
 #include "tablemovedcommand.h"
 #include "tvndrawitembase.h"
+#include "tvndrawtackerrect.h"
 #include "undofake.h"
 #include "zvaluedownchangecommand.h"
 #include "zvalueupchangecommand.h"
@@ -869,6 +870,50 @@ TEST(ItemCommandFrame, GroupUndoAndUngroupLeaveThePartsWithHandles)
     EXPECT_EQ(shownHandles(b.named("A")), 0);
     b.fake.stack.redo();
     EXPECT_GT(shownHandles(b.named("A")), 0);
+}
+
+// No command deletes an item, a part's handle items included: grouping hides them in the
+// scene, and undo shows the very same ones again, on the part where the moved composite left it.
+TEST(ItemCommandFrame, GroupingKeepsThePartsOwnHandles)
+{
+    Bench b;
+    b.rect("A", QRectF(10, 10, 40, 20), 3);
+    b.rect("B", QRectF(60, 10, 40, 20), 1);
+    b.select({"A", "B"});
+    b.scene->refreshHandles(false);
+    QList<QGraphicsItem *> parts{b.named("A"), b.named("B")};
+    QList<QList<QGraphicsItem *>> handles;
+    for (QGraphicsItem *part : parts) {
+        handles << TvnDrawScene::drawBase(part)->m_handles;
+        ASSERT_FALSE(handles.last().isEmpty());
+    }
+    const auto expectHandles = [&](bool shown) {
+        for (int i = 0; i < parts.size(); ++i) {
+            SCOPED_TRACE(i);
+            ASSERT_EQ(TvnDrawScene::drawBase(parts[i])->m_handles, handles[i]);
+            for (QGraphicsItem *h : std::as_const(handles[i])) {
+                EXPECT_EQ(h->scene(), b.scene);
+                EXPECT_EQ(h->isVisible(), shown);
+            }
+        }
+    };
+    auto *group = new groupCommand(b.scene);
+    b.push(group);
+    expectHandles(false);
+    group->m_group->moveBy(100, 50);
+    b.fake.stack.undo();
+    expectHandles(true);
+    for (QGraphicsItem *part : parts) {
+        const QRectF frame = part->sceneBoundingRect();
+        auto *first = dynamic_cast<QGraphicsRectItem *>(TvnDrawScene::drawBase(part)->m_handles.first());
+        ASSERT_NE(first, nullptr);
+        EXPECT_EQ(first->rect(), TvnDrawTackerRect::squareAt(frame.topLeft()));
+    }
+    b.fake.stack.redo();
+    b.push(new disgroupCommand(b.scene));
+    expectHandles(true);
+    b.fake.stack.undo();
+    expectHandles(false);
 }
 
 namespace {
