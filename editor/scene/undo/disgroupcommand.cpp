@@ -61,8 +61,6 @@ void disgroupCommand::undo()
     // The parts keep the z values they got on top; in child order these stack them as before.
     for (QGraphicsItem *child : std::as_const(m_children)) {
         child->setFlag(QGraphicsItem::ItemIsSelectable, false);
-        m_scene->removeItemEx(child);
-        CommandItems::dropHandles(child);
         m_group->addToGroup(child);
     }
     m_scene->addItemEx(m_group, m_groupZValue);

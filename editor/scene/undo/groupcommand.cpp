@@ -31,10 +31,8 @@ void groupCommand::redo()
     m_scene->refreshHandles(false);
     m_scene->clearSelection();
     for (QGraphicsItem *item : std::as_const(m_items)) {
+        // The part keeps its handle items, hidden in the scene; undo shows them again.
         item->setFlag(QGraphicsItem::ItemIsSelectable, false);
-        // A part leaves the scene's own stack with its handles; inside the group it has none.
-        m_scene->removeItemEx(item);
-        CommandItems::dropHandles(item);
         m_group->addToGroup(item);
     }
     m_scene->addItemEx(m_group, -1.0);

@@ -43,6 +43,7 @@
 #include "sizecommand.h"
 #include "tablemovedcommand.h"
 #include "tvndrawitembase.h"
+#include "tvndrawtackerrect.h"
 #include "undofake.h"
 #include "zvaluedownchangecommand.h"
 #include "zvalueupchangecommand.h"
@@ -879,33 +880,52 @@ int shownHandles(QGraphicsItem *item)
 }
 } // namespace
 
+// No command deletes an item, a part's handle items included: inside the composite they are
+// hidden in the scene, and the parts that come out show the very same ones again, on the parts
+// where the moved composite left them.
 TEST(ItemCommandFrame, GroupUndoAndUngroupLeaveThePartsWithHandles)
 {
     Bench b;
-    b.rect("A", QRectF(10, 10, 40, 20), 3);
-    b.rect("B", QRectF(60, 10, 40, 20), 1);
+    const QList<QGraphicsItem *> parts{b.rect("A", QRectF(10, 10, 40, 20), 3), b.rect("B", QRectF(60, 10, 40, 20), 1)};
     b.select({"A", "B"});
     b.scene->refreshHandles(false);
-    ASSERT_GT(shownHandles(b.named("A")), 0);
+    QList<QList<QGraphicsItem *>> own;
+    for (QGraphicsItem *part : parts) {
+        own << TvnDrawScene::drawBase(part)->m_handles;
+        ASSERT_GT(shownHandles(part), 0);
+    }
+    const auto partsShow = [&](bool shown) {
+        for (int i = 0; i < parts.size(); ++i) {
+            SCOPED_TRACE(i);
+            ASSERT_EQ(TvnDrawScene::drawBase(parts[i])->m_handles, own[i]);
+            EXPECT_EQ(shownHandles(parts[i]), shown ? own[i].size() : 0);
+        }
+    };
     auto *group = new groupCommand(b.scene);
     b.push(group);
     EXPECT_GT(shownHandles(group->m_group), 0);
+    partsShow(false);
     for (int round = 0; round < 2; ++round) {
         SCOPED_TRACE(round);
         b.fake.stack.undo();
-        EXPECT_GT(shownHandles(b.named("A")), 0);
-        EXPECT_GT(shownHandles(b.named("B")), 0);
+        partsShow(true);
         b.fake.stack.redo();
         EXPECT_GT(shownHandles(group->m_group), 0);
+        partsShow(false);
     }
+    group->m_group->moveBy(100, 50);
     b.push(new disgroupCommand(b.scene));
-    EXPECT_GT(shownHandles(b.named("A")), 0);
-    EXPECT_GT(shownHandles(b.named("B")), 0);
+    partsShow(true);
+    for (QGraphicsItem *part : parts) {
+        auto *first = dynamic_cast<QGraphicsRectItem *>(TvnDrawScene::drawBase(part)->m_handles.first());
+        ASSERT_NE(first, nullptr);
+        EXPECT_EQ(first->rect(), TvnDrawTackerRect::squareAt(part->sceneBoundingRect().topLeft()));
+    }
     b.fake.stack.undo();
     EXPECT_GT(shownHandles(group->m_group), 0);
-    EXPECT_EQ(shownHandles(b.named("A")), 0);
+    partsShow(false);
     b.fake.stack.redo();
-    EXPECT_GT(shownHandles(b.named("A")), 0);
+    partsShow(true);
 }
 
 namespace {

@@ -212,6 +212,39 @@ TEST(SceneCommands, RefusedRemovalsSayWhyAndChangeNothing)
     delete stray; // never in the project, and the refused command never took it
 }
 
+// The windows branch shows the window at another position than its place in the scene list:
+// the entry is found by the window's name and selected.
+TEST(SceneCommands, UndoneWindowDeleteSelectsTheWindowsEntry)
+{
+    Project p;
+    p.deleteScene<DeleteWindowCommand>(2);
+    p.fake.tree.setCurrentItem(nullptr);
+    p.fake.stack.undo();
+    QTreeWidgetItem *current = p.fake.tree.currentItem();
+    ASSERT_NE(current, nullptr);
+    EXPECT_EQ(current->text(0), "003:Popup");
+    EXPECT_EQ(current->parent(), p.fake.visibleBranch(1));
+    EXPECT_TRUE(current->isSelected());
+}
+
+// A delete whose removal its checks refused stays not in effect: its undo does nothing at all.
+TEST(SceneCommands, AfterARefusedRedoTheUndoDoesNothing)
+{
+    Project p;
+    TvnDrawScene *stray = new TvnDrawScene();
+    const QString before = p.state();
+    p.fake.stack.push(new DeleteSceneCommand(stray, 9, 0, false));
+    EXPECT_EQ(p.fake.messages, QStringList(pickText("请选择一个要删除的项", "please choose a item to delete")));
+    EXPECT_EQ(p.state(), before);
+    const int marks = p.fake.modifiedCount;
+    p.fake.stack.undo();
+    EXPECT_EQ(p.fake.modifiedCount, marks);
+    EXPECT_EQ(p.state(), before);
+    EXPECT_EQ(p.fake.messages.size(), 1);
+    p.fake.stack.clear();
+    delete stray; // never in the project
+}
+
 // The deletion rewrote the jump buttons that led to the deleted or later screens and the
 // start-screen settings; undo must give back exactly what was there.
 TEST(SceneCommandFaults, UndoOfAScreenDeletionRestoresJumpReferencesAndStartScreen)
