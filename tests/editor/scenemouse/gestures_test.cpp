@@ -256,6 +256,14 @@ TEST_F(MouseTest, HandlesOfAMovedShapeStayOnItWhileOneIsDragged)
     const Case cases[] = {
         {"rectangle", [](const QRectF &r) -> QGraphicsItem * { return new QRectItem(r, nullptr); }},
         {"ellipse", [](const QRectF &r) -> QGraphicsItem * { return new QElipseItem(r); }},
+        {"composite", [](const QRectF &r) -> QGraphicsItem * {
+             auto *group = new QItemGroup;
+             group->addToGroup(new QRectItem(r, nullptr));
+             group->addToGroup(new QRectItem(QRectF(r.topLeft() + QPointF(10, 10), QSizeF(20, 20)), nullptr));
+             group->setFlag(QGraphicsItem::ItemIsSelectable, true);
+             group->setFlag(QGraphicsItem::ItemIsMovable, true);
+             return group;
+         }},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
