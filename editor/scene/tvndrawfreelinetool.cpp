@@ -12,15 +12,12 @@ QFreeLineBasicItem *TvnDrawFreeLineTool::createItem(const QPointF &p, EditedScen
     registerNewItem(scene, item, item);
     m_item = item;
     addVertexHandle(scene, item, p);
-    m_creation = pushCreation(scene, item);
+    pushCreation(scene, item);
     return item;
 }
 
 void TvnDrawFreeLineTool::reset()
 {
-    if (m_item && !drawsSomething(m_points))
-        withdrawCreation(m_creation);
-    m_creation = nullptr;
     m_item = nullptr;
     m_points.clear();
     m_moveCount = 0;
@@ -73,7 +70,7 @@ void TvnDrawFreeLineTool::mouseMoveEvent(QGraphicsScene *scene, QGraphicsSceneMo
 void TvnDrawFreeLineTool::mouseReleaseEvent(QGraphicsScene *scene, QGraphicsSceneMouseEvent *event)
 {
     scene->clearSelection();
-    QGraphicsItem *stroke = m_item && drawsSomething(m_points) ? m_item : nullptr;
+    QGraphicsItem *stroke = m_item;
     reset();
     if (stroke)
         stroke->setSelected(true);
@@ -83,13 +80,11 @@ void TvnDrawFreeLineTool::mouseReleaseEvent(QGraphicsScene *scene, QGraphicsScen
 
 void TvnDrawFreeLineTool::endStroke(QGraphicsScene *scene, QGraphicsSceneMouseEvent *event)
 {
-    QGraphicsItem *stroke = m_item && drawsSomething(m_points) ? m_item : nullptr;
-    const bool hadStroke = m_item != nullptr;
+    QGraphicsItem *stroke = m_item;
     reset();
-    if (hadStroke) {
+    if (stroke) {
         scene->clearSelection();
-        if (stroke)
-            stroke->setSelected(true);
+        stroke->setSelected(true);
         event->accept();
     }
     g_currentShapeId = 0;

@@ -12,7 +12,7 @@ class QFreeLineBasicItem;
 class TvnDrawFreeLineTool : public TvnDrawTool
 {
 public:
-    TvnDrawFreeLineTool() : TvnDrawTool(6), m_item(nullptr), m_moveCount(0), m_creation(nullptr) {}
+    TvnDrawFreeLineTool() : TvnDrawTool(6), m_item(nullptr), m_moveCount(0) {}
 
     void mousePressEvent(QGraphicsScene *scene, QGraphicsSceneMouseEvent *event) override;
     void mouseMoveEvent(QGraphicsScene *scene, QGraphicsSceneMouseEvent *event) override;
@@ -28,8 +28,7 @@ public:
     unsigned int m_moveCount;
 
 private:
-    QUndoCommand *m_creation; // the undo step of m_item
-    // A stroke that ends on its press point alone is taken back; then the tool forgets it.
+    // The tool forgets the stroke, which stays as drawn.
     void reset();
     // The stroke ends: the shape stays selected and the select tool is current again.
     void endStroke(QGraphicsScene *scene, QGraphicsSceneMouseEvent *event);

@@ -35,7 +35,7 @@ QLineCircleBasicItem *TvnDrawLineCircleTool::createItem(const QPointF &p, QGraph
     auto *item = new QLineCircleBasicItem(*m_path, nullptr);
     registerNewItem(s, item, item, false); // flags wait for the finished shape
     m_item = item;
-    m_creation = pushCreation(s, item);
+    pushCreation(s, item);
     return item;
 }
 
@@ -49,37 +49,25 @@ void TvnDrawLineCircleTool::dropSegmentPreview()
     m_segmentPreview = nullptr;
 }
 
-bool TvnDrawLineCircleTool::finishShape(QGraphicsScene *scene)
+void TvnDrawLineCircleTool::finishShape()
 {
-    Q_UNUSED(scene);
     dropSegmentPreview();
-    const bool drawn = m_path && m_path->elementCount() > 1 && drawsSomething(m_points);
-    // The tool lets go first: taking the step back takes the item off the scene, which the
-    // tool hears of.
-    QLineCircleBasicItem *item = m_item;
-    QUndoCommand *creation = m_creation;
-    m_creation = nullptr;
-    m_points.clear();
-    m_item = nullptr;
     delete m_path;
     m_path = nullptr;
-    g_drawingBusy = 0;
-    if (item && drawn) {
-        item->setFlag(QGraphicsItem::ItemIsSelectable, true);
-        item->setFlag(QGraphicsItem::ItemIsMovable, true);
-        item->setSelected(true);
-    } else if (item) {
-        withdrawCreation(creation);
+    if (m_item) {
+        m_item->setFlag(QGraphicsItem::ItemIsSelectable, true);
+        m_item->setFlag(QGraphicsItem::ItemIsMovable, true);
+        m_item->setSelected(true);
     }
-    return item && drawn;
+    m_item = nullptr;
+    m_points.clear();
+    g_drawingBusy = 0;
 }
 
 void TvnDrawLineCircleTool::endOnOtherScene(QGraphicsScene *here)
 {
-    if (!m_item || m_item->scene() == here)
-        return;
-    if (!finishShape(m_item->scene()))
-        keepShowing(here);
+    if (m_item && m_item->scene() != here)
+        finishShape();
 }
 
 void TvnDrawLineCircleTool::mousePressEvent(QGraphicsScene *scene, QGraphicsSceneMouseEvent *event)
@@ -108,7 +96,7 @@ void TvnDrawLineCircleTool::mousePressEvent(QGraphicsScene *scene, QGraphicsScen
         event->accept();
     } else if (event->button() == Qt::RightButton) {
         g_currentShapeId = 0;
-        finishShape(scene);
+        finishShape();
         setViewCursor(scene, Qt::ArrowCursor);
     }
 }
@@ -171,7 +159,7 @@ void TvnDrawLineCircleTool::mouseDoubleClickEvent(QGraphicsScene *, QGraphicsSce
 
 void TvnDrawLineCircleTool::endDrawing(QGraphicsScene *scene)
 {
-    finishShape(scene);
+    finishShape();
     TvnDrawTool::endDrawing(scene);
 }
 
@@ -180,7 +168,7 @@ void TvnDrawLineCircleTool::forgetItem(QGraphicsScene *scene, QGraphicsItem *ite
     if (!m_item || m_item != item)
         return;
     m_item = nullptr; // its step is the command's now
-    finishShape(scene);
+    finishShape();
     TvnDrawTool::endDrawing(scene);
 }
 
@@ -191,7 +179,6 @@ void TvnDrawLineCircleTool::forgetScene(QGraphicsScene *scene)
         m_segmentPreview = nullptr; // the scene deletes it
     if (m_item && m_item->scene() == scene) {
         m_item = nullptr;
-        m_creation = nullptr;
         m_points.clear();
         delete m_path;
         m_path = nullptr;

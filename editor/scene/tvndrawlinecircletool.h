@@ -39,13 +39,11 @@ public:
 
 private:
     void dropSegmentPreview();
-    // The curve is done: kept with its flags on when it has a segment between two different
-    // points, else its creation is taken back.
-    // Whether the shape was kept.
-    bool finishShape(QGraphicsScene *scene);
-    // The pointer works on another screen than the open shape's: the shape ends there.
+    // The curve is done: it stays as drawn, with its selectable and movable flags on, selected.
+    void finishShape();
+    // The pointer works on another screen than the open shape's: the shape ends there, so that
+    // clicks here do not put points and handles of this screen into a shape of that one.
     void endOnOtherScene(QGraphicsScene *here);
-    QUndoCommand *m_creation = nullptr; // the undo step of m_item
 };
 
 #endif

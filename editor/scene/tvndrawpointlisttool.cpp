@@ -14,32 +14,21 @@ QGraphicsItem *TvnDrawPointListTool::createItem(const QPointF &p, EditedScene *s
     registerNewItem(scene, item, base);
     m_item = item;
     addVertexHandle(scene, base, p);
-    m_creation = pushCreation(scene, item);
+    pushCreation(scene, item);
     return item;
 }
 
-bool TvnDrawPointListTool::settle()
+void TvnDrawPointListTool::settle()
 {
-    // The tool lets go first: taking the step back takes the item off the scene, which the
-    // tool hears of.
-    QGraphicsItem *item = m_item;
-    QUndoCommand *creation = m_creation;
-    const bool kept = item && drawsSomething(m_points);
-    m_creation = nullptr;
     m_item = nullptr;
     m_points.clear();
     g_drawingBusy = 0;
-    if (item && !kept)
-        withdrawCreation(creation);
-    return kept;
 }
 
 void TvnDrawPointListTool::endOnOtherScene(QGraphicsScene *here)
 {
-    if (!m_item || m_item->scene() == here)
-        return;
-    if (!settle())
-        keepShowing(here);
+    if (m_item && m_item->scene() != here)
+        settle();
 }
 
 void TvnDrawPointListTool::finish()

@@ -11,7 +11,7 @@
 class TvnDrawPointListTool : public TvnDrawTool
 {
 public:
-    explicit TvnDrawPointListTool(int shapeId) : TvnDrawTool(shapeId), m_item(nullptr), m_creation(nullptr) {}
+    explicit TvnDrawPointListTool(int shapeId) : TvnDrawTool(shapeId), m_item(nullptr) {}
 
     void mousePressEvent(QGraphicsScene *scene, QGraphicsSceneMouseEvent *event) override;
     void mouseMoveEvent(QGraphicsScene *scene, QGraphicsSceneMouseEvent *event) override;
@@ -34,14 +34,12 @@ protected:
     virtual void setShapePoints(const QVector<QPointF> &itemPoints) = 0;
 
 private:
-    // The shape is done: kept when it draws something, else taken back; the tool forgets it.
-    // Whether it was kept.
-    bool settle();
+    // The shape is done and stays as drawn; the tool forgets it.
+    void settle();
     void finish();
-    // The pointer works on another screen than the open shape's: the shape ends there.
+    // The pointer works on another screen than the open shape's: the shape ends there, so that
+    // clicks here do not put points and handles of this screen into a shape of that one.
     void endOnOtherScene(QGraphicsScene *here);
-
-    QUndoCommand *m_creation; // the undo step of m_item
 };
 
 #endif

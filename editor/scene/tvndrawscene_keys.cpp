@@ -310,11 +310,8 @@ bool TvnDrawScene::event(QEvent *event)
         auto *key = static_cast<QKeyEvent *>(event);
         // Control+Z ends an unfinished drawing or placement before the undo runs.
         if (key->key() == Qt::Key_Z && key->modifiers() == Qt::ControlModifier) {
-            if (TvnDrawTool *tool = TvnDrawTool::findTool(g_currentShapeId)) {
-                TvnDrawTool::c_endingForUndo = true;
+            if (TvnDrawTool *tool = TvnDrawTool::findTool(g_currentShapeId))
                 tool->endDrawing(this);
-                TvnDrawTool::c_endingForUndo = false;
-            }
             else if (g_currentShapeId == 32)
                 endPlacement();
         }

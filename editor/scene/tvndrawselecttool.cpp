@@ -316,7 +316,7 @@ void TvnDrawSelectTool::mouseMoveEvent(QGraphicsScene *s, QGraphicsSceneMouseEve
                 const int flags = TvnDrawItemBase::normalizeRect(L);
                 setBoxRect(item, L);
                 scene->update();
-                base->updateHandles(item->sceneBoundingRect(), scene);
+                base->updateHandles(L, scene);
                 mirrorHandle(flags);
                 break;
             }
@@ -330,7 +330,7 @@ void TvnDrawSelectTool::mouseMoveEvent(QGraphicsScene *s, QGraphicsSceneMouseEve
                 const int flags = TvnDrawItemBase::normalizeRect(L);
                 if (auto *arc = dynamic_cast<QArcItem *>(item))
                     arc->setRect(L);
-                base->updateHandles(arcFrame(item), scene);
+                base->updateHandles(L, scene);
                 scene->update();
                 mirrorHandle(flags);
                 break;
@@ -411,7 +411,7 @@ void TvnDrawSelectTool::resizeGroupByHandle(EditedScene *scene, QGraphicsItem *i
     const double sx = N.width() / R0.width();
     const double sy = N.height() / R0.height();
     QRectF L = item->mapRectFromScene(N);
-    base->updateHandles(N, scene);
+    base->updateHandles(L, scene);
     const int flags = TvnDrawItemBase::normalizeRect(L);
     const double m = maxChildPenWidth(item);
     const double least = m > 0 ? 2 * m : 0.5;

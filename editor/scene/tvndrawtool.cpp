@@ -13,7 +13,6 @@
 
 int g_currentShapeId = 0;
 int g_drawingBusy = 0;
-bool TvnDrawTool::c_endingForUndo = false;
 
 TvnDrawTool::TvnDrawTool(int shapeId) : m_shapeId(shapeId), m_preview(nullptr)
 {
@@ -123,33 +122,9 @@ void TvnDrawTool::finishBoxItem(EditedScene *scene, QGraphicsItem *item, TvnDraw
     pushCreation(scene, item);
 }
 
-QUndoCommand *TvnDrawTool::pushCreation(EditedScene *scene, QGraphicsItem *item)
+void TvnDrawTool::pushCreation(EditedScene *scene, QGraphicsItem *item)
 {
-    auto *command = new addItemToScence(scene, item, true);
-    UndoFrame::push(command);
-    return command;
-}
-
-void TvnDrawTool::withdrawCreation(QUndoCommand *creation)
-{
-    if (!c_endingForUndo)
-        UndoFrame::withdraw(creation);
-}
-
-bool TvnDrawTool::drawsSomething(const QVector<QPointF> &points)
-{
-    for (const QPointF &p : points)
-        if (!points.isEmpty() && !samePoint(p, points.first()))
-            return true;
-    return false;
-}
-
-void TvnDrawTool::keepShowing(QGraphicsScene *here)
-{
-    if (auto *s = qobject_cast<EditedScene *>(here)) {
-        UndoFrame::showScene(s);
-        UndoFrame::selectScene(s);
-    }
+    UndoFrame::push(new addItemToScence(scene, item, true));
 }
 
 void TvnDrawTool::addVertexHandle(QGraphicsScene *scene, TvnDrawItemBase *base, const QPointF &p)

@@ -10,7 +10,6 @@ class QGraphicsItem;
 class QRectF;
 class QGraphicsScene;
 class QGraphicsSceneMouseEvent;
-class QUndoCommand;
 class TvnDrawItemBase;
 class EditedScene;
 
@@ -68,9 +67,6 @@ public:
     QGraphicsItem *m_preview; // owned while on the scene
 
     static QVector<TvnDrawTool *> c_tools;
-    // Set while a drawing ends for the undo command that follows at once (Control+Z): that undo
-    // takes back an empty shape itself, so the tool leaves its step on the stack.
-    static bool c_endingForUndo;
 
 protected:
     // The common creation sequence of every tool: a new item id from the main window, the item
@@ -82,16 +78,8 @@ protected:
     // Box shapes: resize handles on the frame (scene coordinates), then the undo step.
     static void finishBoxItem(EditedScene *scene, QGraphicsItem *item, TvnDrawItemBase *base,
                               const QRectF &frame);
-    // One undo step for the new item, already on the scene; the step, for withdrawCreation.
-    static QUndoCommand *pushCreation(EditedScene *scene, QGraphicsItem *item);
-    // A shape whose drawing ended without a line of it to show leaves nothing: its creation step
-    // is taken back, which takes the item and its handles off the scene and frees them.
-    static void withdrawCreation(QUndoCommand *creation);
-    // Whether the points hold at least two different ones: anything less draws nothing.
-    static bool drawsSomething(const QVector<QPointF> &points);
-    // A shape left open on another screen was ended from this one and, drawing nothing, was
-    // taken back, which shows the shape's screen: this screen is shown and current again.
-    static void keepShowing(QGraphicsScene *here);
+    // One undo step for the new item, already on the scene.
+    static void pushCreation(EditedScene *scene, QGraphicsItem *item);
     // A vertex handle at the scene point, when the item takes handles.
     static void addVertexHandle(QGraphicsScene *scene, TvnDrawItemBase *base, const QPointF &p);
 };

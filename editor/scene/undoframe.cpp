@@ -60,15 +60,3 @@ void UndoFrame::push(QUndoCommand *command)
     else
         delete command;
 }
-
-bool UndoFrame::withdraw(QUndoCommand *command)
-{
-    QUndoStack *stack = g_mainServices ? g_mainServices->undoStack() : nullptr;
-    if (!stack || !command || stack->index() < 1 || stack->command(stack->index() - 1) != command)
-        return false;
-    stack->undo();
-    // An obsolete command is dropped by the stack's next redo instead of being run.
-    command->setObsolete(true);
-    stack->redo();
-    return true;
-}

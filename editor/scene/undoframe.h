@@ -35,10 +35,6 @@ public:
     // Hands a new command to the main window's undo stack, whose push runs its first redo; with
     // no stack the command is dropped unrun.
     static void push(QUndoCommand *command);
-    // Takes back the command pushed last, as if it had never been pushed: undone, then dropped
-    // from the stack (no redo brings it back). Nothing happens when another command has been
-    // pushed or undone since; false then.
-    static bool withdraw(QUndoCommand *command);
 };
 
 #endif

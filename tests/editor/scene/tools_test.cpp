@@ -502,14 +502,46 @@ TEST_F(ToolTest, ControlZEndsAnUnfinishedPolygon)
     QTest::keyClick(&view, Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(g_drawingBusy, 0) << "Control+Z ends the shape";
     EXPECT_EQ(g_currentShapeId, 0);
-    // The undo that Control+Z runs next takes the one-point shape back; ending it must not take
-    // its step first, or that undo would take the step before it.
+    // Ending keeps the one-point shape with its step: the undo that Control+Z runs next takes
+    // that shape back, not the step before it.
     EXPECT_EQ(main.stack.count(), 1);
 }
 
-// A shape tool used with one click and ended at once draws nothing, and leaves nothing: no item,
-// no handle, no undo step, the select tool current. A shape of two points stays.
-TEST_F(ToolTest, AShapeEndedOnItsFirstPointLeavesNothing)
+namespace {
+
+// The distinct points of a shape in scene coordinates, in the order they are first met.
+QList<QPointF> shapePoints(QGraphicsItem *item)
+{
+    QList<QPointF> points;
+    auto add = [&points](const QPointF &p) {
+        if (!points.contains(p))
+            points << p;
+    };
+    if (auto *polygon = dynamic_cast<QGraphicsPolygonItem *>(item)) {
+        for (const QPointF &p : item->mapToScene(polygon->polygon()))
+            add(p);
+    } else if (auto *path = dynamic_cast<QGraphicsPathItem *>(item)) {
+        const QPainterPath own = path->path();
+        for (int i = 0; i < own.elementCount(); ++i)
+            add(item->mapToScene(QPointF(own.elementAt(i))));
+    }
+    return points;
+}
+
+// Whether the shape is the one of a single click at p: a polygon keeps that one point, a path
+// of one point draws nothing and holds no element.
+bool oneClickShape(QGraphicsItem *item, const QPointF &p)
+{
+    const QList<QPointF> points = shapePoints(item);
+    return points.isEmpty() ? dynamic_cast<QGraphicsPathItem *>(item) != nullptr : points == QList<QPointF>{p};
+}
+
+} // namespace
+
+// A shape tool used with one click and ended at once keeps its shape of that one point: it
+// stays on the page, selected, with the one undo step of its creation, and the select tool is
+// current again. The undo takes it away and leaves the step before it.
+TEST_F(ToolTest, AShapeEndedOnItsFirstPointStaysWithItsUndoStep)
 {
     enum Ending { RightClickThere, Escape, ReleaseOnly };
     struct Case {
@@ -537,32 +569,21 @@ TEST_F(ToolTest, AShapeEndedOnItsFirstPointLeavesNothing)
             click(p, Qt::RightButton);
         else if (c.ending == Escape)
             QTest::keyClick(&view, Qt::Key_Escape);
-        EXPECT_EQ(scene.TopItems(), QList<QGraphicsItem *>{earlier});
-        EXPECT_EQ(main.stack.count(), 1) << "the step before the shape is still there";
-        EXPECT_EQ(main.stack.index(), 1);
         EXPECT_EQ(g_drawingBusy, 0);
         EXPECT_EQ(g_currentShapeId, 0);
-        int handles = 0;
-        for (QGraphicsItem *item : scene.items())
-            handles += dynamic_cast<TvnDrawTackerRect *>(item) != nullptr;
-        EXPECT_EQ(handles, 0);
-        // The same tool still draws a shape of two points (not starting on the last click,
-        // which a polygon swallows).
-        g_currentShapeId = c.tool;
-        const QPointF q = p + QPointF(5, 80), r = q + QPointF(60, 40);
-        if (c.tool == 6) {
-            stroke(q, r);
-        } else {
-            click(q);
-            QTest::mouseMove(port(), at(r));
-            click(r);
-            click(r, Qt::RightButton);
-        }
-        EXPECT_EQ(scene.TopItems().size(), 2);
-        EXPECT_EQ(main.stack.count(), 2);
+        QList<QGraphicsItem *> shapes = scene.TopItems();
+        shapes.removeAll(earlier);
+        ASSERT_EQ(shapes.size(), 1) << "the one-point shape stays";
+        QGraphicsItem *shape = shapes.first();
+        EXPECT_TRUE(oneClickShape(shape, p));
+        EXPECT_TRUE(shape->isSelected());
+        EXPECT_TRUE(shape->flags() & QGraphicsItem::ItemIsSelectable);
+        EXPECT_EQ(main.stack.count(), 2) << "the step before and the shape's own";
+        EXPECT_EQ(main.stack.index(), 2);
         main.stack.undo();
-        main.stack.setIndex(1);
         EXPECT_EQ(scene.TopItems(), QList<QGraphicsItem *>{earlier});
+        EXPECT_EQ(main.stack.index(), 1);
+        main.stack.setIndex(1);
         g_currentShapeId = 0;
     }
 }
@@ -605,44 +626,21 @@ TEST_F(ToolTest, ASceneDeletedInTheMiddleOfAShapeIsForgotten)
     }
 }
 
-namespace {
-
-// The distinct points of a shape in scene coordinates, in the order they are first met.
-QList<QPointF> shapePoints(QGraphicsItem *item)
-{
-    QList<QPointF> points;
-    auto add = [&points](const QPointF &p) {
-        if (!points.contains(p))
-            points << p;
-    };
-    if (auto *polygon = dynamic_cast<QGraphicsPolygonItem *>(item)) {
-        for (const QPointF &p : item->mapToScene(polygon->polygon()))
-            add(p);
-    } else if (auto *path = dynamic_cast<QGraphicsPathItem *>(item)) {
-        const QPainterPath scenePath = item->mapToScene(path->path());
-        for (int i = 0; i < scenePath.elementCount(); ++i)
-            add(QPointF(scenePath.elementAt(i)));
-    }
-    return points;
-}
-
-} // namespace
 
 // Every click kind on an open shape of each multi-click tool, on top of another item: a left
 // click adds a point, a double click adds one point and opens no dialog, a right click finishes
 // the shape (the polygon and the fold line keep the point that follows the pointer). A free
-// line drawn by clicks alone leaves nothing.
+// line ends with its first click: a stroke of that one point, the later clicks the select tool's.
 TEST_F(ToolTest, EveryClickKindExtendsOrEndsTheOpenShapeAsItsToolSays)
 {
     struct Case {
         const char *what;
         int tool;
-        int shapes;              // left on the page besides the other item
-        bool keepsFloatingPoint; // the right click's point joins the shape
+        QList<QPointF> points; // of the one shape left on the page besides the other item
     };
-    const Case cases[] = {{"polygon", 4, 1, true}, {"fold line", 5, 1, true}, {"curve", 7, 1, false},
-                          {"free line", 6, 0, false}};
     const QPointF a(30, 30), b(150, 40), c(160, 150), d(60, 170);
+    const Case cases[] = {{"polygon", 4, {a, b, c, d}}, {"fold line", 5, {a, b, c, d}},
+                          {"curve", 7, {a, b, c}}, {"free line", 6, {a}}};
     for (const Case &k : cases) {
         SCOPED_TRACE(k.what);
         scene.clear();
@@ -679,21 +677,20 @@ TEST_F(ToolTest, EveryClickKindExtendsOrEndsTheOpenShapeAsItsToolSays)
 
         QList<QGraphicsItem *> shapes = scene.TopItems();
         shapes.removeAll(under);
-        ASSERT_EQ(shapes.size(), k.shapes);
-        EXPECT_EQ(main.stack.count(), k.shapes) << "one undo step per shape left";
-        if (k.shapes == 0)
-            continue;
-        QList<QPointF> expected{a, b, c};
-        if (k.keepsFloatingPoint)
-            expected << d;
-        EXPECT_EQ(shapePoints(shapes.first()), expected);
+        ASSERT_EQ(shapes.size(), 1);
+        EXPECT_EQ(main.stack.count(), 1) << "one undo step for the shape";
+        if (k.points.size() == 1) {
+            EXPECT_TRUE(oneClickShape(shapes.first(), k.points.first()));
+        } else {
+            EXPECT_EQ(shapePoints(shapes.first()), k.points);
+        }
         EXPECT_TRUE(shapes.first()->flags() & QGraphicsItem::ItemIsSelectable);
     }
 }
 
 // The pointer goes on working on another screen while a shape is open on the first: the shape
-// ends on its own screen (kept with what it drew, or taken back when it drew nothing), the other
-// screen stays shown, and the clicks there draw a shape of the other screen only.
+// ends on its own screen as it was drawn, one point or more, the other screen stays shown, and
+// the clicks there draw a shape of the other screen only.
 TEST_F(ToolTest, AShapeLeftOpenOnAnotherScreenEndsThere)
 {
     struct Case { int tool; const char *what; bool twoPoints; };
@@ -738,19 +735,21 @@ TEST_F(ToolTest, AShapeLeftOpenOnAnotherScreenEndsThere)
         for (QGraphicsItem *item : scene.TopItems())
             if (item->type() != TackerRectType)
                 left << item;
-        if (!c.twoPoints) {
-            EXPECT_TRUE(left.isEmpty()) << "the one-point shape is taken back";
-            EXPECT_EQ(main.stack.count(), 1) << "only the other screen's shape";
-        } else {
-            ASSERT_EQ(left.size(), 1);
-            if (auto *path = dynamic_cast<QGraphicsPathItem *>(left.first())) {
-                EXPECT_EQ(path->path(), before) << "the other screen's clicks leave it alone";
-            }
-            if (auto *polygon = dynamic_cast<QGraphicsPolygonItem *>(left.first())) {
-                EXPECT_EQ(polygon->polygon(), beforePolygon) << "the other screen's clicks leave it alone";
-            }
-            EXPECT_EQ(main.stack.count(), 2);
+        ASSERT_EQ(left.size(), 1);
+        if (auto *path = dynamic_cast<QGraphicsPathItem *>(left.first())) {
+            EXPECT_EQ(path->path(), before) << "the other screen's clicks leave it alone";
         }
+        if (auto *polygon = dynamic_cast<QGraphicsPolygonItem *>(left.first())) {
+            EXPECT_EQ(polygon->polygon(), beforePolygon) << "the other screen's clicks leave it alone";
+        }
+        if (c.twoPoints) {
+            EXPECT_EQ(shapePoints(left.first()), (QList<QPointF>{a, b}));
+        } else {
+            EXPECT_TRUE(oneClickShape(left.first(), a));
+        }
+        for (QGraphicsItem *handle : TvnDrawScene::drawBase(left.first())->m_handles)
+            EXPECT_EQ(handle->scene(), &scene) << "no handle of the shape on the other screen";
+        EXPECT_EQ(main.stack.count(), 2) << "a step for each screen's shape";
         main.stack.clear();
         view.setScene(&scene);
         g_currentShapeId = 0;

@@ -171,6 +171,52 @@ REAL_INPUT_TEST(APolygonDrawnWithRealClicksEndsOnTheRightClick)
     EXPECT_EQ(window->m_pUndoStack->count(), steps + 1);
 }
 
+// One real click of a point-by-point tool ended by a right click on the same point, and one
+// click of the free-line tool, each leave the shape of that one point on the screen as one undo
+// step; the undo takes it back.
+REAL_INPUT_TEST(AShapeOfOneRealClickStaysAsOneUndoStep)
+{
+    struct Case {
+        const char *what;
+        const char *command;
+        int type;
+        bool rightClickEnds; // else the click's release ends it
+    };
+    const Case cases[] = {{"polygon", "OnDrawPolygon", PolygonBasicItemType, true},
+                          {"fold line", "OnDrawFoldLine", FoldLineBasicItemType, true},
+                          {"curve line", "onDrawBlightCircle", LineCircleBasicItemType, true},
+                          {"free line", "OnDrawFreeLine", FreeLineBasicItemType, false}};
+    double x = 120;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(QMetaObject::invokeMethod(window.get(), c.command));
+        const int steps = window->m_pUndoStack->index();
+        const QPointF p(x += 90, 160);
+        ASSERT_TRUE(clickAtScene(p));
+        if (c.rightClickEnds) {
+            PopupWatch menus;
+            ASSERT_TRUE(clickAtScene(p, "3"));
+        }
+        EXPECT_EQ(g_drawingBusy, 0);
+        EXPECT_EQ(g_currentShapeId, 0);
+        const QList<QGraphicsItem *> drawn = itemsOfType(c.type);
+        ASSERT_EQ(drawn.size(), 1) << "the one-point shape stays";
+        QPolygonF points;
+        if (auto *polygon = dynamic_cast<QGraphicsPolygonItem *>(drawn.first()))
+            points = polygon->mapToScene(polygon->polygon());
+        else if (auto *path = dynamic_cast<QGraphicsPathItem *>(drawn.first()))
+            for (int i = 0; i < path->path().elementCount(); ++i)
+                points << path->mapToScene(QPointF(path->path().elementAt(i)));
+        for (const QPointF &q : points)
+            EXPECT_EQ(q, p) << "nothing but the point of the click ";
+        EXPECT_EQ(window->m_pUndoStack->index(), steps + 1);
+        EXPECT_EQ(window->m_pUndoStack->count(), steps + 1);
+        window->m_pUndoStack->undo();
+        EXPECT_TRUE(itemsOfType(c.type).isEmpty());
+        EXPECT_EQ(window->m_pUndoStack->index(), steps);
+    }
+}
+
 // Escape in the middle of a polygon keeps it, floating vertex and all, with a handle there;
 // Control+Z in the middle of another ends it as well and still reaches the undo, which takes
 // that polygon back.

@@ -245,6 +245,50 @@ TEST_F(MouseTest, HandleDragsResizeTheOneSelectedItem)
     }
 }
 
+// A shape moved away from where it was drawn keeps its handles on its corners and edges while
+// one of them is dragged: they follow the shape where the page shows it.
+TEST_F(MouseTest, HandlesOfAMovedShapeStayOnItWhileOneIsDragged)
+{
+    struct Case {
+        const char *what;
+        QGraphicsItem *(*make)(const QRectF &);
+    };
+    const Case cases[] = {
+        {"rectangle", [](const QRectF &r) -> QGraphicsItem * { return new QRectItem(r, nullptr); }},
+        {"ellipse", [](const QRectF &r) -> QGraphicsItem * { return new QElipseItem(r); }},
+        {"composite", [](const QRectF &r) -> QGraphicsItem * {
+             auto *group = new QItemGroup;
+             group->addToGroup(new QRectItem(r, nullptr));
+             group->addToGroup(new QRectItem(QRectF(r.topLeft() + QPointF(10, 10), QSizeF(20, 20)), nullptr));
+             group->setFlag(QGraphicsItem::ItemIsSelectable, true);
+             group->setFlag(QGraphicsItem::ItemIsMovable, true);
+             return group;
+         }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        startAfresh(scene, main);
+        QGraphicsItem *item = c.make(QRectF(100, 100, 80, 60));
+        scene.addItemEx(item, -1.0);
+        item->setPos(40, 20);
+        selectOnly(item);
+        const QRectF shown = item->sceneBoundingRect();
+        drag(shown.bottomRight() - QPointF(0.5, 0.5), shown.bottomRight() + QPointF(40, 30), {}, false);
+        TvnDrawItemBase *base = TvnDrawScene::drawBase(item);
+        ASSERT_NE(base, nullptr);
+        const QRectF after = item->sceneBoundingRect();
+        EXPECT_GT(after.width(), shown.width()) << "the drag resized it";
+        ASSERT_FALSE(base->m_handles.isEmpty());
+        for (int n = 1; n <= base->m_handles.size(); ++n) {
+            auto *handle = dynamic_cast<QGraphicsRectItem *>(base->m_handles.at(n - 1));
+            ASSERT_NE(handle, nullptr);
+            EXPECT_TRUE(handle->mapRectToScene(handle->rect()).contains(base->handlePoint(n, after)))
+                << "handle " << n;
+        }
+        release(shown.bottomRight() + QPointF(40, 30));
+    }
+}
+
 TEST_F(MouseTest, ThickEllipseStopsShrinkingAtTwiceItsPen)
 {
     auto *ellipse = new QElipseItem(QRectF(100, 100, 80, 60));
