@@ -176,7 +176,7 @@ QGraphicsItem *EditedScene::singleSelectedItem() const
     return sel.size() == 1 ? sel.first() : nullptr;
 }
 
-void EditedScene::changeZOrder(QGraphicsItem *item, int move)
+void EditedScene::changeZOrder(QGraphicsItem *item, ZOrderMove move)
 {
     QList<QGraphicsItem *> list = TopItems();
     const int n = list.size();

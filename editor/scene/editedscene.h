@@ -14,7 +14,7 @@ class QGraphicsItem;
 class TvnDrawItemBase;
 
 // The move asked of EditedScene::changeZOrder. Other values reorder nothing but renumber.
-enum ZOrderMove { ZToBottom = 1, ZOneDown = 2, ZOneUp = 3, ZToTop = 4 };
+enum ZOrderMove : int { ZToBottom = 1, ZOneDown = 2, ZOneUp = 3, ZToTop = 4 };
 
 // What the drawing tools, the undo commands and the scene's helpers edit a screen through: the
 // item registry that keeps resize handles and lock marks consistent with the items, the page,
@@ -57,7 +57,7 @@ public:
     // The selected item when exactly one is selected, else null.
     QGraphicsItem *singleSelectedItem() const;
     // Restacks the item among the top items and renumbers them n .. 1, topmost first.
-    void changeZOrder(QGraphicsItem *item, int move);
+    void changeZOrder(QGraphicsItem *item, ZOrderMove move);
 
     // Rebuilds m_topItems and refreshes the handles for the new selection.
     virtual void selItemsChanged() = 0;

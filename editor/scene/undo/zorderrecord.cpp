@@ -29,7 +29,7 @@ void restack(TvnDrawScene *scene, QGraphicsItem *item, int move)
         UndoFrame::markModified();
         return;
     }
-    scene->changeZOrder(item, move);
+    scene->changeZOrder(item, ZOrderMove(move));
     UndoFrame::closingSteps(scene);
 }
 

@@ -159,13 +159,13 @@ TEST(ZOrder, RenumbersTopItemsAfterEachMove)
     };
     for (const Case &c : cases) {
         Stack s{5, 3, 1};
-        s.scene.changeZOrder(s.items[c.index], c.move);
+        s.scene.changeZOrder(s.items[c.index], ZOrderMove(c.move));
         EXPECT_EQ(s.zs(), c.expected) << c.what;
     }
 
     Stack equal{2, 2};
     const QList<QGraphicsItem *> before = equal.scene.TopItems();
-    equal.scene.changeZOrder(before.last(), 9);
+    equal.scene.changeZOrder(before.last(), ZOrderMove(9));
     EXPECT_EQ(equal.scene.TopItems(), before) << "equal z values keep the framework's order";
     EXPECT_NE(before.first()->zValue(), before.last()->zValue());
 

@@ -739,3 +739,60 @@ TEST_F(MouseTest, ClicksOnAPictureLeaveItsSizeAndPlace)
     EXPECT_EQ(picture->pos(), QPointF(100, 60));
     EXPECT_EQ(picture->keptRect().size(), QSizeF(40, 20));
 }
+
+// What a press records, by its button and what lies under it: the points of every press, the
+// offsets of the pointer from the dragged items' box for a left press only, and one selection
+// frame however often a framed selection is pressed.
+TEST_F(MouseTest, PressRecordsOffsetsByButtonAndTarget)
+{
+    QRectItem *a = rectOn(scene, QRectF(50, 50, 40, 40));
+    QRectItem *b = rectOn(scene, QRectF(150, 50, 40, 40));
+
+    // A left press on empty canvas empties the offsets and appends nothing.
+    scene.m_pressOffsets = {1, 2, 3, 4};
+    press({300, 250});
+    EXPECT_TRUE(scene.m_pressOffsets.isEmpty());
+    EXPECT_TRUE(scene.m_pressTimer->isActive());
+    release({300, 250});
+    ASSERT_TRUE(waitOutPressDelay(&scene));
+
+    // A right press moves the points and clears the state box's entry, but starts no timer and
+    // leaves the offsets alone. Its release lies outside the page: no menu.
+    main.stateCombo.addItems({QStringLiteral("x"), QStringLiteral("y")});
+    main.stateCombo.setCurrentIndex(1);
+    scene.m_pressOffsets = {1, 2, 3, 4};
+    press({70, 70}, {}, Qt::RightButton);
+    EXPECT_EQ(scene.m_lastPos, QPointF(70, 70));
+    EXPECT_EQ(scene.m_curPos, QPointF(70, 70));
+    EXPECT_EQ(scene.m_moveStartPos, QPointF(70, 70));
+    EXPECT_EQ(main.stateCombo.currentIndex(), -1);
+    EXPECT_FALSE(scene.m_pressTimer->isActive());
+    EXPECT_EQ(scene.m_pressOffsets, (QVector<qreal>{1, 2, 3, 4}));
+    release({420, 320}, {}, Qt::RightButton);
+
+    // With every selected item locked the box keeps its start values: the view's area turned
+    // inside out.
+    scene.clearSelection();
+    for (QRectItem *item : {a, b}) {
+        item->setFlag(QGraphicsItem::ItemIsMovable, false);
+        item->setSelected(true);
+    }
+    press({70, 70});
+    EXPECT_EQ(scene.m_pressOffsets, (QVector<qreal>{70.0 - view.width(), 70.0 - view.height(), 70, 70}));
+    QGraphicsItem *frame = g_boundRectItem;
+    ASSERT_NE(frame, nullptr);
+    release({70, 70});
+    EXPECT_EQ(g_boundRectItem, nullptr);
+
+    // A second press while the frame stands makes no second frame.
+    for (QRectItem *item : {a, b})
+        item->setFlag(QGraphicsItem::ItemIsMovable, true);
+    press({70, 70});
+    frame = g_boundRectItem;
+    ASSERT_NE(frame, nullptr);
+    const int before = scene.items().size();
+    press({170, 70});
+    EXPECT_EQ(g_boundRectItem, frame);
+    EXPECT_EQ(scene.items().size(), before);
+    release({170, 70});
+}

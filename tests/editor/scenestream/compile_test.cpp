@@ -575,7 +575,7 @@ TEST_F(CompileTest, KeyboardFitsTheModelsSizeClass)
     EXPECT_NEAR(key->sceneBoundingRect().x(), before.x() * 260 / 320, 0.6);
     EXPECT_NEAR(key->sceneBoundingRect().width(), before.width() * 260 / 320, 0.6);
 
-    // A keyboard without a page gets the page and keeps its items where they are.
+    // A keyboard without a page gets the page; its items are scaled from their own extent.
     TvnDrawScene blank;
     auto *lone = new QRectItem(QRectF(0, 0, 5, 5), nullptr);
     blank.addItemEx(lone, 1);
@@ -583,6 +583,18 @@ TEST_F(CompileTest, KeyboardFitsTheModelsSizeClass)
     blank.adaptToScreenSize();
     EXPECT_EQ(blank.sceneRect(), QRectF(0, 0, 260, 180));
     EXPECT_TRUE(std::isfinite(lone->x()));
+
+    // A page narrower than one unit gives no scale to take from: the items keep their places
+    // and sizes instead of being divided by zero.
+    TvnDrawScene narrow;
+    narrow.setPageRect(0, 0, 0.5, 100);
+    auto *kept = new QRectItem(QRectF(0, 0, 5, 5), nullptr);
+    kept->setPos(3, 4);
+    narrow.addItemEx(kept, 1);
+    const QRectF keptBefore = kept->sceneBoundingRect();
+    narrow.adaptToScreenSize();
+    EXPECT_EQ(narrow.sceneRect(), QRectF(0, 0, 260, 180));
+    EXPECT_EQ(kept->sceneBoundingRect(), keptBefore);
 }
 
 } // namespace
