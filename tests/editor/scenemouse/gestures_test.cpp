@@ -614,6 +614,40 @@ TEST_F(MouseTest, ClickShiftClickAndRubberBandChooseTheSelection)
     EXPECT_EQ(main.stack.count(), 0);
 }
 
+// A Control click that leaves one item selected takes its reference mark away.
+TEST_F(MouseTest, ControlClickLeavingOneItemClearsItsReferenceMark)
+{
+    QRectItem *a = rectOn(scene, QRectF(50, 50, 40, 40));
+    QRectItem *b = rectOn(scene, QRectF(150, 50, 40, 40));
+    a->setSelected(true);
+    b->setSelected(true);
+    scene.setItemEditFlag(b, true);
+    click({70, 70}, Qt::ControlModifier);
+    ASSERT_EQ(scene.selectedItems(), QList<QGraphicsItem *>{b});
+    EXPECT_FALSE(scene.itemEditFlag(b));
+    EXPECT_FALSE(scene.itemEditFlag(a));
+}
+
+// A placement ends with any button; only the left one places the waiting item.
+TEST_F(MouseTest, PlacementEndsWithAnyButtonAndPlacesOnTheLeftOne)
+{
+    main.view = nullptr; // not the editor's view: the other button opens no menu
+    QRectItem waiting(QRectF(0, 0, 10, 10), nullptr);
+    main.pending = &waiting;
+    g_currentShapeId = 32;
+    press({60, 60}, {}, Qt::RightButton);
+    release({60, 60}, {}, Qt::RightButton);
+    EXPECT_EQ(g_currentShapeId, 0);
+    EXPECT_FALSE(main.log.contains("AddItemToScene"));
+    EXPECT_EQ(view.cursor().shape(), Qt::ArrowCursor);
+
+    g_currentShapeId = 32;
+    click({60, 60});
+    EXPECT_EQ(g_currentShapeId, 0);
+    EXPECT_EQ(main.log.count("AddItemToScene"), 1);
+    main.pending = nullptr;
+}
+
 TEST_F(MouseTest, OtherButtonSelectsTheWholeComposite)
 {
     main.view = nullptr; // not the editor's view: no context menu
