@@ -289,6 +289,14 @@ bool allPresent(const QGraphicsScene *scene, const QList<QGraphicsItem *> &items
     return true;
 }
 
+// The press names one item whose points a drag may move: the one selected item with what lies
+// under the press (normally the point's handle), or with nothing there at all: a curve's
+// control point lies off the curve, and the press takes its marker away before it looks.
+bool oneItemUnderEdit(const QList<QGraphicsItem *> &record)
+{
+    return record.size() == 1 || record.size() == 2;
+}
+
 void readShape(QGraphicsItem *item, QPainterPath &path, QPolygonF &polygon)
 {
     path = QPainterPath();
@@ -422,7 +430,7 @@ void TvnDrawScene::mousePressEvent(QGraphicsSceneMouseEvent *event)
     }
     m_editOldSize = first->boundingRect().size();
     m_editOldTopLeft = first->sceneBoundingRect().topLeft();
-    if (m_editItems.size() == 2)
+    if (oneItemUnderEdit(m_editItems))
         readShape(first, m_editOldPath, m_editOldPolygon);
     m_editOldPositions.clear();
     for (QGraphicsItem *item : std::as_const(m_editItems))
@@ -741,7 +749,7 @@ void TvnDrawScene::emitEditResult(TvnDrawScene *scene, QGraphicsSceneMouseEvent 
     // A record that names an item gone since the press describes no edit that can be undone.
     if (!m_editItems.isEmpty() && event->button() == Qt::LeftButton && allPresent(this, m_editItems)) {
         QGraphicsItem *first = m_editItems.first();
-        if (m_editItems.size() == 2)
+        if (oneItemUnderEdit(m_editItems))
             readShape(first, m_editNewPath, m_editNewPolygon);
         m_editNewPositions.clear();
         for (QGraphicsItem *item : std::as_const(m_editItems))

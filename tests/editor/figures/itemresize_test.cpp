@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QBuffer>
+#include <QGraphicsSimpleTextItem>
 #include <QGraphicsSvgItem>
 #include <QPixmap>
 #include <QSvgRenderer>
@@ -433,4 +434,57 @@ TEST(GroupResize, DraggedHandleChoosesTheCornerThatStays)
         }
     }
     resizeItemGroup(nullptr, QRectF(0, 0, 1, 1), 2, 2, 5); // no group, nothing to do
+}
+
+// Handle 5 doubles a 100 x 50 group's width: every point of a polygon, a fold line and a curve
+// line child moves about the group's top-left corner. The polygon keeps its points in order, the
+// fold line the kinds of its path elements; the curve comes back in straight pieces. A child of
+// no drawn kind stays where it was.
+TEST(GroupResize, PointChildrenScaleAboutTheFixedCorner)
+{
+    QItemGroup group;
+    group.addToGroup(rectAt(QRectF(0, 0, 100, 50)));
+    auto *polygon = new QPolygonItem(QPolygonF({{10, 10}, {40, 10}, {25, 40}}));
+    group.addToGroup(polygon);
+    QPainterPath fold(QPointF(50, 10));
+    fold.lineTo(60, 40);
+    fold.lineTo(70, 10);
+    auto *foldLine = new QFoldLineItem(fold, nullptr);
+    group.addToGroup(foldLine);
+    QPainterPath curvePath(QPointF(10, 45));
+    curvePath.cubicTo(QPointF(10, 45), QPointF(50, 20), QPointF(90, 45));
+    auto *curve = new QLineCircleItem(curvePath, nullptr);
+    group.addToGroup(curve);
+    auto *plain = new QGraphicsSimpleTextItem(QStringLiteral("x"));
+    plain->setPos(80, 5);
+    group.addToGroup(plain);
+    const QList<QGraphicsItem *> before = group.childItems();
+
+    resizeItemGroup(&group, QRectF(0, 0, 100, 50), 2, 1, 5);
+
+    const QPolygonF points = polygon->mapToScene(polygon->polygon());
+    ASSERT_EQ(points.size(), 3);
+    EXPECT_EQ(points.at(0), QPointF(20, 10));
+    EXPECT_EQ(points.at(1), QPointF(80, 10));
+    EXPECT_EQ(points.at(2), QPointF(50, 40));
+
+    const QPainterPath folded = foldLine->path();
+    ASSERT_GE(folded.elementCount(), 3);
+    EXPECT_TRUE(folded.elementAt(0).isMoveTo());
+    EXPECT_TRUE(folded.elementAt(1).isLineTo());
+    EXPECT_TRUE(folded.elementAt(2).isLineTo());
+    EXPECT_EQ(foldLine->mapToScene(QPointF(folded.elementAt(0))), QPointF(100, 10));
+    EXPECT_EQ(foldLine->mapToScene(QPointF(folded.elementAt(1))), QPointF(120, 40));
+    EXPECT_EQ(foldLine->mapToScene(QPointF(folded.elementAt(2))), QPointF(140, 10));
+
+    const QPainterPath bent = curve->path();
+    ASSERT_GT(bent.elementCount(), 2);
+    for (int i = 0; i < bent.elementCount(); ++i)
+        EXPECT_NE(bent.elementAt(i).type, QPainterPath::CurveToElement) << "element " << i;
+    EXPECT_EQ(curve->mapToScene(QPointF(bent.elementAt(0))), QPointF(20, 45));
+    EXPECT_EQ(curve->mapToScene(QPointF(bent.elementAt(bent.elementCount() - 1))), QPointF(180, 45));
+
+    EXPECT_EQ(plain->scenePos(), QPointF(80, 5));
+    EXPECT_EQ(plain->parentItem(), &group) << "taken out and put back";
+    EXPECT_EQ(group.childItems().size(), before.size());
 }

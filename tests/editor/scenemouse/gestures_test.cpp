@@ -4,6 +4,7 @@
 #include "mousefixture.h"
 
 #include <QCursor>
+#include <cmath>
 #include <QGraphicsSceneMouseEvent>
 
 #include "../../support/popupwatch.h"
@@ -16,6 +17,7 @@
 #include "qfoldlineitem.h"
 #include "qpixmapitem.h"
 #include "qitemgroup.h"
+#include "qlinecircleitem.h"
 #include "qlineitem.h"
 #include "qpixmapitem.h"
 #include "qpolygonitem.h"
@@ -462,6 +464,46 @@ TEST_F(MouseTest, DraggingAPointReshapesLinesAndPolygons)
     EXPECT_EQ(polygon->mapToScene(polygon->polygon().at(2)), QPointF(250, 150));
 }
 
+// The control point of a curve lies off the curve, where nothing but its marker is; the press
+// takes the marker away, so the press finds no item there. The drag still reshapes the one
+// selected curve and ends as one reshape step, whose undo gives the old curve back.
+TEST_F(MouseTest, DraggingACurvesControlPointIsOneReshapeStep)
+{
+    QPainterPath path(QPointF(50, 150));
+    path.cubicTo(QPointF(50, 150), QPointF(150, 50), QPointF(250, 150));
+    auto *curve = new QLineCircleItem(path, nullptr);
+    curve->setFlag(QGraphicsItem::ItemIsSelectable, true);
+    curve->setFlag(QGraphicsItem::ItemIsMovable, true);
+    scene.addItemEx(curve, -1.0);
+    selectOnly(curve);
+    scene.refreshHandles(false);
+    const QPainterPath before = curve->path();
+    const QRectF frameBefore = curve->sceneBoundingRect();
+
+    // The control point as the curve finds it again on its drawn segment, to whole units.
+    ASSERT_EQ(curve->segmentList().size(), 1);
+    ASSERT_EQ(curve->segmentList().first().size(), 3);
+    const QPointF c = curve->mapToScene(curve->segmentList().first().at(1));
+    const QPointF control(std::round(c.x()), std::round(c.y()));
+    ASSERT_EQ(scene.itemAt(control, QTransform()), nullptr) << "the control point lies off the curve";
+
+    drag(control, control - QPointF(0, 30));
+    EXPECT_EQ(main.sent, QStringList{"lineItemDrag"}) << "a reshape, not a resize";
+    ASSERT_EQ(main.stack.count(), 1);
+    const QPainterPath after = curve->path();
+    EXPECT_NE(after, before);
+    EXPECT_LT(curve->sceneBoundingRect().top(), frameBefore.top()) << "the curve follows its control point";
+    ASSERT_GE(after.elementCount(), 1);
+    EXPECT_EQ(curve->mapToScene(QPointF(after.elementAt(0))), QPointF(50, 150)) << "the start stays";
+    EXPECT_EQ(curve->pos(), QPointF(0, 0)) << "the line is not moved";
+
+    main.stack.undo();
+    EXPECT_EQ(curve->path(), before);
+    EXPECT_EQ(curve->pos(), QPointF(0, 0));
+    main.stack.redo();
+    EXPECT_EQ(curve->path(), after);
+}
+
 TEST_F(MouseTest, ControlDragCopiesTheSelectedItem)
 {
     QRectItem *original = rectOn(scene, QRectF(50, 50, 40, 40));
@@ -614,6 +656,40 @@ TEST_F(MouseTest, ClickShiftClickAndRubberBandChooseTheSelection)
     EXPECT_TRUE(b->isSelected());
     EXPECT_TRUE(main.sent.isEmpty());
     EXPECT_EQ(main.stack.count(), 0);
+}
+
+// A Control click that leaves one item selected takes its reference mark away.
+TEST_F(MouseTest, ControlClickLeavingOneItemClearsItsReferenceMark)
+{
+    QRectItem *a = rectOn(scene, QRectF(50, 50, 40, 40));
+    QRectItem *b = rectOn(scene, QRectF(150, 50, 40, 40));
+    a->setSelected(true);
+    b->setSelected(true);
+    scene.setItemEditFlag(b, true);
+    click({70, 70}, Qt::ControlModifier);
+    ASSERT_EQ(scene.selectedItems(), QList<QGraphicsItem *>{b});
+    EXPECT_FALSE(scene.itemEditFlag(b));
+    EXPECT_FALSE(scene.itemEditFlag(a));
+}
+
+// A placement ends with any button; only the left one places the waiting item.
+TEST_F(MouseTest, PlacementEndsWithAnyButtonAndPlacesOnTheLeftOne)
+{
+    main.view = nullptr; // not the editor's view: the other button opens no menu
+    QRectItem waiting(QRectF(0, 0, 10, 10), nullptr);
+    main.pending = &waiting;
+    g_currentShapeId = 32;
+    press({60, 60}, {}, Qt::RightButton);
+    release({60, 60}, {}, Qt::RightButton);
+    EXPECT_EQ(g_currentShapeId, 0);
+    EXPECT_FALSE(main.log.contains("AddItemToScene"));
+    EXPECT_EQ(view.cursor().shape(), Qt::ArrowCursor);
+
+    g_currentShapeId = 32;
+    click({60, 60});
+    EXPECT_EQ(g_currentShapeId, 0);
+    EXPECT_EQ(main.log.count("AddItemToScene"), 1);
+    main.pending = nullptr;
 }
 
 TEST_F(MouseTest, OtherButtonSelectsTheWholeComposite)
