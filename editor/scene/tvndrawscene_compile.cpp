@@ -255,7 +255,8 @@ void TvnDrawScene::checkItemsInScreen(int index, int *passOn)
     for (QGraphicsItem *item : order)
         if (isIndexedItem(item))
             compiled.append(item);
-    // Refused before any record is written, so that the count byte cannot wrap.
+    // Refused before any record is written: the scene's entry counts items and macros in one
+    // byte, and the picture pass numbers no more items than that.
     if (!checkRecordCount(m_sName, int(compiled.size()), int(m_macros.size()))
         || !checkWrittenAddresses(m_sName, compiled))
         return;
@@ -326,8 +327,7 @@ void TvnDrawScene::compileSheet(int index, bool window)
 {
     Q_UNUSED(index);
     MainWindowServices *mw = g_mainServices;
-    // A scene whose item pass failed has reported why; it gets no entry.
-    if (!mw || !mw->compileOk())
+    if (!mw)
         return;
     const QString missing = window ? (g_bEnglish ? tr("Window:%1 window macro %2 is not exist or compile failed")
                                                  : tr("窗口:%1 窗口宏%2不存在或者未编译成功"))
@@ -335,8 +335,6 @@ void TvnDrawScene::compileSheet(int index, bool window)
                                                  : tr("画面:%1 画面宏%2不存在或者未编译成功"));
     const int items = mw->compiledItemCount();
     const QVector<ScreenMacroInfo> macros = m_macros;
-    if (!checkRecordCount(m_sName, items, int(macros.size())))
-        return;
     bool numberOk = false;
     const int number = m_sNumber.toInt(&numberOk);
     if (numberOk && (number < 0 || number > 255)) {

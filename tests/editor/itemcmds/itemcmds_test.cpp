@@ -611,6 +611,37 @@ TEST_F(ItemCmdsTest, SelectionCommandsPushWhatTheirSelectionAllows)
     EXPECT_TRUE(b->flags() & QGraphicsItem::ItemIsMovable);
 }
 
+// Each layout command of the main window moves the current scene's selection and is one undo
+// step: undo puts every selected item back where it was, redo where the command left it.
+TEST_F(ItemCmdsTest, EveryLayoutCommandIsUndoneInOneStep)
+{
+    const char *const commands[] = {"OnSetLeft",    "OnSetRight",   "OnSetTop",           "OnSetButtom",
+                                    "OnSetHCenter", "OnSetVCenter", "OnSetHSpacingAlign", "OnSetVSpacingAlign"};
+    for (const char *command : commands) {
+        SCOPED_TRACE(command);
+        scene->clear();
+        w->m_pUndoStack->clear();
+        const QList<QGraphicsItem *> items = {put(rectItem(QRectF(10, 40, 20, 10))),
+                                              put(rectItem(QRectF(70, 5, 30, 25))),
+                                              put(rectItem(QRectF(200, 90, 10, 40)))};
+        QList<QRectF> before;
+        for (QGraphicsItem *item : items)
+            before << item->sceneBoundingRect();
+        ASSERT_TRUE(QMetaObject::invokeMethod(w, command));
+        ASSERT_EQ(steps(), 1);
+        QList<QRectF> after;
+        for (QGraphicsItem *item : items)
+            after << item->sceneBoundingRect();
+        EXPECT_NE(after, before);
+        w->m_pUndoStack->undo();
+        for (int i = 0; i < items.size(); ++i)
+            EXPECT_EQ(items[i]->sceneBoundingRect(), before[i]) << i;
+        w->m_pUndoStack->redo();
+        for (int i = 0; i < items.size(); ++i)
+            EXPECT_EQ(items[i]->sceneBoundingRect(), after[i]) << i;
+    }
+}
+
 TEST_F(ItemCmdsTest, CommandsWithoutASceneDoNothing)
 {
     w->m_sceneList.clear();

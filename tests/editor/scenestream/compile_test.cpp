@@ -241,45 +241,80 @@ TEST_F(CompileTest, TriggerAddressThatDoesNotCompileFailsTheScene)
     EXPECT_TRUE(QFile::exists(CompileFileNames::SHEETPARA_FILE));
 }
 
-// The entry counts items and macros in one byte, and the number is one byte too.
+// The entry counts items and macros in one byte, and the number is one byte too. The item pass
+// refuses a scene whose records would not fit before any record is written; the entry itself
+// keeps the low 8 bits of the count it is given.
 TEST_F(CompileTest, PerScreenLimitsAtTheirBoundaries)
 {
     addLibrary({"M"});
-    struct Case {
+    struct Count {
         int items;
         int macros;
-        QString number;
         bool ok;
     };
-    const Case cases[] = {{255, 0, "1", true}, {245, 10, "1", true}, {250, 10, "1", false},
-                          {256, 0, "1", false}, {0, 0, "255", true},  {0, 0, "256", false},
-                          {0, 0, "-1", false}};
-    for (const Case &c : cases) {
-        QFile::remove(CompileFileNames::SHEETPARA_FILE);
-        QFile::remove(CompileFileNames::CONTROLPARA_FILE);
+    for (const Count &c : {Count{255, 0, true}, Count{245, 10, true}, Count{250, 10, false}, Count{256, 0, false}}) {
+        SCOPED_TRACE(testing::Message() << c.items << "+" << c.macros);
+        TvnDrawScene one;
+        one.setPageRect(0, 0, 300, 200);
+        one.m_sName = QStringLiteral("Pop");
+        QList<QPair<KindItem *, int>> log;
+        for (int i = 0; i < c.items; ++i)
+            one.addItemEx(new KindItem(10, QRectF(i % 16 * 4, i / 16 * 4, 3, 3), &log), i + 1);
+        one.m_macros = QVector<ScreenMacroInfo>(c.macros, macro("M"));
         fake.ok = true;
-        fake.itemCount = c.items;
-        scene.m_macros = QVector<ScreenMacroInfo>(c.macros, macro("M"));
-        scene.m_sNumber = c.number;
-        scene.compileScreens(0);
-        EXPECT_EQ(fake.ok, c.ok) << c.items << "+" << c.macros << " " << qPrintable(c.number);
-        EXPECT_EQ(QFile::exists(CompileFileNames::SHEETPARA_FILE), c.ok);
+        fake.messages.clear();
+        one.checkItemsInScreen(0, nullptr);
+        EXPECT_EQ(fake.ok, c.ok);
+        EXPECT_EQ(log.size(), c.ok ? c.items : 0);
+        EXPECT_EQ(fake.messages.filter(QStringLiteral("2:")).size(), c.ok ? 0 : 1);
         if (!c.ok) {
-            EXPECT_FALSE(QFile::exists(CompileFileNames::CONTROLPARA_FILE));
-        } else {
-            EXPECT_EQ(uchar(readFile(CompileFileNames::SHEETPARA_FILE).at(1)), c.items + c.macros);
+            EXPECT_TRUE(fake.messages.first().contains(QStringLiteral("more than the 255 records a screen can hold")))
+                << fake.messages.join('\n').toStdString();
         }
     }
 
-    // The item pass refuses the same before any item compiles.
-    QList<QPair<KindItem *, int>> log;
-    for (int i = 0; i < 3; ++i)
-        scene.addItemEx(new KindItem(10, QRectF(i * 20, 0, 10, 10), &log), i + 1);
-    scene.m_macros = QVector<ScreenMacroInfo>(253, macro("M"));
+    // The entry alone: 250 items and 10 macros give the count byte 4.
     fake.ok = true;
-    scene.checkItemsInScreen(0, nullptr);
+    fake.messages.clear();
+    fake.itemCount = 250;
+    scene.m_macros = QVector<ScreenMacroInfo>(10, macro("M"));
+    scene.compileScreens(0);
+    EXPECT_TRUE(fake.ok) << fake.messages.join('\n').toStdString();
+    EXPECT_EQ(readFile(CompileFileNames::CONTROLPARA_FILE).size(), 10 * 640);
+    ASSERT_EQ(readFile(CompileFileNames::SHEETPARA_FILE).size(), 60);
+    EXPECT_EQ(readFile(CompileFileNames::SHEETPARA_FILE).at(1), 4);
+
+    struct Number {
+        QString text;
+        bool ok;
+    };
+    scene.m_macros.clear();
+    fake.itemCount = 0;
+    for (const Number &c : {Number{"255", true}, Number{"256", false}, Number{"300", false}, Number{"-1", false}}) {
+        QFile::remove(CompileFileNames::SHEETPARA_FILE);
+        fake.ok = true;
+        scene.m_sNumber = c.text;
+        scene.compileScreens(0);
+        EXPECT_EQ(fake.ok, c.ok) << qPrintable(c.text);
+        EXPECT_EQ(QFile::exists(CompileFileNames::SHEETPARA_FILE), c.ok) << qPrintable(c.text);
+    }
+}
+
+// The screen compile does not ask whether an earlier step of the compile failed: the scene's
+// macro records and entry are written all the same (the compile as a whole has failed already).
+TEST_F(CompileTest, AFailedEarlierStepLeavesTheScenesRecordsAndEntryToBeWritten)
+{
+    addLibrary({"Run"});
+    scene.m_macros = {macro("Run")};
+    fake.itemCount = 2;
+    fake.ok = false;
+    EXPECT_TRUE(scene.compileScreens(0));
     EXPECT_FALSE(fake.ok);
-    EXPECT_TRUE(log.isEmpty());
+    EXPECT_EQ(readFile(CompileFileNames::CONTROLPARA_FILE).size(), 640);
+    const QByteArray entry = readFile(CompileFileNames::SHEETPARA_FILE);
+    ASSERT_EQ(entry.size(), 60);
+    EXPECT_EQ(entry.at(1), 3); // 2 items + 1 macro
+    EXPECT_EQ(fake.messages, QStringList({"0:Start Compile Screen:Pop", "0:Stop Compile Screen:Pop"}));
 }
 
 TEST_F(CompileTest, FailedWriteIsACompileError)
