@@ -140,6 +140,10 @@ TEST_F(DrawingTest, TurningAnArcRadiusMarksTheProjectModifiedAndAddsNoUndoStep)
         {"start radius", 9, {45, 0}},
         {"end radius", 10, {-45, 0}},
     };
+    // The arc tells the main window through the hook the window installs.
+    static int marks = 0;
+    QArcItem::setModifiedHook([] { ++marks; });
+    struct Unhook { ~Unhook() { QArcItem::setModifiedHook(nullptr); } } unhook;
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
         auto *arc = new QArcItem;
@@ -153,12 +157,12 @@ TEST_F(DrawingTest, TurningAnArcRadiusMarksTheProjectModifiedAndAddsNoUndoStep)
         const QPointF grip = arc->handlePoint(c.handle, QRectF());
         const QPointF centre = arc->mapToScene(arc->path().elementAt(0));
         main.stack.clear();
-        main.modifiedCount = 0;
+        marks = 0;
 
         drag(grip, centre + c.to);
         ASSERT_TRUE(arc->getStartAngle() != start || arc->getSpanAngle() != span) << "the drag turned nothing";
         EXPECT_EQ(arc->sceneBoundingRect(), rect);
-        EXPECT_GE(main.modifiedCount, 1);
+        EXPECT_GE(marks, 1);
         EXPECT_EQ(main.stack.count(), 0) << "the turn is no undo step";
 
         discard(arc);
