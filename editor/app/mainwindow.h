@@ -289,9 +289,6 @@ public:
     // shows its generic text until the next selection.
     void setStatusBarTexts(bool english);
     bool isGeometryEditFocused() const;
-    // A multi-click shape was started (true) or finished or taken back (false); once it is
-    // gone, the item count shows the screen as it now is.
-    void showDrawingBusy(bool busy);
     // Puts a copy of the dialog's new item in the old item's place, sized and positioned as
     // the old one, as one undo step. A null new item leaves the old item in place.
     void replaceItem(QGraphicsItem *oldItem, QGraphicsItem *newItem);

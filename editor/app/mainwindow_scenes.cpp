@@ -552,19 +552,6 @@ void MainWindow::setStatusBarTexts(bool english)
     ui->statusBar->showMessage(english ? QStringLiteral("Ready") : QString::fromUtf8("就绪"));
 }
 
-void MainWindow::showDrawingBusy(bool busy)
-{
-    if (busy)
-        return;
-    // An open shape taken back (undo, Delete) leaves the screen with nothing selected, which
-    // shows no count: once the command that took it is done, the count shows the screen as it
-    // now is.
-    QTimer::singleShot(0, this, [this] {
-        if (itemCountField && m_nCurScene >= 0 && m_nCurScene < m_sceneList.size() && m_sceneList[m_nCurScene])
-            itemCountField->setText(QString::number(m_sceneList[m_nCurScene]->TopItems().size()));
-    });
-}
-
 bool MainWindow::isGeometryEditFocused() const
 {
     for (QLineEdit *f : {x_field, y_field, width_field, height_field}) {

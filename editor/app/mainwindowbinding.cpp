@@ -355,10 +355,6 @@ bool MainWindowBinding::isGeometryEditFocused() const
     return m_window->isGeometryEditFocused();
 }
 
-void MainWindowBinding::showDrawingBusy(bool busy)
-{
-    m_window->showDrawingBusy(busy);
-}
 
 MainWindowServices::StatusFields MainWindowBinding::statusFields()
 {

@@ -98,7 +98,6 @@ public:
     void OnSetZoomSmall() override;
     void SlotItemDBClick(QGraphicsItem *item) override;
     bool isGeometryEditFocused() const override;
-    void showDrawingBusy(bool busy) override;
     StatusFields statusFields() override;
     void fitItemPictures(QGraphicsItem *item) override;
     void setMultiCopyEnabled(bool enabled) override;

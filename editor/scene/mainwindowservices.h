@@ -139,8 +139,6 @@ public:
     virtual void tree_UserKeyboardproperty() {}
     // True while one of the status bar's geometry fields has the keyboard focus.
     virtual bool isGeometryEditFocused() const { return false; }
-    // A shape of a multi-click tool is being drawn (true) or no longer.
-    virtual void showDrawingBusy(bool busy) { Q_UNUSED(busy); }
     // The status bar's kind label, geometry fields and item count (m_lblItemName, m_editLeft,
     // m_editTop, m_editWidth, m_editHeight, m_editItemCount) and the state box whose
     // currentIndexChanged(int) the main window follows; null entries are left out.

@@ -187,7 +187,6 @@ void TvnDrawScene::itemLeaving(QGraphicsItem *item)
 {
     for (TvnDrawTool *tool : std::as_const(TvnDrawTool::c_tools))
         tool->forgetItem(this, item);
-    reportDrawingBusy();
 }
 
 TvnDrawScene::~TvnDrawScene()

@@ -51,10 +51,6 @@ public:
     void resetPressState();
     // A shape that a drawing tool still holds ends when a command takes it off the scene.
     void itemLeaving(QGraphicsItem *item) override;
-    // The main window learns when a multi-click shape was started or finished since it last
-    // heard.
-    static void reportDrawingBusy();
-
     // The status bar: kind, position and size of the selection and the item count of the main
     // window's current scene; nothing while a compile runs. With nothing selected only the
     // count and the blank kind are shown.

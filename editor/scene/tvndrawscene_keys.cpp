@@ -330,19 +330,7 @@ bool TvnDrawScene::event(QEvent *event)
                 return true;
         }
     }
-    const bool handled = QGraphicsScene::event(event);
-    // A click or key may have started or finished a multi-click shape.
-    reportDrawingBusy();
-    return handled;
-}
-
-void TvnDrawScene::reportDrawingBusy()
-{
-    static bool busyShown = false;
-    if (g_mainServices && busyShown != (g_drawingBusy != 0)) {
-        busyShown = g_drawingBusy != 0;
-        g_mainServices->showDrawingBusy(busyShown);
-    }
+    return QGraphicsScene::event(event);
 }
 
 // --- Selection status -----------------------------------------------------------------------

@@ -17,12 +17,10 @@
 
 #include <cmath>
 
-#include "arcturncommand.h"
 #include "itemdatakey.h"
 #include "itemtypeid.h"
 #include "language.h"
 #include "mainwindowservices.h"
-#include "qarcitem.h"
 #include "qlineitem.h"
 #include "qpixmapitem.h"
 #include "qrectitem.h"
@@ -270,13 +268,6 @@ bool sameLength(double a, double b)
     return qAbs(a - b) <= 1e-12 * qMin(qAbs(a), qAbs(b));
 }
 
-// The arc the gesture starts on, if the first item of the edit record is one.
-QArcItem *arcOf(QGraphicsItem *item)
-{
-    return item && (item->type() == ArcItemType || item->type() == ArcBasicItemType) ? dynamic_cast<QArcItem *>(item)
-                                                                                     : nullptr;
-}
-
 // Whether every item is still in the scene; items deleted since they were recorded (a scene
 // cleared in the middle of a gesture) are compared by address only.
 bool allPresent(const QGraphicsScene *scene, const QList<QGraphicsItem *> &items)
@@ -424,10 +415,6 @@ void TvnDrawScene::mousePressEvent(QGraphicsSceneMouseEvent *event)
     if (m_editItems.isEmpty() || event->button() != Qt::LeftButton)
         return;
     QGraphicsItem *first = m_editItems.first();
-    if (QArcItem *arc = arcOf(first)) {
-        double start, span;
-        arc->takeTurnStart(start, span); // a turn made outside a gesture is no part of this one
-    }
     m_editOldSize = first->boundingRect().size();
     m_editOldTopLeft = first->sceneBoundingRect().topLeft();
     if (oneItemUnderEdit(m_editItems))
@@ -756,14 +743,7 @@ void TvnDrawScene::emitEditResult(TvnDrawScene *scene, QGraphicsSceneMouseEvent 
             m_editNewPositions.append(item->pos());
 
         const QSizeF size = first->boundingRect().size();
-        double turnStart = 0, turnSpan = 0;
-        QArcItem *arc = arcOf(first);
-        const bool turned = arc && arc->takeTurnStart(turnStart, turnSpan)
-            && (turnStart != arc->getStartAngle() || turnSpan != arc->getSpanAngle());
-        if (turned) {
-            // A radius turn keeps the arc's rectangle: no resize or move tells of it.
-            pushCommand(new ArcTurnCommand(scene, arc, turnStart, turnSpan));
-        } else if (!isEmptyPath(m_editNewPath) && !isEmptyPath(m_editOldPath) && m_editNewPath != m_editOldPath) {
+        if (!isEmptyPath(m_editNewPath) && !isEmptyPath(m_editOldPath) && m_editNewPath != m_editOldPath) {
             emit lineItemDrag(scene, first, m_editOldPath, m_editNewPath);
             m_editNewPath = QPainterPath();
         } else if (!m_editNewPolygon.isEmpty() && !m_editOldPolygon.isEmpty()

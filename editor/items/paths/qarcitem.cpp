@@ -106,11 +106,6 @@ QRectF QArcItem::turn(int n, const QPointF &pointer)
     const QList<QPolygonF> polygons = m_path.toSubpathPolygons(QTransform());
     if (polygons.size() != 1 || polygons.first().size() < 2)
         return QRectF(0, 0, 0, 0);
-    if (!m_turned) {
-        m_turned = true;
-        m_turnStart = startAngle;
-        m_turnSpan = spanAngle;
-    }
     const QPointF c = mapToScene(polygons.first().first());
     const double dx = pointer.x() - c.x();
     const double dy = c.y() - pointer.y();
@@ -137,17 +132,6 @@ QRectF QArcItem::turn(int n, const QPointF &pointer)
     if (g_modifiedHook)
         g_modifiedHook();
     return QRectF(0, 0, 0, 0);
-}
-
-bool QArcItem::takeTurnStart(double &start, double &span)
-{
-    const bool turned = m_turned;
-    if (turned) {
-        start = m_turnStart;
-        span = m_turnSpan;
-    }
-    m_turned = false;
-    return turned;
 }
 
 double QArcItem::vectorAngle(double dx, double dy)

@@ -54,10 +54,6 @@ public:
 
     // A project change that the editor must save; the main window installs it.
     static void setModifiedHook(void (*hook)());
-    // The angles the arc had before the radius turns made since the last call, so that a drag
-    // of a radius handle becomes one undo step: true, with those angles, when the arc was
-    // turned since; the record starts afresh either way.
-    bool takeTurnStart(double &start, double &span);
 
     QPainterPath m_path; // the outline built last; the radius handles are measured on it
     double startAngle;
@@ -70,10 +66,6 @@ protected:
 
 private:
     QRectF turn(int n, const QPointF &p);
-
-    bool m_turned = false;
-    double m_turnStart = 0;
-    double m_turnSpan = 0;
 };
 
 QDataStream &operator<<(QDataStream &out, QArcItem *item);

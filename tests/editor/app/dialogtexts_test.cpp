@@ -13,6 +13,11 @@
 #include "imagelibrarydialog.h"
 #include "itemkindregistry.h"
 #include "qitemgroup.h"
+#include "qelipseitem.h"
+#include "qfoldlineitem.h"
+#include "qlinecircleitem.h"
+#include "qpolygonitem.h"
+#include "qsimpletextitem.h"
 #include "language.h"
 #include "newglobalscriptdlg.h"
 #include "languageswitcher.h"
@@ -402,6 +407,43 @@ TEST_P(DialogTexts, TheStatusBarNamesEveryKindWhole)
         delete item;
     }
     EXPECT_GT(named, 20);
+}
+
+// The status bar names every drawn shape whole, and the group of a multiple selection.
+TEST_P(DialogTexts, TheStatusBarNamesEveryShapeAndAMultipleSelectionWhole)
+{
+    TvnDrawScene *screen = w->m_sceneList.first();
+    QLabel *name = w->item_name_label;
+    w->resize(1600, 900); // the editor runs maximised
+    w->show();
+    using Maker = QGraphicsItem *(*)();
+    const Maker makers[] = {
+        [] () -> QGraphicsItem * { return new QRectItem; },       [] () -> QGraphicsItem * { return new QElipseItem; },
+        [] () -> QGraphicsItem * { return new QLineItem; },       [] () -> QGraphicsItem * { return new QPolygonItem; },
+        [] () -> QGraphicsItem * { return new QFoldLineItem; },   [] () -> QGraphicsItem * { return new QFreeLineItem; },
+        [] () -> QGraphicsItem * { return new QSimpleTextItem; }, [] () -> QGraphicsItem * { return new QLineCircleItem; },
+        [] () -> QGraphicsItem * { return new QRoundedRect; },    [] () -> QGraphicsItem * { return new QArcItem; },
+    };
+    auto show = [&](const QList<QGraphicsItem *> &items) {
+        screen->clearSelection();
+        for (QGraphicsItem *item : items) {
+            item->setFlag(QGraphicsItem::ItemIsSelectable, true);
+            screen->addItem(item);
+            item->setSelected(true);
+        }
+        name->clear();
+        screen->updateGeometryDisplay();
+        QApplication::processEvents();
+        EXPECT_FALSE(name->text().trimmed().isEmpty()) << items.first()->type();
+        EXPECT_GE(name->width(), TextWidth::needed(name, {name->text()})) << name->text().toStdString();
+        for (QGraphicsItem *item : items) {
+            screen->removeItem(item);
+            delete item;
+        }
+    };
+    for (Maker make : makers)
+        show({make()});
+    show({makers[0](), makers[1]()});
 }
 
 // The tool bar's selectors are laid out empty when the window is built; the language names and

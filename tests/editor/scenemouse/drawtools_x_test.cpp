@@ -11,6 +11,7 @@
 #include "mainwindow.h"
 #include "ui_mainwindow.h"
 #include "mygraphicsview.h"
+#include "qarcitem.h"
 #include "qpolygonbasicitem.h"
 #include "qrectitem.h"
 #include "tvndrawitembase.h"
@@ -141,6 +142,47 @@ REAL_INPUT_TEST(BoxToolsDrawOneShapeByAClickOrADrag)
         EXPECT_EQ(dragged->scene(), scene());
         EXPECT_TRUE(dragged->isSelected());
     }
+}
+
+// A real drag of a drawn arc's start radius to the right of its centre turns the arc to start
+// at 0 degrees, its end staying; the rectangle and the place stay, so the undo history keeps
+// only the drawing, and the undo key takes the arc away with its turned angles.
+REAL_INPUT_TEST(TurningADrawnArcsRadiusAddsNoUndoStep)
+{
+    scene()->clear();
+    const int steps = window->m_pUndoStack->count();
+    ASSERT_TRUE(QMetaObject::invokeMethod(window.get(), "OnCreateArc"));
+    ASSERT_TRUE(clickAtScene(QPointF(200, 150)));
+    const QList<QGraphicsItem *> drawn = itemsOfType(ArcBasicItemType);
+    ASSERT_EQ(drawn.size(), 1);
+    auto *arc = dynamic_cast<QArcItem *>(drawn.first());
+    ASSERT_NE(arc, nullptr);
+    ASSERT_TRUE(arc->isSelected());
+    ASSERT_EQ(window->m_pUndoStack->count(), steps + 1);
+    const double end = arc->getStartAngle() + arc->getSpanAngle();
+    const QRectF rect = arc->sceneBoundingRect();
+    const QPointF centre = arc->mapToScene(arc->path().elementAt(0));
+    const QPointF grip = arc->handlePoint(9, QRectF());
+
+    // Held past the press's shaking-hand interval, in which the scene ignores moves.
+    TvnDrawScene *s = scene();
+    const QPoint from = onScreen(grip), mid = onScreen(centre + QPointF(40, -10)), to = onScreen(centre + QPointF(40, 0));
+    ASSERT_TRUE(at(from, {QStringLiteral("mousedown"), QStringLiteral("1")}));
+    ASSERT_TRUE(QTest::qWaitFor([s] { return s->m_bPressed && !s->m_pressTimer->isActive(); }, 60000));
+    ASSERT_TRUE(OwnXServer::xdotool({QStringLiteral("mousemove"), QString::number(mid.x()), QString::number(mid.y())}));
+    ASSERT_TRUE(OwnXServer::xdotool({QStringLiteral("mousemove"), QString::number(to.x()), QString::number(to.y()),
+                                     QStringLiteral("mouseup"), QStringLiteral("1")}));
+    ASSERT_TRUE(inputDelivered());
+    ASSERT_TRUE(QTest::qWaitFor([s] { return !s->m_bPressed; }, 60000));
+    EXPECT_NEAR(arc->getStartAngle(), 0, 1.0);
+    EXPECT_NEAR(arc->getStartAngle() + arc->getSpanAngle(), end, 1.0) << "the end of the arc stays";
+    EXPECT_EQ(arc->sceneBoundingRect(), rect);
+    EXPECT_EQ(window->m_pUndoStack->count(), steps + 1) << "the turn is no undo step";
+
+    ASSERT_TRUE(key("ctrl+z"));
+    ASSERT_TRUE(keysDelivered());
+    EXPECT_EQ(arc->scene(), nullptr) << "the undo takes the drawing back";
+    EXPECT_NEAR(arc->getStartAngle(), 0, 1.0);
 }
 
 // A polygon is drawn click by click: while it is open another drawing command changes no tool;
