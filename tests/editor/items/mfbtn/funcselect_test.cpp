@@ -261,8 +261,8 @@ TEST_F(FuncSelectTest, TheRecipeSelectorKeepsItsElevenFields)
     EXPECT_EQ(saved(*copy), bytes);
 }
 
-// The project reader takes all three kinds; the library and clipboard readers refuse the
-// function selection button as they always have.
+// The project reader takes all three kinds; the library and clipboard readers make no item of
+// the function selection button's code and leave its record out.
 TEST_F(FuncSelectTest, WhichReadersTakeTheThreeKinds)
 {
     MfBtnItem button;
@@ -272,7 +272,7 @@ TEST_F(FuncSelectTest, WhichReadersTakeTheThreeKinds)
     std::unique_ptr<QDropdownAttr> select = threeEntries();
     QItemGroup *items[] = {&button, &recipe, select.get()};
     // No reader makes a function selection button: the project reader takes its code 27 as the
-    // history data display's, the others refuse the code.
+    // history data display's, the others read the record and drop it.
     const struct {
         SceneItemRecords::Reader reader;
         bool takes27;
@@ -290,7 +290,8 @@ TEST_F(FuncSelectTest, WhichReadersTakeTheThreeKinds)
             if (item->getItemKind() == KIND_FUNC_SELECT) {
                 EXPECT_EQ(dynamic_cast<QDropdownAttr *>(made), nullptr);
                 if (!r.takes27) {
-                    EXPECT_EQ(outcome, SceneItemRecords::Refused);
+                    EXPECT_EQ(outcome, SceneItemRecords::Dropped);
+                    EXPECT_EQ(made, nullptr);
                 }
                 continue;
             }
