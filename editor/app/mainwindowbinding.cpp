@@ -355,7 +355,6 @@ bool MainWindowBinding::isGeometryEditFocused() const
     return m_window->isGeometryEditFocused();
 }
 
-
 MainWindowServices::StatusFields MainWindowBinding::statusFields()
 {
     StatusFields f;
