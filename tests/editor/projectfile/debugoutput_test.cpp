@@ -6,6 +6,7 @@
 #include "projectfixture.h"
 
 #include <QDeadlineTimer>
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -19,9 +20,29 @@ struct EditorRun {
     bool opened = false;
 };
 
+// A program folder of the test's own: the editor works in the folder it was started from (its
+// "resource" and "compile" folders are made there), so it runs as a copy beside links to
+// everything else the build put into the program folder, which stays as the build left it.
+QString programFolderIn(const QString &root)
+{
+    const QDir bin(QStringLiteral(TVN_BIN_DIR));
+    const QString folder = root + QStringLiteral("/program");
+    if (!QDir().mkpath(folder))
+        return QString();
+    for (const QString &entry : bin.entryList(QDir::AllEntries | QDir::NoDotAndDotDot)) {
+        const QString target = folder + QLatin1Char('/') + entry;
+        const bool made = entry == QLatin1String("TolvaneStudio") ? QFile::copy(bin.filePath(entry), target)
+                                                                  : QFile::link(bin.filePath(entry), target);
+        if (!made)
+            return QString();
+    }
+    return folder;
+}
+
 // Starts the editor on `project` and ends it once the open has put the project on the recent
 // list (a lasting state, written by the open itself), then gives what it wrote to stderr.
-EditorRun runEditorOn(const QString &project, const QString &configHome, const QString &loggingRules)
+EditorRun runEditorOn(const QString &program, const QString &project, const QString &configHome,
+                      const QString &loggingRules)
 {
     QFile::remove(configHome + QStringLiteral("/Pelrin HMI/recent pro files.conf"));
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -33,7 +54,7 @@ EditorRun runEditorOn(const QString &project, const QString &configHome, const Q
 
     QProcess editor;
     editor.setProcessEnvironment(env);
-    editor.start(QStringLiteral(TVN_BIN_DIR "/TolvaneStudio"), {project});
+    editor.start(program + QStringLiteral("/TolvaneStudio"), {project});
     EditorRun run;
     if (!editor.waitForStarted(30000))
         return run;
@@ -67,16 +88,20 @@ TEST(EditorTerminal, OpeningAProjectWritesNoDiagnosticLinesUnlessTheEnvironmentA
     const QString project = dir.filePath(QStringLiteral("terminal.xdh"));
     ASSERT_TRUE(writeFile(project, f.bytes()));
     const QString config = dir.filePath(QStringLiteral("config"));
+    const QString program = programFolderIn(dir.path());
+    ASSERT_FALSE(program.isEmpty());
 
-    const EditorRun asked = runEditorOn(project, config, QStringLiteral("default.debug=true"));
+    const EditorRun asked = runEditorOn(program, project, config, QStringLiteral("default.debug=true"));
     ASSERT_TRUE(asked.opened) << asked.err.constData();
     EXPECT_TRUE(asked.err.contains("VERSION 114")) << asked.err.constData();
     EXPECT_TRUE(asked.err.contains("project Version")) << asked.err.constData();
 
-    const EditorRun plain = runEditorOn(project, config, QString());
+    const EditorRun plain = runEditorOn(program, project, config, QString());
     ASSERT_TRUE(plain.opened) << plain.err.constData();
     for (const char *line : {"VERSION", "project Version", "---------model---------", "open:start", "open:end"})
         EXPECT_FALSE(plain.err.contains(line)) << line << "\n" << plain.err.constData();
+    // What the runs worked on stayed in the test's own program folder.
+    EXPECT_TRUE(QDir(program).exists(QStringLiteral("resource")));
 }
 
 }  // namespace
