@@ -308,15 +308,7 @@ protected:
         putU16(cycling, 162, 0);
         putU16(cycling, 166, 4);
         putU16(cycling, 170, 10);
-        Bytes clock = controlRecord(KIND_DATETIME, kClockX, kClockY, kClockW, kClockH);
-        clock[165] = 1;         // the time
-        putU16(clock, 184, 1);  // hh:mm:ss
-        putU16(clock, 170, kClockX);
-        putU16(clock, 172, kClockY);
-        putU16(clock, 174, kClockW);
-        putU16(clock, 176, kClockH);
-        putU16(clock, 180, 16);
-        putU32(clock, 188, 0x00FFFFFF);
+        const Bytes clock = clockRecord(kClockX, kClockY, kClockW, kClockH, false, true);
         writePictureSheets(dir, {{0, 480, 272, 0, kBackground,
                                   {{cycling, {0xF800, 0x07E0, 0x001F, 0xFFE0}}, {clock, {0x0000}}}}});
         SysParaWriter sys;

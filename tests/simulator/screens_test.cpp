@@ -767,7 +767,7 @@ struct RollerCase {
 
 struct DateTimeRefreshCase {
     const char *what;
-    uint8_t date, time;
+    bool date, time;
     int passes;  // between two drawings
 };
 
@@ -777,24 +777,14 @@ struct DateTimeRefreshCase {
 // again.
 TEST_F(ScreensTest, DateAndTimeDisplaysAreDrawnAgainByTheirCountOfPasses)
 {
-    const DateTimeRefreshCase cases[] = {{"time", 0, 1, 6}, {"date and time", 1, 1, 6},
-                                         {"date alone", 1, 0, 10}};
+    const DateTimeRefreshCase cases[] = {{"time", false, true, 6},
+                                         {"date and time", true, true, 6},
+                                         {"date alone", true, false, 10}};
     constexpr int X = 100, Y = 100, W = 200, H = 30;
     for (const DateTimeRefreshCase &c : cases) {
         SCOPED_TRACE(c.what);
-        Bytes r = controlRecord(KIND_DATETIME, X, Y, W, H);
-        r[164] = c.date;
-        r[165] = c.time;
-        putU16(r, 182, 6);  // dd/mm/yyyy
-        putU16(r, 184, 1);  // hh:mm:ss
-        putU16(r, 168, 1);
-        putU16(r, 170, X);
-        putU16(r, 172, Y);
-        putU16(r, 174, W);
-        putU16(r, 176, H);
-        putU16(r, 180, 16);
-        putU32(r, 188, 0xFFFFFF);
-        writeProject({{0, 480, 272, 0, BG565, {{r, {0x0000}}}}});
+        const Bytes clock = clockRecord(X, Y, W, H, c.date, c.time);
+        writeProject({{0, 480, 272, 0, BG565, {{clock, {0x0000}}}}});
         PanelClock = PanelClockRecord{0, 5, 9, 3, 1, 1, 2024};
         Screen_Load(0, 0);
         settle();
