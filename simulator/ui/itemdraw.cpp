@@ -12,7 +12,6 @@
 #include "charts.h"
 #include "debugprintf.h"
 #include "memoryareas.h"
-#include "os.h"
 #include "pictures.h"
 #include "projectload.h"
 #include "screens.h"
@@ -29,11 +28,14 @@ namespace {
 TickPeriod g_drawPass = TICK_PERIOD_STOPPED;
 double g_drawPassTenths = 1.0;
 
-// Per item of the table: the cycling picture's interval, and the text a date and time display
-// shows now.
+// Per item of the table: the cycling picture's interval.
 TickPeriod g_pictureCycles[ITEM_TABLE_MAX];
-constexpr size_t DATETIME_SHOWN_BYTES = 64;
-char g_dateTimeShown[ITEM_TABLE_MAX][DATETIME_SHOWN_BYTES];
+
+// A date and time display counts the passes since it was drawn in a byte of the text-drawn
+// buffer, which the kind does not use otherwise.
+constexpr int DATETIME_PASS_COUNTER = 1161;
+constexpr uint8_t DATETIME_PASSES_WITH_TIME = 6;
+constexpr uint8_t DATETIME_PASSES_DATE_ONLY = 10;
 
 constexpr int HIDE_PER_PASS = 6;
 constexpr int ITEM_PICTURE_OFFSET = 12;
@@ -47,16 +49,6 @@ struct SavedContext {
     WmHWin window;
 };
 SavedContext g_saved{};
-
-// The pass runs with the scheduler locked; between two items it lets a more urgent task that
-// became ready run, so that a short delay of such a task is not held up for a whole screen.
-void switchPoint()
-{
-    if (OS_SchedLocked()) {
-        OSSchedUnlock();
-        OSSchedLock();
-    }
-}
 
 bool popupOpen()
 {
@@ -276,15 +268,13 @@ void valueStep(int item, int isWindow)
     case KIND_PICTURE: PictureDisplay_Draw(item); break;
     case KIND_GIF: AnimatedPicture_Draw(item); break;
     case KIND_DATETIME: {
-        // The display follows the panel clock: it is drawn again when the text it shows has
-        // changed. A count of passes between refreshes (1.2 s and more on a loaded panel)
-        // skipped seconds and showed a minute late.
-        char text[DATETIME_SHOWN_BYTES];
-        DateTime_Text(item, text, sizeof text);
-        char *shown = g_dateTimeShown[item];
-        if (std::strcmp(text, shown) != 0 || a.u8(ITEM_REDRAW)) {
+        // Drawn again after a count of passes, more often while the time is shown.
+        uint8_t &passes = a.u8(DATETIME_PASS_COUNTER);
+        ++passes;
+        if (passes >= (a.u8(165) ? DATETIME_PASSES_WITH_TIME : DATETIME_PASSES_DATE_ONLY) ||
+            a.u8(ITEM_REDRAW)) {
             DateTime_Draw(item);
-            std::memcpy(shown, text, sizeof text);
+            passes = 0;
             a.u8(ITEM_REDRAW) = 0;
         }
         break;
@@ -598,7 +588,6 @@ void Item_Draw(int first, int end, int isWindow)
             Item_Hide(i);
             a.u8(ITEM_SHOWN) = 0;
         }
-        switchPoint();
     }
 }
 

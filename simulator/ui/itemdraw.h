@@ -5,6 +5,9 @@
 
 #include "itemrecord.h"
 
+// One pass over the items first .. end - 1. The caller holds the kernel's scheduler lock for the
+// whole pass, so that no other task changes an item record while the pass reads and draws it;
+// what the link tasks store meanwhile is drawn by the next pass.
 void Item_Draw(int first, int end, int isWindow);
 // Tenths of a second of the tick clock since the drawing pass before this one (1 in the first
 // pass). The items that refresh by a period the user set in seconds (alarm tables, X-Y curves)

@@ -23,6 +23,7 @@
 #include "userlevels.h"
 #include "workertasks.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <initializer_list>
@@ -77,7 +78,6 @@ struct WindowDef {
     Layout smallPortrait;   // turned; no frame (width 0): the landscape layout, fitted
     const WidgetDef *widgets;
     int count;
-    bool titled;            // the frame shows its title bar
 };
 
 constexpr int CENTRED = TEXT_ALIGN_HCENTER | TEXT_ALIGN_VCENTER;
@@ -102,7 +102,7 @@ const WindowDef MENU{"Parameter Setting", "\xB2\xCE\xCA\xFD\xC9\xE8\xB6\xA8",
                      {{30, 80, 212, 210}, MENU_PORTRAIT},
                      {{0, 10, 320, 210}, MENU_SMALL},
                      {},
-                     MENU_WIDGETS, 4, false};
+                     MENU_WIDGETS, 4};
 
 const WidgetDef SCREENSAVE_WIDGETS[] = {
     {DIALOG_TEXT, "Screen Save Time:", "\xC6\xC1\xB1\xA3\xCA\xB1\xBC\xE4:", 352,
@@ -129,7 +129,7 @@ const WindowDef SCREENSAVE{"Screen Save Setting", "\xC6\xC1\xB1\xA3\xC9\xE8\xB6\
                            {{30, 80, 212, 210}, SCREENSAVE_PORTRAIT},
                            {{0, 10, 320, 210}, SLIDER_WINDOW_SMALL},
                            {},
-                           SCREENSAVE_WIDGETS, 8, false};
+                           SCREENSAVE_WIDGETS, 8};
 
 // English texts only; the widgets are placed in the 320x210 frame.
 const WidgetDef BACKLIGHT_WIDGETS[] = {
@@ -146,7 +146,7 @@ const WindowDef BACKLIGHT{"Backlight  Setting", nullptr, {80, 36, 320, 210},
                           {{11, 135, 250, 210}, nullptr},
                           {{0, 10, 320, 210}, SLIDER_WINDOW_SMALL},
                           {},
-                          BACKLIGHT_WIDGETS, 8, false};
+                          BACKLIGHT_WIDGETS, 8};
 
 const WidgetDef SYSSET_WIDGETS[] = {
     {DIALOG_TEXT, "Usb Mode", "USB \xC4\xA3\xCA\xBD", 2348, {40, 12, 130, 30}, CENTRED},
@@ -184,7 +184,7 @@ const WindowDef SYSSET{"Sys Setting", "\xCF\xB5\xCD\xB3\xC9\xE8\xB6\xA8", {0, 0,
                        {{0, 100, 272, 272}, nullptr},
                        {{0, 0, 320, 240}, SYSSET_SMALL},
                        {{0, 30, 240, 240}, SYSSET_SMALL_PORTRAIT},
-                       SYSSET_WIDGETS, 14, true};
+                       SYSSET_WIDGETS, 14};
 // The USB device button's English text where the window is narrow.
 constexpr const char *USB_DEVICE_PORTRAIT = "USB Dev";
 // The small panels' Chinese Calibrate button, with its leading space.
@@ -227,7 +227,7 @@ const WindowDef TIMESET{"Time Setting", "\xCA\xB1\xBC\xE4\xC9\xE8\xB6\xA8", {0, 
                         {{30, 80, 212, 210}, TIME_PORTRAIT},
                         {{0, 10, 320, 210}, TIME_SMALL},
                         {{14, 55, 212, 210}, TIME_PORTRAIT},
-                        TIME_WIDGETS, 18, false};
+                        TIME_WIDGETS, 18};
 
 // The fields of the time window: edit value, keyboard target and range.
 struct TimeField {
@@ -306,10 +306,8 @@ WmHWin createWindow(const WindowDef &def, bool chinese, WmCallback callback)
     DialogWidget table[1 + MAX_WIDGETS];
     int n = 0;
     const bool zh = chinese && def.chinese;
-    // A titled frame holds its title bar above the client area, the height of the pop-ups' one.
     table[n++] = DialogWidget{DIALOG_FRAMEWIN, zh ? def.chinese : def.english, 0, frame.x,
-                              frame.y, frame.w, frame.h,
-                              def.titled ? g_simConfig.popupTitleHeight : 0};
+                              frame.y, frame.w, frame.h, 0};
     for (int i = 0; i < def.count && i < MAX_WIDGETS; ++i) {
         const WidgetDef &w = def.widgets[i];
         const Rect &r = p.widgets[i];
@@ -322,10 +320,7 @@ WmHWin createWindow(const WindowDef &def, bool chinese, WmCallback callback)
             text = CALIBRATE_SMALL_ZH;
         table[n++] = DialogWidget{w.kind, text, w.id, r.x, r.y, r.w, r.h, w.para};
     }
-    Gui_Lock();
-    const WmHWin h = Dialog_CreateIndirect(table, n, callback, 0);
-    Gui_Unlock();
-    return h;
+    return SysWin_CreateDialog(table, n, callback, zh);
 }
 
 // The shared look: blue client area, the fonts of the language, light green value fields, and
@@ -619,7 +614,6 @@ void SysSetting_Init(WmHWin frame)
     const bool zh = system_parameter.default_level == 1;
     styleWindow(frame, SYSSET, zh, true);
     Framewin_SetTitleColor(frame, TITLE_GREY);
-    Framewin_SetFont(frame, zh ? &HzFont_16 : &GuiFont_Prop16);
     Dialog_SetClientColor(frame, SYSWIN_CYAN);
     for (int id : {SYSSET_ID_CALIBRATE, SYSSET_ID_TIME, SYSSET_ID_APPLY, SYSSET_ID_CANCEL})
         Button_SetBkColor(Dialog_GetItem(frame, id), BUTTON_CI_UNPRESSED, SYSWIN_WHITE);
@@ -770,6 +764,28 @@ void TimeSetting_WndProc(WmMessage *msg)
 }
 
 }  // namespace
+
+WmHWin SysWin_CreateDialog(DialogWidget *table, int count, WmCallback callback, bool chinese)
+{
+    DialogWidget &frame = table[0];
+    frame.para = g_simConfig.popupTitleHeight;
+    const int clientH = frame.h - frame.para;
+    int bottom = 0;
+    for (int i = 1; i < count; ++i)
+        bottom = std::max(bottom, table[i].y + table[i].h);
+    if (bottom > clientH) {
+        for (int i = 1; i < count; ++i) {
+            table[i].y = table[i].y * clientH / bottom;
+            table[i].h = table[i].h * clientH / bottom;
+        }
+    }
+    Gui_Lock();
+    const WmHWin h = Dialog_CreateIndirect(table, count, callback, 0);
+    if (h)
+        Framewin_SetFont(h, chinese ? &HzFont_16 : &GuiFont_Prop16);
+    Gui_Unlock();
+    return h;
+}
 
 bool SysWin_CyanStyle()
 {

@@ -5,6 +5,7 @@
 // menu for a window reached through it, the screen for one a function button opened.
 #pragma once
 
+#include "dialog.h"
 #include "wm.h"
 
 #include <cstdint>
@@ -72,6 +73,11 @@ struct SysSettingChoice {
 };
 extern SysSettingChoice SysSetting_Choice;
 
+// Creates a system window from its widget table, the frame first: the frame with its title bar,
+// the title in the 16-pixel font of the language, and the widgets in the client area below the
+// bar. Widgets that would reach past the client area's bottom are taken, all of the window's
+// together, in proportion into its height, so that none is cut at the frame's lower edge.
+WmHWin SysWin_CreateDialog(DialogWidget *table, int count, WmCallback callback, bool chinese);
 bool SysWin_CyanStyle();
 WmHWin ParamMenu_Open();
 WmHWin ScreenSave_Open();

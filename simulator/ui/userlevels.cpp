@@ -209,9 +209,7 @@ WmHWin PasswordSetting_Open()
                               l.applyX, l.buttonY, l.buttonW, l.buttonH, 0};
     table[n++] = DialogWidget{DIALOG_BUTTON, zh ? "\xC8\xA1\xCF\xFB" : "CANCEL",
                               PASSWORD_ID_CANCEL, l.cancelX, l.buttonY, l.buttonW, l.buttonH, 0};
-    Gui_Lock();
-    const WmHWin frame = Dialog_CreateIndirect(table, n, PasswordSetting_Window, 0);
-    Gui_Unlock();
+    const WmHWin frame = SysWin_CreateDialog(table, n, PasswordSetting_Window, zh);
     PasswordSetting_Handle = frame;
     return frame;
 }

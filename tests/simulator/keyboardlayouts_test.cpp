@@ -492,6 +492,29 @@ TEST_F(FullKeyboardLayouts, KeysStayInsideTheKeyWindowOnEveryPanel)
     }
 }
 
+// The '/' key with Caps on reads "/ " in landscape and "/" in portrait, on every panel; it
+// types '/' either way.
+TEST_F(FullKeyboardLayouts, TheSlashKeyTakesItsTrailingSpaceInLandscapeOnly)
+{
+    constexpr int SLASH = FULLKBD_ID_FIRST_KEY + 48;
+    for (const Panel &p : kPanels) {
+        SCOPED_TRACE(name(p));
+        usePanel(p);
+        openText();
+        EXPECT_STREQ(FullKeyboard_KeyLabel(SLASH), "/");
+        press("Caps");
+        ASSERT_EQ(FullKeyboard.caps, 1);
+        EXPECT_STREQ(FullKeyboard_KeyLabel(SLASH), p.portrait ? "/" : "/ ");
+        EXPECT_STREQ(Button_GetText(keyWindow(SLASH)), p.portrait ? "/" : "/ ");
+        const GuiRect r = Wm_GetWindowRect(keyWindow(SLASH));
+        tap((r.x0 + r.x1) / 2, (r.y0 + r.y1) / 2);
+        EXPECT_EQ(entry(), "/");
+        press("Caps");
+        EXPECT_STREQ(FullKeyboard_KeyLabel(SLASH), "/");
+        FullKeyboard_Reset();
+    }
+}
+
 // Unresolved pinyin letters: discarded on the small panels by Ent, space and c/E, typed as
 // they are elsewhere.
 TEST_F(FullKeyboardLayouts, PendingPinyinLettersByPanel)

@@ -1,9 +1,10 @@
 // Periods the user sets, run by the kernel's own tasks on the manual tick: a data log, a trend
 // and data transmissions of one second each take their samples and runs once a second of the
 // tick clock, however many transmissions the project has; a picture display cycling every
-// second and a clock display with seconds change once a second. All of them with the tasks'
-// turns as long as the kernel makes them and with turns made slow, as the turns of a loaded
-// panel are (a turn longer than the period serves it once a turn).
+// second changes once a second. All of them with the tasks' turns as long as the kernel makes
+// them and with turns made slow, as the turns of a loaded panel are (a turn longer than the
+// period serves it once a turn). A clock display with seconds counts passes of the
+// system-windows task instead: it is drawn again every sixth pass, however long the passes are.
 #include "compiledwriter.h"
 #include "history.h"
 #include "itemrecord.h"
@@ -47,9 +48,14 @@ void slowIdlePass()
     slowTurn();
 }
 
+// Run after each pass of the system-windows task, before its turn is made longer.
+void (*g_afterSysWindowsPass)() = nullptr;
+
 void slowSysWindowsPass()
 {
     g_kernelPasses.sysWindows();
+    if (g_afterSysWindowsPass)
+        g_afterSysWindowsPass();
     slowTurn();
 }
 
@@ -302,15 +308,7 @@ protected:
         putU16(cycling, 162, 0);
         putU16(cycling, 166, 4);
         putU16(cycling, 170, 10);
-        Bytes clock = controlRecord(KIND_DATETIME, kClockX, kClockY, kClockW, kClockH);
-        clock[165] = 1;         // the time
-        putU16(clock, 184, 1);  // hh:mm:ss
-        putU16(clock, 170, kClockX);
-        putU16(clock, 172, kClockY);
-        putU16(clock, 174, kClockW);
-        putU16(clock, 176, kClockH);
-        putU16(clock, 180, 16);
-        putU32(clock, 188, 0x00FFFFFF);
+        const Bytes clock = clockRecord(kClockX, kClockY, kClockW, kClockH, false, true);
         writePictureSheets(dir, {{0, 480, 272, 0, kBackground,
                                   {{cycling, {0xF800, 0x07E0, 0x001F, 0xFFE0}}, {clock, {0x0000}}}}});
         SysParaWriter sys;
@@ -328,6 +326,7 @@ protected:
     {
         KernelRunTest::TearDown();
         PanelClock_SetSource(nullptr);
+        g_afterSysWindowsPass = nullptr;
     }
 
     // What the clock display shows, as one number of its pixels in order.
@@ -341,13 +340,12 @@ protected:
     }
 };
 
-TEST_P(DisplayRun, ACyclingPictureAndASecondsClockChangeOnceASecond)
+TEST_P(DisplayRun, ACyclingPictureChangesOnceASecond)
 {
     ASSERT_TRUE(OS_TickStep(1000));
     ASSERT_NE(pixel(kPictureX + 5, kPictureY + 5), kBackground);
     uint16_t picture = pixel(kPictureX + 5, kPictureY + 5);
-    uint64_t shown = clockPixels();
-    int pictures = 0, seconds = 0;
+    int pictures = 0;
     constexpr int kChunk = 10;
     for (int tick = 0; tick < 10 * int(OS_TICKS_PER_SEC); tick += kChunk) {
         ASSERT_TRUE(OS_TickStep(kChunk));
@@ -355,16 +353,35 @@ TEST_P(DisplayRun, ACyclingPictureAndASecondsClockChangeOnceASecond)
             picture = pixel(kPictureX + 5, kPictureY + 5);
             ++pictures;
         }
-        const uint64_t now = clockPixels();
-        if (now != shown) {
-            shown = now;
-            ++seconds;
-        }
     }
     EXPECT_GE(pictures, 9);
     EXPECT_LE(pictures, 11);
-    EXPECT_GE(seconds, 9);
-    EXPECT_LE(seconds, 11);
+}
+
+// The passes of the system-windows task after which the clock display showed something new.
+int g_passes = 0;
+uint64_t g_clockShown = 0;
+std::vector<int> g_clockDrawnAt;
+
+TEST_P(DisplayRun, ASecondsClockIsDrawnAgainEverySixthPassOfTheSystemWindowsTask)
+{
+    ASSERT_TRUE(OS_TickStep(1000));
+    g_passes = 0;
+    g_clockShown = clockPixels();
+    g_clockDrawnAt.clear();
+    g_afterSysWindowsPass = [] {
+        ++g_passes;
+        const uint64_t now = clockPixels();
+        if (now != g_clockShown)
+            g_clockDrawnAt.push_back(g_passes);
+        g_clockShown = now;
+    };
+    ASSERT_TRUE(OS_TickStep(20 * OS_TICKS_PER_SEC));
+    g_afterSysWindowsPass = nullptr;
+    // Six passes take 1.2 s and more, so every drawing shows a new second.
+    ASSERT_GE(g_clockDrawnAt.size(), 5u);
+    for (size_t i = 1; i < g_clockDrawnAt.size(); ++i)
+        EXPECT_EQ(g_clockDrawnAt[i] - g_clockDrawnAt[i - 1], 6) << "pass " << g_clockDrawnAt[i];
 }
 
 // No extra ticks; system-windows turns (100 ticks) two and a half times as long.

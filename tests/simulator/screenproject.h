@@ -29,6 +29,25 @@ inline Bytes controlRecord(uint8_t type, uint16_t x = 0, uint16_t y = 0, uint16_
     return r;
 }
 
+// A date and time display that shows the date (dd/mm/yyyy) and the time (hh:mm:ss) as asked,
+// centred in the item's own rectangle, in white in the 16-pixel font.
+inline Bytes clockRecord(uint16_t x, uint16_t y, uint16_t w, uint16_t h, bool date, bool time)
+{
+    Bytes r = controlRecord(KIND_DATETIME, x, y, w, h);
+    r[164] = date ? 1 : 0;
+    r[165] = time ? 1 : 0;
+    putU16(r, 168, 1);
+    putU16(r, 170, x);
+    putU16(r, 172, y);
+    putU16(r, 174, w);
+    putU16(r, 176, h);
+    putU16(r, 180, 16);
+    putU16(r, 182, 6);
+    putU16(r, 184, 1);
+    putU32(r, 188, 0x00FFFFFF);
+    return r;
+}
+
 // A sheet with a background of one colour and items whose pictures are given frame by frame.
 struct SheetFixture {
     uint8_t kind;

@@ -1,6 +1,7 @@
 // A compiled project run by the kernel's own tasks on the manual tick: start-up shows the start
 // screen with its items, a screen change request opens a pop-up, and a system window closes it.
 #include "compiledwriter.h"
+#include "debugprintf.h"
 #include "kernelrun.h"
 #include "itemrecord.h"
 #include "lcd.h"
@@ -18,8 +19,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <mutex>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -264,6 +268,67 @@ TEST_F(ScreenRun, DownloadAndUploadStopTheWorkersAndShowTheirMessages)
     EXPECT_STREQ(MessageTitle, "Upload History");
     EXPECT_STREQ(MessageText, "UpLoading.......\n100%");
     EXPECT_EQ(MessageWindow_Flag, 1u);
+}
+
+}  // namespace
+
+namespace {
+
+// What happened in order while the drawing pass ran: the items the pass drew, by their debug
+// line, and the turns of a task more urgent than the system-windows task.
+std::mutex g_orderLock;
+std::vector<std::string> g_order;
+OS_EVENT *g_urgentWake = nullptr;
+bool g_urgentWoken = false;
+
+void noteOrder(const std::string &what)
+{
+    std::lock_guard<std::mutex> lock(g_orderLock);
+    g_order.push_back(what);
+}
+
+// The first item's debug line wakes the urgent task in the middle of the pass.
+void drawLines(const char *text)
+{
+    int item = -1;
+    if (std::sscanf(text, " Draw ID=%d,", &item) != 1)
+        return;
+    noteOrder("draw " + std::to_string(item));
+    if (item == 0 && !g_urgentWoken) {
+        g_urgentWoken = true;
+        OSSemPost(g_urgentWake);
+    }
+}
+
+void urgentTask(void *)
+{
+    for (;;) {
+        INT8U err = 0;
+        OSSemPend(g_urgentWake, 0, &err);
+        noteOrder("urgent");
+    }
+}
+
+// The drawing pass keeps the scheduler locked from its first item to its last: a more urgent
+// task that becomes ready while the system-windows task draws the screen's items runs only once
+// the pass is over, so it can change no item record in the middle of it.
+TEST_F(ScreenRun, AMoreUrgentTaskWaitsForTheEndOfTheDrawingPass)
+{
+    ASSERT_TRUE(OS_TickStep(600));
+    expectBaseScreen();
+    g_urgentWake = OSSemCreate(0);
+    ASSERT_NE(g_urgentWake, nullptr);
+    g_urgentWoken = false;
+    g_order.clear();
+    ASSERT_EQ(OSTaskCreate(urgentTask, nullptr, nullptr, 1), OS_ERR_NONE);
+    ASSERT_TRUE(OS_WaitIdle());
+    Debug_SetSink(drawLines);
+    ASSERT_TRUE(OS_TickStep(300));
+    Debug_SetSink(nullptr);
+    std::lock_guard<std::mutex> lock(g_orderLock);
+    ASSERT_GE(g_order.size(), 3u);
+    EXPECT_EQ(std::vector<std::string>(g_order.begin(), g_order.begin() + 3),
+              (std::vector<std::string>{"draw 0", "draw 1", "urgent"}));
 }
 
 }  // namespace

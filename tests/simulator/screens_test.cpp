@@ -24,6 +24,7 @@
 #include <algorithm>
 #include <cstring>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -763,6 +764,68 @@ struct RollerCase {
     bool wrap;
     std::vector<int> rows;
 };
+
+struct DateTimeRefreshCase {
+    const char *what;
+    bool date, time;
+    int passes;  // between two drawings
+};
+
+// A date and time display is drawn again once a count of drawing passes has gone by: every
+// sixth pass while it shows the time, every tenth while it shows the date alone, however often
+// the clock changed in between; a redraw request draws it at the next pass and starts the count
+// again.
+TEST_F(ScreensTest, DateAndTimeDisplaysAreDrawnAgainByTheirCountOfPasses)
+{
+    const DateTimeRefreshCase cases[] = {{"time", false, true, 6},
+                                         {"date and time", true, true, 6},
+                                         {"date alone", true, false, 10}};
+    constexpr int X = 100, Y = 100, W = 200, H = 30;
+    for (const DateTimeRefreshCase &c : cases) {
+        SCOPED_TRACE(c.what);
+        const Bytes clock = clockRecord(X, Y, W, H, c.date, c.time);
+        writeProject({{0, 480, 272, 0, BG565, {{clock, {0x0000}}}}});
+        PanelClock = PanelClockRecord{0, 5, 9, 3, 1, 1, 2024};
+        Screen_Load(0, 0);
+        settle();
+        auto shown = [&] {
+            std::vector<uint16_t> p;
+            for (int y = Y; y < Y + H; ++y)
+                for (int x = X; x < X + W; ++x)
+                    p.push_back(pixel(x, y));
+            return p;
+        };
+        // The clock moves on at every pass: the second, and the day.
+        std::vector<uint16_t> last = shown();
+        std::vector<int> drawnAt;
+        auto run = [&](int pass) {
+            PanelClock.second = (pass + 1) % 60;
+            PanelClock.day = pass % 28 + 1;
+            ScreenPasses_RunSysWindows();
+            const std::vector<uint16_t> now = shown();
+            if (now != last)
+                drawnAt.push_back(pass);
+            last = now;
+        };
+        int pass = 0;
+        for (; pass < 4 * c.passes; ++pass)
+            run(pass);
+        ASSERT_GE(drawnAt.size(), 3u);
+        for (size_t i = 1; i < drawnAt.size(); ++i)
+            EXPECT_EQ(drawnAt[i] - drawnAt[i - 1], c.passes) << "drawn at pass " << drawnAt[i];
+        // A redraw request two passes after a drawing.
+        for (const int two = drawnAt.back() + 2; pass < two; ++pass)
+            run(pass);
+        Item_Attr[0].u8(ITEM_REDRAW) = 1;
+        const int requestedAt = pass;
+        const size_t before = drawnAt.size();
+        for (; pass < requestedAt + 2 * c.passes; ++pass)
+            run(pass);
+        ASSERT_EQ(drawnAt.size(), before + 2);
+        EXPECT_EQ(drawnAt[before], requestedAt);
+        EXPECT_EQ(drawnAt[before + 1], requestedAt + c.passes);
+    }
+}
 
 TEST_F(ScreensTest, RollerRowsAroundTheCurrentValue)
 {

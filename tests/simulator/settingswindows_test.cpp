@@ -408,7 +408,8 @@ TEST_F(SettingsWindows, WindowsStayInsideThePanelAtEveryResolution)
 }
 
 // The small panels' windows and the turned panels' menu and time window have layouts of their
-// own: each widget where its table puts it, and the window's pixels show it there.
+// own: each widget where its table puts it in the client area below the title bar, and the
+// window's pixels show it there.
 TEST_F(SettingsWindows, SmallAndTurnedPanelsOpenTheWindowsOfTheirOwnLayouts)
 {
     struct Place {
@@ -426,57 +427,71 @@ TEST_F(SettingsWindows, SmallAndTurnedPanelsOpenTheWindowsOfTheirOwnLayouts)
         std::vector<Place> places;
         std::vector<int> absent;
     };
-    const int t = 18;  // the system settings window's title bar
+    const int t = 18;  // every window's title bar, above its client area
     const Case cases[] = {
         {"small menu", 320, 240, false, UI_REQ_PARAM_MENU, &ParamMenu_Handle, {0, 10, 319, 219},
-         {{MENU_ID_PASSWORD, 40, 30, 240, 30, true}, {MENU_ID_TIME, 40, 70, 240, 30, true},
-          {MENU_ID_SCREEN_SAVER, 40, 110, 240, 30, true}, {MENU_ID_CANCEL, 40, 150, 240, 30, true}},
+         {{MENU_ID_PASSWORD, 40, t + 30, 240, 30, true}, {MENU_ID_TIME, 40, t + 70, 240, 30, true},
+          {MENU_ID_SCREEN_SAVER, 40, t + 110, 240, 30, true},
+          {MENU_ID_CANCEL, 40, t + 150, 240, 30, true}},
          {}},
         {"small backlight", 320, 240, false, UI_REQ_BACKLIGHT, &Backlight_Handle, {0, 10, 319, 219},
-         {{SYSWIN_ID_VALUE, 80, 40, 80, 30, false}, {SYSWIN_ID_SLIDER, 20, 130, 280, 20, false},
-          {BACKLIGHT_ID_APPLY, 40, 170, 80, 20, true}, {BACKLIGHT_ID_CANCEL, 200, 170, 80, 20, true}},
+         {{SYSWIN_ID_VALUE, 80, t + 40, 80, 30, false},
+          {SYSWIN_ID_SLIDER, 20, t + 130, 280, 20, false},
+          {BACKLIGHT_ID_APPLY, 40, t + 170, 80, 20, true},
+          {BACKLIGHT_ID_CANCEL, 200, t + 170, 80, 20, true}},
          {}},
         {"small screen saver", 320, 240, false, UI_REQ_SCREEN_SAVER, &ScreenSave_Handle,
          {0, 10, 319, 219},
-         {{352, 16, 13, 180, 20, false}, {SYSWIN_ID_SLIDER, 20, 130, 280, 20, false},
-          {SCREENSAVE_ID_APPLY, 40, 170, 80, 20, true}, {SCREENSAVE_ID_CANCEL, 200, 170, 80, 20, true}},
+         {{352, 16, t + 13, 180, 20, false}, {SYSWIN_ID_SLIDER, 20, t + 130, 280, 20, false},
+          {SCREENSAVE_ID_APPLY, 40, t + 170, 80, 20, true},
+          {SCREENSAVE_ID_CANCEL, 200, t + 170, 80, 20, true}},
          {}},
         {"small time", 320, 240, false, UI_REQ_TIME_SETTING, &TimeSetting_Handle, {0, 10, 319, 219},
-         {{2348, 40, 50, 80, 20, true}, {2353, 200, 110, 80, 20, true}, {2354, 140, 140, 80, 20, true},
-          {TIME_ID_APPLY, 40, 170, 80, 20, true}, {TIME_ID_CANCEL, 200, 170, 80, 20, true}},
+         {{2348, 40, t + 50, 80, 20, true}, {2353, 200, t + 110, 80, 20, true},
+          {2354, 140, t + 140, 80, 20, true},
+          {TIME_ID_APPLY, 40, t + 170, 80, 20, true}, {TIME_ID_CANCEL, 200, t + 170, 80, 20, true}},
          {}},
         {"small system settings", 320, 240, false, UI_REQ_SYS_SETTING, &SysSetting_Handle,
          {0, 0, 319, 239},
          {{2349, 0, t, 110, 60, false}, {SYSSET_ID_CYAN, 220, t + 60, 90, 40, true},
-          {SYSSET_ID_TIME, 160, t + 110, 140, 30, true}, {SYSSET_ID_CANCEL, 160, t + 150, 150, 30, true},
+          {SYSSET_ID_TIME, 160, t + 110, 140, 30, true},
+          {SYSSET_ID_CANCEL, 160, t + 150, 150, 30, true},
           {SYSSET_ID_VERSION, 0, t + 190, 320, 20, false}},
          {2348, SYSSET_ID_USB_DEVICE, SYSSET_ID_USB_DISK}},
         {"small turned system settings", 320, 240, true, UI_REQ_SYS_SETTING, &SysSetting_Handle,
          {0, 30, 239, 269},
-         {{2350, 10, 30 + t + 60, 70, 40, false}, {SYSSET_ID_ENGLISH, 160, 30 + t + 10, 70, 40, true},
-          {SYSSET_ID_TIME, 120, 30 + t + 110, 100, 30, true}, {SYSSET_ID_CANCEL, 140, 30 + t + 150, 80, 30, true},
+         {{2350, 10, 30 + t + 60, 70, 40, false},
+          {SYSSET_ID_ENGLISH, 160, 30 + t + 10, 70, 40, true},
+          {SYSSET_ID_TIME, 120, 30 + t + 110, 100, 30, true},
+          {SYSSET_ID_CANCEL, 140, 30 + t + 150, 80, 30, true},
           {SYSSET_ID_VERSION, 0, 30 + t + 190, 240, 20, false}},
          {2348, SYSSET_ID_USB_DEVICE, SYSSET_ID_USB_DISK}},
         {"small turned time", 320, 240, true, UI_REQ_TIME_SETTING, &TimeSetting_Handle,
          {14, 55, 225, 264},
-         {{2348, 29, 95, 60, 20, true}, {2350, 149, 95, 60, 20, true}, {2351, 29, 155, 60, 20, true},
-          {2354, 134, 185, 70, 20, true}, {TIME_ID_APPLY, 39, 215, 80, 20, true},
-          {TIME_ID_CANCEL, 134, 215, 80, 20, true}},
+         {{2348, 29, t + 95, 60, 20, true}, {2350, 149, t + 95, 60, 20, true},
+          {2351, 29, t + 155, 60, 20, true},
+          {2354, 134, t + 185, 70, 20, true}, {TIME_ID_APPLY, 39, t + 215, 80, 20, true},
+          {TIME_ID_CANCEL, 134, t + 215, 80, 20, true}},
          {}},
         {"small turned menu, narrowed to the display", 320, 240, true, UI_REQ_PARAM_MENU,
          &ParamMenu_Handle, {0, 10, 239, 219},
-         {{MENU_ID_PASSWORD, 30, 30, 180, 30, true}, {MENU_ID_CANCEL, 30, 150, 180, 30, true}},
+         {{MENU_ID_PASSWORD, 30, t + 30, 180, 30, true},
+          {MENU_ID_CANCEL, 30, t + 150, 180, 30, true}},
          {}},
         {"turned menu", 480, 272, true, UI_REQ_PARAM_MENU, &ParamMenu_Handle, {30, 80, 241, 289},
-         {{MENU_ID_PASSWORD, 41, 100, 190, 30, true}, {MENU_ID_TIME, 41, 140, 190, 30, true},
-          {MENU_ID_SCREEN_SAVER, 41, 180, 190, 30, true}, {MENU_ID_CANCEL, 41, 220, 190, 30, true}},
+         {{MENU_ID_PASSWORD, 41, t + 100, 190, 30, true},
+          {MENU_ID_TIME, 41, t + 140, 190, 30, true},
+          {MENU_ID_SCREEN_SAVER, 41, t + 180, 190, 30, true},
+          {MENU_ID_CANCEL, 41, t + 220, 190, 30, true}},
          {}},
         {"turned time", 480, 272, true, UI_REQ_TIME_SETTING, &TimeSetting_Handle,
          {30, 80, 241, 289},
-         {{355, 165, 100, 60, 16, false}, {2348, 45, 120, 60, 20, true}, {2349, 105, 120, 60, 20, true},
-          {2350, 165, 120, 60, 20, true}, {2351, 45, 180, 60, 20, true}, {2353, 165, 180, 60, 20, true},
-          {2354, 150, 210, 70, 20, true}, {TIME_ID_APPLY, 55, 240, 80, 20, true},
-          {TIME_ID_CANCEL, 150, 240, 80, 20, true}},
+         {{355, 165, t + 100, 60, 16, false}, {2348, 45, t + 120, 60, 20, true},
+          {2349, 105, t + 120, 60, 20, true},
+          {2350, 165, t + 120, 60, 20, true}, {2351, 45, t + 180, 60, 20, true},
+          {2353, 165, t + 180, 60, 20, true},
+          {2354, 150, t + 210, 70, 20, true}, {TIME_ID_APPLY, 55, t + 240, 80, 20, true},
+          {TIME_ID_CANCEL, 150, t + 240, 80, 20, true}},
          {}},
     };
     for (const Case &c : cases) {
@@ -585,6 +600,98 @@ TEST_F(SettingsWindows, EveryCaptionStandsWholeInItsWidget)
                             << id << " '" << Button_GetText(h) << "'";
                     }
                 }
+            }
+    KbdLanguageChinese = 0;
+    system_parameter.default_level = 0;
+    Gui_SetTextDecoder(nullptr);
+}
+
+// The bar's pixels, row by row.
+std::vector<uint32_t> titleBar(const GuiRect &f, int height)
+{
+    std::vector<uint32_t> bar;
+    for (int y = f.y0; y < f.y0 + height; ++y)
+        for (int x = f.x0; x <= f.x1; ++x)
+            bar.push_back(framePixel(x, y));
+    return bar;
+}
+
+// Every system window is a frame with its title on every panel, in both orientations and both
+// languages: the bar shows the window's own title in the 16-pixel font of the language (the
+// backlight window's in English only), the client area starts below it and holds every widget.
+TEST_F(SettingsWindows, EverySystemWindowShowsItsTitleAboveItsWidgets)
+{
+    struct Window {
+        int request;
+        WmHWin *handle;
+        const char *english, *chinese;
+    };
+    const Window windows[] = {
+        {UI_REQ_PARAM_MENU, &ParamMenu_Handle, "Parameter Setting",
+         "\xB2\xCE\xCA\xFD\xC9\xE8\xB6\xA8"},  // "参数设定"
+        {UI_REQ_SCREEN_SAVER, &ScreenSave_Handle, "Screen Save Setting",
+         "\xC6\xC1\xB1\xA3\xC9\xE8\xB6\xA8"},  // "屏保设定"
+        {UI_REQ_BACKLIGHT, &Backlight_Handle, "Backlight  Setting", nullptr},
+        {UI_REQ_SYS_SETTING, &SysSetting_Handle, "Sys Setting",
+         "\xCF\xB5\xCD\xB3\xC9\xE8\xB6\xA8"},  // "系统设定"
+        {UI_REQ_TIME_SETTING, &TimeSetting_Handle, "Time Setting",
+         "\xCA\xB1\xBC\xE4\xC9\xE8\xB6\xA8"},  // "时间设定"
+        {UI_REQ_PASSWORD_SETTING, &PasswordSetting_Handle, "Password Setting",
+         "\xC3\xDC\xC2\xEB\xC9\xE8\xB6\xA8"},  // "密码设定"
+    };
+    SimWorkDir dir;
+    dir.linkFont();
+    for (const PanelCase &p : kEveryPanel)
+        for (int zh = 0; zh < 2; ++zh)
+            for (const Window &w : windows) {
+                SCOPED_TRACE(std::to_string(p.w) + (p.portrait ? " turned" : "") +
+                             (zh ? " Chinese " : " English ") + w.english);
+                KbdLanguageChinese = uint8_t(zh);
+                system_parameter.default_level = uint8_t(zh);
+                requestOn(p.w, p.h, p.portrait, w.request, true);
+                const WmHWin frame = *w.handle;
+                ASSERT_NE(frame, 0);
+                while (Wm_Exec1()) {
+                }
+                const int title = p.w == 800 ? 28 : 18;
+                const bool chinese = zh && w.chinese;
+                const GuiFont *font = chinese ? &HzFont_16 : &GuiFont_Prop16;
+                EXPECT_EQ(Framewin_GetTitleHeight(frame), title);
+                EXPECT_EQ(Framewin_GetFont(frame), font);
+                const GuiRect f = Wm_GetWindowRect(frame);
+                const GuiRect client = Wm_GetWindowRect(Framewin_GetClientWindow(frame));
+                EXPECT_EQ(client.y0, f.y0 + title);
+                EXPECT_EQ(client.y1, f.y1);
+                for (int id = 250; id < 2400; ++id) {
+                    const WmHWin child = Dialog_GetItem(frame, id);
+                    if (!child)
+                        continue;
+                    const GuiRect g = Wm_GetWindowRect(child);
+                    EXPECT_TRUE(g.x0 >= client.x0 && g.y0 >= client.y0 && g.x1 <= client.x1 &&
+                                g.y1 <= client.y1)
+                        << "widget " << id;
+                }
+                // The bar as a frame of the kit with the window's title draws it.
+                const std::vector<uint32_t> shown = titleBar(f, title);
+                const GuiColor colour = Framewin_GetTitleColor(frame);
+                const uint32_t bar = LCD_Expand565(uint16_t(Gui_Color2Index(colour)));
+                EXPECT_GT(std::count_if(shown.begin(), shown.end(),
+                                        [&](uint32_t c) { return c != bar; }),
+                          title)
+                    << "the title's ink";
+                Dialog_End(frame);
+                while (Wm_Exec1()) {
+                }
+                const WmHWin reference = Framewin_Create(
+                    chinese ? w.chinese : w.english, f.x0, f.y0, f.x1 - f.x0 + 1,
+                    f.y1 - f.y0 + 1, Wm_GetDesktopWindow(), WM_CF_SHOW | WM_CF_STAYONTOP, title,
+                    false);
+                Framewin_SetFont(reference, font);
+                Framewin_SetTitleColor(reference, colour);
+                while (Wm_Exec1()) {
+                }
+                EXPECT_TRUE(shown == titleBar(f, title)) << "the title bar's pixels";
+                Wm_DeleteWindow(reference);
             }
     KbdLanguageChinese = 0;
     system_parameter.default_level = 0;

@@ -59,6 +59,7 @@ constexpr int ROW_Y[5] = {55, 91, 127, 163, 199};
 constexpr int KEY_H = 31;
 constexpr int SYMBOL_KEYS = 44;  // 2048..2091
 constexpr int SPACE_INDEX = 47;
+constexpr int SLASH_INDEX = 48;
 
 char g_labels[FULLKBD_KEY_COUNT][8];  // the label each key shows now
 WmHWin g_keys[FULLKBD_KEY_COUNT];      // the key buttons
@@ -130,6 +131,13 @@ Rect keyRect(int index, bool portrait)
     return Rect{x, ROW_Y[row], k == 0 || k == 10 ? 27 : 20, KEY_H};
 }
 
+// The key's label with Caps on. The table holds the landscape labels; the portrait table is the
+// same but for the '/' key, whose upper label has no trailing space there.
+const char *upperLabel(int index)
+{
+    return index == SLASH_INDEX && Sim_Portrait() ? KEYS[index].lower : KEYS[index].upper;
+}
+
 WmHWin key(int index)
 {
     return g_keys[index];
@@ -144,7 +152,7 @@ void setLabel(int index, const char *text)
 void showCaseLabels()
 {
     for (int i = 0; i < FULLKBD_KEY_COUNT; ++i)
-        setLabel(i, FullKeyboard.caps ? KEYS[i].upper : KEYS[i].lower);
+        setLabel(i, FullKeyboard.caps ? upperLabel(i) : KEYS[i].lower);
     if (g_chineseLabel)
         setLabel(33, "C/e");
 }
@@ -451,7 +459,7 @@ void FullKeyboard_OnKey(int id)
         FullKeyboard_ToggleChinese();
         return;
     }
-    const char c = (s.caps ? KEYS[index].upper : KEYS[index].lower)[0];
+    const char c = (s.caps ? upperLabel(index) : KEYS[index].lower)[0];
     if (!s.english) {
         FullKeyboard_PinyinKey(index, label, c);
         return;
