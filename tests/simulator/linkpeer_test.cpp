@@ -221,6 +221,21 @@ TEST_F(OnlineSimulator, APromptSlaveIsAskedOnceTheReadIntervalAfterEachReplyHasP
     EXPECT_EQ(CommError_Pending, 0);
 }
 
+// A Modbus slave at station 1 on each of two lines, for COM1 and COM2.
+struct TwoModbusLines {
+    LineBridge lines[2];
+    ModbusSlave slaves[2] = {ModbusSlave(lines[0].peerPath(), 1), ModbusSlave(lines[1].peerPath(), 1)};
+    ::testing::AssertionResult start()
+    {
+        if (!lines[0].ok() || !lines[1].ok())
+            return ::testing::AssertionFailure() << "no line";
+        for (ModbusSlave &s : slaves)
+            if (!s.start())
+                return ::testing::AssertionFailure() << s.error();
+        return ::testing::AssertionSuccess();
+    }
+};
+
 // A Modbus device on each port, each read by the screen: the newer online build of each panel
 // size speaks a protocol on both ports; the older one (uncompressed pictures) on COM1 only, and
 // its COM2 sends nothing while COM1 asks its device again and again.
@@ -241,23 +256,20 @@ TEST_F(OnlineSimulator, TheOlderOnlineBuildsSpeakAProtocolOnCom1Only)
         SCOPED_TRACE(SimConfig_Find(true, b.width, b.height, b.raw)->programName +
                      std::string(b.raw ? " (uncompressed pictures)" : ""));
         SimWorkDir here;
-        LineBridge line1, line2;
-        ASSERT_TRUE(line1.ok() && line2.ok());
-        ModbusSlave slave1(line1.peerPath(), 1), slave2(line2.peerPath(), 1);
-        ASSERT_TRUE(slave1.start()) << slave1.error();
-        ASSERT_TRUE(slave2.start()) << slave2.error();
+        TwoModbusLines peers;
+        ASSERT_TRUE(peers.start());
         OnlineProject project;
         project.com2Device = true;
         project.plan = {onlinePlanEntry('D', 1, kRegister), onlinePlanEntry('D', 1, kRegister + 1, 1, 2)};
         project.write(here);
         OnlineRun sim;
-        sim.start(here, line1.simulatorPath(), TVN_DRIVER_DIR, b.width, b.height, true, b.raw,
-                  line2.simulatorPath());
-        ASSERT_TRUE(slave1.waitForRequests(12, 10000));
+        sim.start(here, peers.lines[0].simulatorPath(), TVN_DRIVER_DIR, b.width, b.height, true, b.raw,
+                  peers.lines[1].simulatorPath());
+        ASSERT_TRUE(peers.slaves[0].waitForRequests(12, 10000));
         if (b.com2Speaks)
-            EXPECT_TRUE(slave2.waitForRequests(12, 5000)) << slave2.requests();
+            EXPECT_TRUE(peers.slaves[1].waitForRequests(12, 5000)) << peers.slaves[1].requests();
         else
-            EXPECT_EQ(slave2.requests(), 0);
+            EXPECT_EQ(peers.slaves[1].requests(), 0);
         EXPECT_EQ(Com2_Link.request.busy, 0);
         EXPECT_TRUE(sim.stop());
     }
@@ -334,12 +346,9 @@ TEST_F(OnlineSimulator, ATransferEverySecondReadsAndWritesOnceASecondFromItsFirs
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
         SimWorkDir here;
-        LineBridge line1, line2;
-        ASSERT_TRUE(line1.ok() && line2.ok());
-        ModbusSlave slave1(line1.peerPath(), 1), slave2(line2.peerPath(), 1);
-        ASSERT_TRUE(slave1.start()) << slave1.error();
-        ASSERT_TRUE(slave2.start()) << slave2.error();
-        ModbusSlave *slaves[2] = {&slave1, &slave2};
+        TwoModbusLines peers;
+        ASSERT_TRUE(peers.start());
+        ModbusSlave *slaves[2] = {&peers.slaves[0], &peers.slaves[1]};
         for (const WordTransfer &t : c.transfers) {
             slaves[t.fromLink - 1]->setReg(40000 + int(t.from), uint16_t(t.from + 1));
             slaves[t.fromLink - 1]->setReg(40000 + int(t.from) + 1, uint16_t(t.from + 2));
@@ -350,7 +359,8 @@ TEST_F(OnlineSimulator, ATransferEverySecondReadsAndWritesOnceASecondFromItsFirs
         project.write(here);
         here.write("compile/Curve.dat", everySecond(c.transfers));
         OnlineRun sim;
-        sim.start(here, line1.simulatorPath(), TVN_DRIVER_DIR, 480, 272, true, false, line2.simulatorPath());
+        sim.start(here, peers.lines[0].simulatorPath(), TVN_DRIVER_DIR, 480, 272, true, false,
+                  peers.lines[1].simulatorPath());
         const auto writes = [&](const WordTransfer &t) {
             return takenAt(*slaves[t.toLink - 1], {6, 16}, 40000 + int(t.to));
         };
