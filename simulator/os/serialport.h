@@ -5,7 +5,7 @@
 // The reader thread is no kernel task: it never creates, deletes or readies a task and makes no
 // kernel call, so a link task never blocks on the line while it holds the kernel's baton. A chunk
 // ends when the read interval (100 ms) passes without a new byte or when it holds 256 bytes, so
-// a reply that the line brings in pieces (a USB adapter delivers in packets) is handed over
+// a reply that the line brings in parts (a USB adapter delivers in packets) is handed over
 // whole, 100 ms after its last byte. Between chunks the thread sleeps in poll().
 #pragma once
 
