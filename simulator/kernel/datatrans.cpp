@@ -11,17 +11,19 @@
 #include "writequeue.h"
 
 #include <cstring>
+#include <initializer_list>
 
 DataTransHooks g_dataTransHooks{};
 
 namespace {
 
-// Each periodic entry's runs on the tick clock. The first turn starts the count; the first run
-// comes a period later, or at the first turn after that when the task was held up (a start-up
-// that waits on a line, a keyboard that stops the task), and every run after it a period after
-// the one before, counted from the time that run fell due. A run that came so late that the
-// next would follow it within half a period counts from itself instead, so that a held-up
-// task does not make up for the lost time with two runs in a row.
+// Each periodic entry's runs on the tick clock. The first turn at which the links the entry
+// reads or writes take requests starts the count; the first run comes a period later, or at the
+// first turn after that when the task was held up (a start-up that waits on a line, a keyboard
+// that stops the task), and every run after it a period after the one before, counted from the
+// time that run fell due. A run that came so late that the next would follow it within half a
+// period counts from itself instead, so that a held-up task does not make up for the lost time
+// with two runs in a row.
 struct RunClock {
     uint32_t next;  // tick at which the entry falls due
     uint8_t started;
@@ -65,6 +67,19 @@ int32_t i32At(const uint8_t *p)
 uint16_t u16At(const uint8_t *p)
 {
     return uint16_t(p[0] | p[1] << 8);
+}
+
+// A link whose task has not yet made its start wait would take the reads and writes of every run
+// until then together, as soon as it starts: an entry that reads or writes a PLC starts its count
+// only once that link takes requests.
+bool linksStarted(const DataTransEntry &e)
+{
+    if (!g_dataTransHooks.linkStarted)
+        return true;
+    for (const uint8_t link : {e.sourceLink, e.destLink})
+        if ((link == 1 || link == 2) && !g_dataTransHooks.linkStarted(link))
+            return false;
+    return true;
 }
 
 // The elements the entry moves: double words as twice as many words.
@@ -301,6 +316,8 @@ void DataTrans_Schedule()
             // last (the task wakes when an entry falls due). A run only fills queues and
             // internal memory, so the entries due in one turn all run in it: a rest after each
             // run would stretch every period by the number of entries.
+            if (!g_clocks[i].started && !linksStarted(e))
+                continue;
             const uint32_t period = periodTicks(e), now = OSTimeGet();
             if (runDue(g_clocks[i], period, now))
                 DataTrans_Run(i);
@@ -444,6 +461,8 @@ uint32_t DataTrans_TicksToNextRun()
         if (DataTrans_Records[i][3] != 0)
             continue;
         const RunClock &c = g_clocks[i];
+        if (!c.started && !linksStarted(DataTrans_Entry(i)))
+            continue;
         // An entry not yet started starts at the next turn.
         const int32_t left = c.started ? int32_t(c.next - now) : 0;
         const uint32_t ticks = left > 0 ? uint32_t(left) : 0;

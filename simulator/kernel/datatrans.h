@@ -17,6 +17,8 @@ struct DataTransHooks {
     bool (*queueRead)(int link, char area, uint8_t station, uint32_t address, int count,
                       int entry);
     bool (*linkInError)(int link);
+    // Whether link 1 or 2 takes requests yet (its task has made its start wait).
+    bool (*linkStarted)(int link);
 };
 extern DataTransHooks g_dataTransHooks;
 
@@ -66,7 +68,7 @@ uint32_t DataTrans_ChannelBitAddress(uint32_t first, uint32_t i);
 // Words of block length B for a link, 0 when the link has none.
 int DataTrans_BlockLength(int link);
 // Ticks until the next periodic entry falls due (0: due now), or DATA_TRANS_NO_RUN when no
-// entry is periodic: the idle-screen task wakes for it.
+// entry is periodic or none can start yet: the idle-screen task wakes for it.
 constexpr uint32_t DATA_TRANS_NO_RUN = 0xFFFFFFFFu;
 uint32_t DataTrans_TicksToNextRun();
 void DataTrans_Reset();

@@ -203,7 +203,9 @@ void PlcDriver_GetDllPath(int link, char *path, size_t size)
     if (!path || size == 0)
         return;
     path[0] = '\0';
-    const LinkSettings &s = link == 0 ? Com1_Settings : Com2_Settings;
+    // The older online builds take COM1's PLC type and subtype for every path.
+    const bool com2 = link != 0 && !SimConfig_IsOlderOnline(g_simConfig);
+    const LinkSettings &s = com2 ? Com2_Settings : Com1_Settings;
     const char *name = PlcDriver_ProtocolName(s.plcType, s.plcSubtype);
     if (!name)
         return;
@@ -224,8 +226,11 @@ void Link_CallDriver(LinkChannel &link)
         link.request.frameIndex = TVN_FRAME_INDEX_DONE;
         return;
     }
-    // An offline build loads no driver: its requests keep 0 frames and nothing is sent.
+    // An offline build loads no driver: its requests keep 0 frames and nothing is sent. The
+    // older online builds speak a protocol on COM1 only: their COM2 sends nothing either.
     if (!g_simConfig.online || Link_Settings(link).plcType == 0)
+        return;
+    if (link.number == 2 && SimConfig_IsOlderOnline(g_simConfig))
         return;
     Link_SplitAtUpperBlock(link);
     char path[4200];

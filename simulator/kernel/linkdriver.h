@@ -20,13 +20,14 @@ constexpr int MODBUS_MAX_READ_BYTES = 250;
 // registers of the Modbus driver's N area) that one list read of link 1 or 2 asks for: the
 // link's block length, and no more than one reply of its protocol carries. 0 for another link.
 int Link_ReadUnitsPerFrame(int linkNumber, uint8_t area);
-// link 0 takes COM1's PLC type and subtype, link 1 COM2's: "<folder>/PlcDll/<name>.so" into
-// path; an empty path for a pair without a driver (or a path that would not fit).
+// link 0 takes COM1's PLC type and subtype, link 1 COM2's (COM1's in the older online builds):
+// "<folder>/PlcDll/<name>.so" into path; an empty path for a pair without a driver (or a path
+// that would not fit).
 void PlcDriver_GetDllPath(int link, char *path, size_t size);
 
 // Runs the link's driver once on its current request: a request to a skipped station is finished
-// without a driver; in an offline build, without a PLC type, a driver path, the library or its
-// entry nothing happens.
+// without a driver; in an offline build, on COM2 of an older online build, without a PLC type, a
+// driver path, the library or its entry nothing happens.
 void Link_CallDriver(LinkChannel &link);
 void Com1_CallDriver();
 void Com2_CallDriver();

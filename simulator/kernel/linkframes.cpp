@@ -48,56 +48,48 @@ bool startsWithAck(const uint8_t *b, int got)
     return got >= 6 && std::memcmp(b, ack, sizeof ack) == 0;
 }
 
-// The reply is handed to the task; every protocol but PLC type 2 takes the bytes received as
-// the reply's length.
-void completeReply(LinkChannel &link)
+// The reply to the frame in flight is whole by the rules of the link's protocol.
+bool replyWhole(const LinkChannel &link)
 {
-    PlcRequest &r = link.request;
-    if (Link_Settings(link).plcType != 2 && r.frameIndex < 100)
-        r.replyLength[r.frameIndex] = r.receivedLength;
-    link.state.frameKind = 0;
-    link.chunkBytes = 0;
-    Link_MarkReplyComplete(link);
+    const LinkSettings &s = Link_Settings(link);
+    const PlcRequest &r = link.request;
+    const int expected = replyLengthAt(r, r.frameIndex);
+    const int got = r.receivedLength;
+    if (got == expected)
+        return true;
+    if (link.number == 1 && isType(s, 2, 0))
+        return true;
+    if (s.plcType == 9)
+        return got >= expected - 1;
+    return false;
 }
 
-// A reply is taken the moment it has the length its driver expects, however the line cut it
-// into reads.
-void plcBytes(LinkChannel &link, const uint8_t *bytes, int count)
+// A chunk of a PLC reply: appended, and tested for completeness unless it is a chunk of exactly
+// 14 bytes. Every protocol but PLC type 2 takes the bytes received as the reply's length.
+void plcReply(LinkChannel &link, const uint8_t *bytes, int count)
 {
     PlcRequest &r = link.request;
     if (r.restartReply) {
         r.receivedLength = 0;
         r.restartReply = 0;
-        link.chunkBytes = 0;
     }
     appendHeld(link, bytes, count, LINK_REPLY_KEEP);
-    link.chunkBytes = uint16_t(link.chunkBytes + count);
-    if (!inFlight(r) || Link_ReplyComplete(link))
-        return;
-    if (r.receivedLength == replyLengthAt(r, r.frameIndex))
-        completeReply(link);
-}
-
-// The line fell silent after a chunk of the current reply: the protocols whose replies are
-// not known by their length alone take it now (a chunk of exactly 14 bytes never counts).
-void plcSilence(LinkChannel &link)
-{
-    PlcRequest &r = link.request;
-    const int chunk = link.chunkBytes;
-    link.chunkBytes = 0;
-    if (chunk == 0 || chunk == kShortChunk || !inFlight(r) || Link_ReplyComplete(link))
+    if (!inFlight(r) || count == kShortChunk)
         return;
     const LinkSettings &s = Link_Settings(link);
-    const int expected = replyLengthAt(r, r.frameIndex);
-    if (link.number == 1 && isType(s, 2, 0))
-        completeReply(link);
-    else if (s.plcType == 9 && r.receivedLength >= expected - 1)
-        completeReply(link);
-    else if (link.number == 2 && isType(s, 2, 0) && startsWithAck(link.replyBuffer, r.receivedLength))
+    if (replyWhole(link)) {
+        if (s.plcType != 2 && r.frameIndex < 100)
+            r.replyLength[r.frameIndex] = r.receivedLength;
+        link.state.frameKind = 0;
         Link_MarkReplyComplete(link);
+    } else if (link.number == 2 && isType(s, 2, 0) && startsWithAck(link.replyBuffer, r.receivedLength)) {
+        Link_MarkReplyComplete(link);
+    }
 }
 
-void slaveBytes(LinkChannel &link, const uint8_t *bytes, int count)
+// A chunk of a Modbus master's frame: the frame is taken with it unless it is a chunk of
+// exactly 14 bytes; a frame that would reach 4096 bytes is dropped whole.
+void slaveReceive(LinkChannel &link, const uint8_t *bytes, int count)
 {
     PlcRequest &r = link.request;
     if (link.slaveCount + count >= LINK_SLAVE_KEEP) {
@@ -108,22 +100,13 @@ void slaveBytes(LinkChannel &link, const uint8_t *bytes, int count)
         r.receivedLength = 0;
         r.replyLength[0] = 0;
         link.slaveCount = 0;
-        link.chunkBytes = 0;
         return;
     }
     std::memcpy(link.replyBuffer + link.slaveCount, bytes, size_t(count));
     link.slaveCount = uint16_t(link.slaveCount + count);
-    link.chunkBytes = uint16_t(link.chunkBytes + count);
-}
-
-// A master's frame ends with the silence after it.
-void slaveSilence(LinkChannel &link)
-{
-    const int chunk = link.chunkBytes;
-    link.chunkBytes = 0;
-    if (chunk == 0 || chunk == kShortChunk || link.slaveCount == 0)
+    if (count == kShortChunk)
         return;
-    link.request.receivedLength = link.slaveCount;
+    r.receivedLength = link.slaveCount;
     link.slaveCount = 0;
     __atomic_store_n(&link.state.slaveFramePending, uint8_t(1), __ATOMIC_RELEASE);
 }
@@ -293,7 +276,7 @@ void Link_WriteFrame(LinkChannel &link)
     Link_PortWrite(link, link.transmit, link.transmitLength);
 }
 
-void Link_OnBytes(LinkChannel &link, const uint8_t *bytes, int count)
+void Link_OnReceive(LinkChannel &link, const uint8_t *bytes, int count)
 {
     if (!bytes || count <= 0)
         return;
@@ -306,60 +289,32 @@ void Link_OnBytes(LinkChannel &link, const uint8_t *bytes, int count)
     case Receive::FromPc:
         if (link.number == 1) {
             appendHeld(link, bytes, count, LINK_PASS_KEEP);
-            link.chunkBytes = uint16_t(link.chunkBytes + count);
+            if (count != kShortChunk && r.receivedLength < LINK_PASS_KEEP)
+                other.state.passState = 1;
         } else if (other.state.passState == 0) {
             if (r.receivedLength >= LINK_PASS_KEEP)
                 r.receivedLength = 0;
             appendHeld(link, bytes, count, LINK_PASS_KEEP);
-            link.chunkBytes = uint16_t(link.chunkBytes + count);
+            if (count != kShortChunk)
+                other.state.passState = 1;
         }
         return;
     case Receive::PlcAnswer:
         appendHeld(link, bytes, count, LINK_PASS_KEEP);
-        link.chunkBytes = uint16_t(link.chunkBytes + count);
+        if (count != kShortChunk)
+            link.state.passState = 5;
         return;
-    case Receive::Slave: slaveBytes(link, bytes, count); return;
+    case Receive::Slave: slaveReceive(link, bytes, count); return;
     case Receive::Whole:
+        // The link task decides when such a reply is over.
         if (r.restartReply) {
             r.receivedLength = 0;
             r.restartReply = 0;
         }
         appendHeld(link, bytes, count, LINK_REPLY_KEEP);
         return;
-    case Receive::Reply: plcBytes(link, bytes, count); return;
+    case Receive::Reply: plcReply(link, bytes, count); return;
     }
-}
-
-void Link_OnSilence(LinkChannel &link)
-{
-    LinkChannel &other = Link_Other(link);
-    const int chunk = link.chunkBytes;
-    switch (receiveMode(link)) {
-    case Receive::FromPc:
-        link.chunkBytes = 0;
-        if (chunk == 0 || chunk == kShortChunk)
-            return;
-        if (link.number == 2 || link.request.receivedLength < LINK_PASS_KEEP)
-            other.state.passState = 1;
-        return;
-    case Receive::PlcAnswer:
-        link.chunkBytes = 0;
-        if (chunk != 0 && chunk != kShortChunk)
-            link.state.passState = 5;
-        return;
-    case Receive::Slave: slaveSilence(link); return;
-    case Receive::Reply: plcSilence(link); return;
-    case Receive::Dropped:
-    case Receive::Whole: link.chunkBytes = 0; return;
-    }
-}
-
-void Link_OnReceive(LinkChannel &link, const uint8_t *bytes, int count)
-{
-    if (!bytes || count <= 0)
-        return;
-    Link_OnBytes(link, bytes, count);
-    Link_OnSilence(link);
 }
 
 void Com1_OnReceive(const uint8_t *bytes, int count)

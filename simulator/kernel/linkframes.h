@@ -19,13 +19,9 @@ void Link_SendSlaveReply(LinkChannel &link);
 void Link_ForwardFromOther(LinkChannel &link);
 // Writes the transmit frame and updates the bookkeeping.
 void Link_WriteFrame(LinkChannel &link);
-// Bytes as the link's line brings them (the reader thread of its port): a PLC reply is complete
-// the moment it has its expected length.
-void Link_OnBytes(LinkChannel &link, const uint8_t *bytes, int count);
-// The line has been silent for the frame gap: what only a silence ends (a Modbus master's
-// frame, a pass-through message, the replies of protocols not known by their length) ends here.
-void Link_OnSilence(LinkChannel &link);
-// A whole chunk: its bytes, then the silence after them.
+// A chunk of received bytes (the reader thread of the link's port, 1..256 bytes): a PLC reply, a
+// Modbus master's frame, a pass-through message or its answer, each taken by its own rules; a
+// chunk of exactly 14 bytes completes nothing.
 void Link_OnReceive(LinkChannel &link, const uint8_t *bytes, int count);
 
 void Com1_OnReceive(const uint8_t *bytes, int count);

@@ -25,12 +25,7 @@ char g_boxText[512];
 
 void receive(int port, const uint8_t *bytes, int count)
 {
-    Link_OnBytes(port == 0 ? Com1_Link : Com2_Link, bytes, count);
-}
-
-void silence(int port)
-{
-    Link_OnSilence(port == 0 ? Com1_Link : Com2_Link);
+    Link_OnReceive(port == 0 ? Com1_Link : Com2_Link, bytes, count);
 }
 
 void postBox(const char *text)
@@ -119,7 +114,7 @@ void Link_OpenPort(LinkChannel &link)
         line = SerialLine{9600, 8, 1, 'N'};
     }
     const char *failed = nullptr;
-    if (!SerialPort_Open(port, path, line, receive, silence, &failed)) {
+    if (!SerialPort_Open(port, path, line, receive, &failed)) {
         const bool lineFailed = failed && std::strcmp(failed, "tcsetattr()") == 0;
         Com_ShowError(lineFailed ? setState : getState, com);
         return;

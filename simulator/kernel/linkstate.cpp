@@ -5,8 +5,8 @@
 #include <cstring>
 #include <initializer_list>
 
-LinkChannel Com1_Link{1, {}, {}, {}, {}, 0, 0, 0, {}};
-LinkChannel Com2_Link{2, {}, {}, {}, {}, 0, 0, 0, {}};
+LinkChannel Com1_Link{1, {}, {}, {}, {}, 0, 0, {}};
+LinkChannel Com2_Link{2, {}, {}, {}, {}, 0, 0, {}};
 BatchRequest Link_Batch;
 uint8_t CommError_Pending = 0;
 uint8_t CommError_Link = 0;
@@ -89,7 +89,6 @@ void Link_ResetAll()
         std::memset(l->replyBuffer, 0, sizeof l->replyBuffer);
         l->transmitLength = 0;
         l->slaveCount = 0;
-        l->chunkBytes = 0;
         l->state = LinkState{};
     }
     std::memset(&Link_Batch, 0, sizeof Link_Batch);

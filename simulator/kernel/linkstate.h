@@ -48,7 +48,7 @@ struct LinkState {
     uint8_t macroVarMacro;   // macro and variable of the macro variable read in the request
     uint8_t macroVarIndex;
     uint8_t macroVarInFlight;
-    uint8_t started;         // the link task has made its start wait
+    uint8_t started;         // the link task has made its start wait and takes requests
     uint8_t jogRead;         // COM1: one full read pass before the momentary resets go out
     int32_t namedAddress;    // the address the current request is for, as its source names it
     // Ticks a frame has waited beyond what the request's 16-bit wait timer counts: a time-out
@@ -73,7 +73,6 @@ struct LinkChannel {
     uint8_t transmit[LINK_TRANSMIT_SIZE];
     uint16_t transmitLength;
     uint16_t slaveCount;  // bytes of the Modbus-slave frame collected so far
-    uint16_t chunkBytes;  // bytes the line brought since it was last silent (reader thread)
     LinkState state;
 };
 

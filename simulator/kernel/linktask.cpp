@@ -786,8 +786,8 @@ void Link_TaskPass(LinkChannel &link)
 {
     const LinkSettings &s = Link_Settings(link);
     if (!link.state.started) {
-        link.state.started = 1;
         OSTimeDly(LINK_START_WAIT);
+        link.state.started = 1;
     }
     if (isType(s, 0, 0)) {
         OSTaskDel(OS_PRIO_SELF);  // an unused link: the task ends at its next kernel call
@@ -897,6 +897,11 @@ bool linkInError(int link)
     return validLink(link) && Link_Channel(link).request.busy == 1;
 }
 
+bool linkStarted(int link)
+{
+    return validLink(link) && Link_Channel(link).state.started != 0;
+}
+
 // The reply of a data-transmission read goes to the entry that asked, when that entry reads from
 // this link.
 void dataTransRead(LinkChannel &link)
@@ -966,6 +971,7 @@ void Link_InstallHooks()
     g_dataTransHooks.queueWordWrite = DataTrans_QueueWordWrite;
     g_dataTransHooks.queueRead = queueRead;
     g_dataTransHooks.linkInError = linkInError;
+    g_dataTransHooks.linkStarted = linkStarted;
     g_linkStoreHooks.dataTransRead = dataTransRead;
     g_linkStoreHooks.recipeRead = Link_StoreRecipeReply;
     g_recipeHooks.batch = [] { return &Link_Batch; };

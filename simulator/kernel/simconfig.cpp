@@ -62,6 +62,11 @@ bool SimConfig_IsOldestOnline800(const SimBuildConfig &config)
            config.compressedPictures == 0;
 }
 
+bool SimConfig_IsOlderOnline(const SimBuildConfig &config)
+{
+    return config.online == 1 && config.compressedPictures == 0;
+}
+
 void SimConfig_Set(const SimBuildConfig &config)
 {
     g_simConfig = config;

@@ -32,6 +32,10 @@ const SimBuildConfig *SimConfig_Find(bool online, int width, int height, bool ra
 // still reads some replies in a simpler form than the others.
 bool SimConfig_IsOldestOnline800(const SimBuildConfig &config);
 
+// An older online build: the older build of its resolution, the one with uncompressed pictures.
+// These speak a protocol on COM1 only; the newer builds speak one on each link.
+bool SimConfig_IsOlderOnline(const SimBuildConfig &config);
+
 // The record in force for this run.
 extern SimBuildConfig g_simConfig;
 void SimConfig_Set(const SimBuildConfig &config);

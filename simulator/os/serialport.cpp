@@ -23,70 +23,77 @@ struct Port {
     int stopPipe[2] = {-1, -1};
     std::thread reader;
     std::atomic<bool> stop{false};
-    std::atomic<int64_t> gapNs{SERIAL_MIN_GAP_NS};
     SerialReceiveFn receive = nullptr;
-    SerialSilenceFn silence = nullptr;
 };
 
 Port g_ports[SERIAL_PORTS];
 std::mutex g_portLock;  // opening and closing; reads and writes never take it
+std::atomic<int> g_readIntervalMs{SERIAL_READ_INTERVAL_MS};
 
 bool validPort(int port)
 {
     return port >= 0 && port < SERIAL_PORTS;
 }
 
-timespec spanOf(int64_t ns)
+enum class Wait { Bytes, Quiet, Stop };
+
+// Waits until the line has bytes, the stop pipe is written or (ms >= 0) ms pass. A line without
+// a peer (a pseudo-terminal whose other end closed) has nothing to read: it counts as quiet, and
+// with no time limit it is looked at again every read interval.
+Wait waitLine(int fd, int stopFd, int ms)
 {
-    return timespec{time_t(ns / 1000000000), long(ns % 1000000000)};
+    for (;;) {
+        pollfd fds[2] = {{fd, POLLIN, 0}, {stopFd, POLLIN, 0}};
+        const int r = ::poll(fds, 2, ms);
+        if (r < 0) {
+            if (errno == EINTR)
+                continue;
+            return Wait::Stop;
+        }
+        if (r == 0)
+            return Wait::Quiet;
+        if (fds[1].revents || fds[0].revents & (POLLERR | POLLNVAL))
+            return Wait::Stop;
+        if (fds[0].revents & POLLIN)
+            return Wait::Bytes;
+        // Hung up without bytes.
+        if (ms >= 0)
+            return Wait::Quiet;
+        pollfd s{stopFd, POLLIN, 0};
+        if (::poll(&s, 1, SERIAL_READ_INTERVAL_MS) > 0)
+            return Wait::Stop;
+    }
 }
 
+// One chunk as the panel's read takes it: the bytes that arrive until the read interval passes
+// without a new one, or until it holds SERIAL_CHUNK_BYTES.
 void readerLoop(int port, int fd, int stopFd)
 {
     Port &p = g_ports[port];
     uint8_t chunk[SERIAL_CHUNK_BYTES];
-    // Bytes were handed over and the silence after them is not reported yet.
-    bool framePending = false;
     for (;;) {
-        pollfd fds[2] = {{fd, POLLIN, 0}, {stopFd, POLLIN, 0}};
-        const timespec gap = spanOf(p.gapNs.load());
-        const int r = ::ppoll(fds, 2, framePending ? &gap : nullptr, nullptr);
-        if (r < 0) {
-            if (errno == EINTR)
-                continue;
+        if (waitLine(fd, stopFd, -1) != Wait::Bytes)
             return;
+        int got = 0;
+        bool stop = false;
+        for (;;) {
+            const ssize_t n = ::read(fd, chunk + got, size_t(SERIAL_CHUNK_BYTES - got));
+            if (n > 0)
+                got += int(n);
+            else if (n < 0 && errno != EAGAIN && errno != EINTR)
+                stop = true;
+            if (stop || got >= SERIAL_CHUNK_BYTES)
+                break;
+            const Wait w = waitLine(fd, stopFd, g_readIntervalMs.load());
+            if (w == Wait::Stop)
+                stop = true;
+            if (w != Wait::Bytes)
+                break;
         }
-        if (r == 0) {
-            framePending = false;
-            if (p.silence)
-                p.silence(port);
-            continue;
-        }
-        if (fds[1].revents)
+        if (got > 0 && p.receive)
+            p.receive(port, chunk, got);
+        if (stop)
             return;
-        if (fds[0].revents & (POLLERR | POLLNVAL))
-            return;
-        if (fds[0].revents & POLLHUP && !(fds[0].revents & POLLIN)) {
-            // No peer on the line (a pseudo-terminal whose other end closed): what came before
-            // has ended; wait and look again.
-            if (framePending) {
-                framePending = false;
-                if (p.silence)
-                    p.silence(port);
-            }
-            pollfd s{stopFd, POLLIN, 0};
-            if (::poll(&s, 1, 100) > 0)
-                return;
-            continue;
-        }
-        const ssize_t n = ::read(fd, chunk, sizeof chunk);
-        if (n > 0) {
-            framePending = true;
-            if (p.receive)
-                p.receive(port, chunk, int(n));
-        } else if (n < 0 && errno != EAGAIN && errno != EINTR) {
-            return;
-        }
     }
 }
 
@@ -148,17 +155,18 @@ const char *SerialPort_Path(int comNumber, char *buffer, size_t size)
     return buffer;
 }
 
-int64_t SerialLine_FrameGapNs(const SerialLine &line)
+void SerialPort_SetReadInterval(int ms)
 {
-    const int bits = 1 + (line.dataBits == 7 ? 7 : 8) + (line.parity == 'E' || line.parity == 'O' ? 1 : 0) +
-                     (line.stopBits == 2 ? 2 : 1);
-    const int64_t baud = line.baud > 0 ? line.baud : 9600;
-    const int64_t gap = int64_t(3.5 * bits * 1e9) / baud;
-    return gap > SERIAL_MIN_GAP_NS ? gap : SERIAL_MIN_GAP_NS;
+    g_readIntervalMs = ms > 0 ? ms : SERIAL_READ_INTERVAL_MS;
+}
+
+int SerialPort_ReadInterval()
+{
+    return g_readIntervalMs.load();
 }
 
 bool SerialPort_Open(int port, const char *path, const SerialLine &line, SerialReceiveFn receive,
-                     SerialSilenceFn silence, const char **failedCall)
+                     const char **failedCall)
 {
     const char *dummy;
     const char **failed = failedCall ? failedCall : &dummy;
@@ -200,8 +208,6 @@ bool SerialPort_Open(int port, const char *path, const SerialLine &line, SerialR
     p.fd = fd;
     p.stop = false;
     p.receive = receive;
-    p.silence = silence;
-    p.gapNs = SerialLine_FrameGapNs(line);
     p.reader = std::thread(readerLoop, port, fd, p.stopPipe[0]);
     return true;
 }
@@ -212,10 +218,7 @@ bool SerialPort_SetLine(int port, const SerialLine &line)
         errno = EBADF;
         return false;
     }
-    if (!applyLine(g_ports[port].fd, line))
-        return false;
-    g_ports[port].gapNs = SerialLine_FrameGapNs(line);
-    return true;
+    return applyLine(g_ports[port].fd, line);
 }
 
 int SerialPort_Write(int port, const uint8_t *bytes, int count)

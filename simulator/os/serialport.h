@@ -3,12 +3,10 @@
 // chunk of received bytes to a callback.
 //
 // The reader thread is no kernel task: it never creates, deletes or readies a task and makes no
-// kernel call, so a link task never blocks on the line while it holds the kernel's baton. Bytes
-// are handed over as soon as they are read, at most 256 at a time, so that a reply can be taken
-// the moment it is whole; once the line has been silent for the frame gap after them (3.5
-// characters at the line's rate, as the serial PLC protocols separate their frames, and never
-// less than 1.75 ms, the gap those protocols fix for fast lines), the thread says so. Between
-// frames it sleeps in ppoll().
+// kernel call, so a link task never blocks on the line while it holds the kernel's baton. A chunk
+// ends when the read interval (100 ms) passes without a new byte or when it holds 256 bytes, so
+// a reply that the line brings in parts (a USB adapter delivers in packets) is handed over
+// whole, 100 ms after its last byte. Between chunks the thread sleeps in poll().
 #pragma once
 
 #include <cstddef>
@@ -16,7 +14,7 @@
 
 constexpr int SERIAL_PORTS = 2;          // port 0 serves COM1, port 1 COM2
 constexpr int SERIAL_CHUNK_BYTES = 256;  // most bytes one read hands over
-constexpr int64_t SERIAL_MIN_GAP_NS = 1750000;  // the shortest frame gap
+constexpr int SERIAL_READ_INTERVAL_MS = 100;  // a pause this long after a byte ends a chunk
 
 struct SerialLine {
     int baud;       // bits per second
@@ -25,14 +23,14 @@ struct SerialLine {
     char parity;    // 'N', 'E' or 'O'
 };
 
-// Called on the reader thread with the bytes of each read as they arrive (1..256 bytes).
+// Called on the reader thread with each chunk (1..256 bytes).
 using SerialReceiveFn = void (*)(int port, const uint8_t *bytes, int count);
-// Called on the reader thread when the line has stayed silent for the frame gap after bytes.
-using SerialSilenceFn = void (*)(int port);
 
-// The silence that ends a frame on the line: 3.5 characters of start, data, parity and stop
-// bits at its rate, at least SERIAL_MIN_GAP_NS.
-int64_t SerialLine_FrameGapNs(const SerialLine &line);
+// The pause that ends a chunk, for every port's reader from its next byte on: the read interval
+// unless a test that is not about the interval gives a shorter one to save time; 0 or less
+// restores the read interval.
+void SerialPort_SetReadInterval(int ms);
+int SerialPort_ReadInterval();
 
 // The device path of the PC's serial port COM n: the environment variable TOLVANE_COMn when set
 // and not empty, else /dev/ttyS(n-1).
@@ -42,9 +40,8 @@ const char *SerialPort_Path(int comNumber, char *buffer, size_t size);
 // opens the device exclusively, sets the line and starts the reader. Returns false with the
 // failing call's name in *failedCall (errno tells why); the port then stays closed.
 bool SerialPort_Open(int port, const char *path, const SerialLine &line, SerialReceiveFn receive,
-                     SerialSilenceFn silence, const char **failedCall);
-// Applies line settings to an open port (and its frame gap); false (errno set) when the line
-// refuses them.
+                     const char **failedCall);
+// Applies line settings to an open port; false (errno set) when the line refuses them.
 bool SerialPort_SetLine(int port, const SerialLine &line);
 // Writes all bytes within a time-out of 2 s plus 0.5 s per byte; returns the bytes written, -1
 // when nothing could be written (errno set; EBADF for a port that is not open).

@@ -179,8 +179,8 @@ protected:
         clearPlan();
         const char *failed = nullptr;
         SerialLine line{115200, 8, 1, 'N'};
-        ASSERT_TRUE(SerialPort_Open(0, pty.slavePath().c_str(), line, nullptr, nullptr, &failed)) << failed;
-        ASSERT_TRUE(SerialPort_Open(1, pty2.slavePath().c_str(), line, nullptr, nullptr, &failed)) << failed;
+        ASSERT_TRUE(SerialPort_Open(0, pty.slavePath().c_str(), line, nullptr, &failed)) << failed;
+        ASSERT_TRUE(SerialPort_Open(1, pty2.slavePath().c_str(), line, nullptr, &failed)) << failed;
     }
 
     void TearDown() override
@@ -493,17 +493,18 @@ TEST_F(LinkEngine, AFourteenByteChunkNeverCompletesAReply)
     EXPECT_EQ(Com1_Link.state.frameKind, 0);
 }
 
-// When the reply to the frame in flight counts as complete, by link and PLC type: at its
-// expected length always; a PLC type 9 reply one byte short too; on type 2 subtype 0 COM1 takes
-// any chunk other than one of 14 bytes, COM2 only a reply that begins 10 00 02 02 04 16 (without
-// taking its count as the reply's length); any other reply waits for its length or the time-out.
+// When the reply to the frame in flight counts as complete, by link and PLC type, tested with
+// each chunk but one of exactly 14 bytes: at its expected length always; a PLC type 9 reply one
+// byte short too; on type 2 subtype 0 COM1 takes any chunk, COM2 only a reply that begins
+// 10 00 02 02 04 16 (without taking its count as the reply's length); any other reply waits for
+// its length or the time-out.
 TEST_F(LinkEngine, RepliesCompleteByTheRulesOfTheirPlcType)
 {
     struct Case {
         int link;
         uint8_t type, subtype;
         uint16_t expected;
-        std::vector<int> chunks;  // lengths of the chunks, each ended by the line's silence
+        std::vector<int> chunks;  // lengths of the chunks the port hands over
         bool complete;
         uint16_t storedLength;  // the reply length entry afterwards
     };
@@ -512,6 +513,7 @@ TEST_F(LinkEngine, RepliesCompleteByTheRulesOfTheirPlcType)
         {1, 1, 0, 10, {4, 6}, true, 10},
         {1, 1, 0, 10, {9}, false, 10},
         {1, 1, 0, 20, {14}, false, 20},
+        {1, 1, 0, 14, {14}, false, 14},  // a chunk of 14 bytes is not tested, at its length too
         {2, 1, 0, 10, {3, 7}, true, 10},
         {1, 9, 0, 10, {9}, true, 9},
         {1, 9, 0, 10, {8}, false, 10},
@@ -1678,8 +1680,7 @@ TEST(SerialPort, ABurstOf300BytesArrivesAs256And44)
     PtyPair p;
     ASSERT_TRUE(p.isOpen());
     const char *failed = nullptr;
-    ASSERT_TRUE(SerialPort_Open(0, p.slavePath().c_str(), SerialLine{9600, 8, 1, 'N'}, recordChunk, nullptr,
-                                &failed));
+    ASSERT_TRUE(SerialPort_Open(0, p.slavePath().c_str(), SerialLine{9600, 8, 1, 'N'}, recordChunk, &failed));
     // Another open of the exclusive line is refused.
     const int again = ::open(p.slavePath().c_str(), O_RDWR | O_NOCTTY);
     if (::geteuid() != 0) {
@@ -1703,57 +1704,196 @@ TEST(SerialPort, ABurstOf300BytesArrivesAs256And44)
     EXPECT_EQ(g_chunks, (std::vector<int>{256, 44}));
 }
 
-// What the reader of a port handed over, in order: byte counts, and -1 for each silence.
-std::vector<int> g_events;
+// What the reader of a port handed over, in order: the byte count of each chunk and when it came.
+struct Chunk {
+    int count;
+    std::chrono::steady_clock::time_point at;
+};
+std::vector<Chunk> g_timedChunks;
 
-void recordBytes(int, const uint8_t *, int count)
+void recordTimedChunk(int, const uint8_t *, int count)
 {
     std::lock_guard<std::mutex> lk(g_chunkLock);
-    g_events.push_back(count);
+    g_timedChunks.push_back(Chunk{count, std::chrono::steady_clock::now()});
 }
 
-void recordSilence(int)
-{
-    std::lock_guard<std::mutex> lk(g_chunkLock);
-    g_events.push_back(-1);
-}
-
-std::vector<int> eventsWhen(size_t n)
+std::vector<Chunk> chunksWhen(size_t n)
 {
     const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(3);
     for (;;) {
         {
             std::lock_guard<std::mutex> lk(g_chunkLock);
-            if (g_events.size() >= n || std::chrono::steady_clock::now() > end)
-                return g_events;
+            if (g_timedChunks.size() >= n || std::chrono::steady_clock::now() > end)
+                return g_timedChunks;
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
 }
 
-TEST(SerialPort, BytesAreHandedOverAsTheyArriveAndTheSilenceAfterThemIsReported)
+std::vector<int> countsOf(const std::vector<Chunk> &chunks)
 {
-    EXPECT_EQ(SerialLine_FrameGapNs(SerialLine{9600, 8, 1, 'E'}), 4010416);  // 3.5 x 11 bits
-    EXPECT_EQ(SerialLine_FrameGapNs(SerialLine{1200, 7, 2, 'N'}), 29166666);
-    EXPECT_EQ(SerialLine_FrameGapNs(SerialLine{115200, 8, 1, 'N'}), SERIAL_MIN_GAP_NS);
+    std::vector<int> out;
+    for (const Chunk &c : chunks)
+        out.push_back(c.count);
+    return out;
+}
+
+double msBetween(std::chrono::steady_clock::time_point from, std::chrono::steady_clock::time_point to)
+{
+    return std::chrono::duration<double, std::milli>(to - from).count();
+}
+
+// Writes the parts of a message on the line `pauseMs` apart: when the last part went, and the
+// longest pause there was between two parts (a busy machine may make it longer than asked).
+struct Sent {
+    std::chrono::steady_clock::time_point last;
+    double longestPause;
+};
+
+Sent writeInParts(int fd, const std::vector<std::vector<uint8_t>> &parts, int pauseMs)
+{
+    Sent sent{{}, 0.0};
+    for (size_t i = 0; i < parts.size(); ++i) {
+        if (i > 0)
+            std::this_thread::sleep_for(std::chrono::milliseconds(pauseMs));
+        const auto now = std::chrono::steady_clock::now();
+        if (i > 0 && msBetween(sent.last, now) > sent.longestPause)
+            sent.longestPause = msBetween(sent.last, now);
+        sent.last = now;
+        EXPECT_EQ(::write(fd, parts[i].data(), parts[i].size()), ssize_t(parts[i].size()));
+    }
+    return sent;
+}
+
+// Pauses this long between the parts of a message still lie well inside one read.
+constexpr double kInsideOneRead = 60.0;
+
+// A read ends when 100 ms pass without a new byte: a reply that comes in parts 10 ms apart (a USB
+// adapter delivers in packets) is one chunk, handed over no sooner than 100 ms after its last part;
+// the same port opened again (new line settings) reads its line as before.
+TEST(SerialPort, AReplyInPartsTenMillisecondsApartIsOneChunkHandedOverAfterTheReadInterval)
+{
+    EXPECT_EQ(SerialPort_ReadInterval(), 100);
     PtyPair p;
     ASSERT_TRUE(p.isOpen());
     const char *failed = nullptr;
+    const std::vector<std::vector<uint8_t>> reply = {{1, 3, 4}, {0x12, 0x34}, {0x56, 0x78, 0xB5, 0x33}};
+    for (const SerialLine &line : {SerialLine{115200, 8, 1, 'N'}, SerialLine{9600, 8, 1, 'E'}}) {
+        SCOPED_TRACE(line.baud);
+        ASSERT_TRUE(SerialPort_Open(0, p.slavePath().c_str(), line, recordTimedChunk, &failed));
+        // A machine too busy to keep the pauses short sends the reply again.
+        Sent sent{};
+        std::vector<Chunk> got;
+        for (int attempt = 0; attempt < 5; ++attempt) {
+            {
+                std::lock_guard<std::mutex> lk(g_chunkLock);
+                g_timedChunks.clear();
+            }
+            sent = writeInParts(p.masterFd(), reply, 10);
+            chunksWhen(1);
+            std::this_thread::sleep_for(std::chrono::milliseconds(200));  // nothing more comes of it
+            got = chunksWhen(1);
+            if (sent.longestPause < kInsideOneRead)
+                break;
+        }
+        ASSERT_LT(sent.longestPause, kInsideOneRead);
+        ASSERT_EQ(countsOf(got), (std::vector<int>{9}));
+        EXPECT_GE(msBetween(sent.last, got[0].at), 100.0);
+    }
+    SerialPort_Close(0);
+}
+
+// A shorter read interval, as a test that is not about the interval may set it: parts further
+// apart than it are chunks of their own; 0 gives the read interval back.
+TEST(SerialPort, AShorterReadIntervalEndsAChunkSooner)
+{
+    PtyPair p;
+    ASSERT_TRUE(p.isOpen());
     {
         std::lock_guard<std::mutex> lk(g_chunkLock);
-        g_events.clear();
+        g_timedChunks.clear();
     }
-    ASSERT_TRUE(SerialPort_Open(0, p.slavePath().c_str(), SerialLine{115200, 8, 1, 'N'}, recordBytes,
-                                recordSilence, &failed));
-    const uint8_t frame[7] = {1, 3, 2, 0x12, 0x34, 0xB5, 0x33};
-    ASSERT_EQ(::write(p.masterFd(), frame, 3), 3);
-    EXPECT_EQ(eventsWhen(2), (std::vector<int>{3, -1}));
-    // The same port opened again (new line settings) hears its line as before.
-    ASSERT_TRUE(SerialPort_Open(0, p.slavePath().c_str(), SerialLine{9600, 8, 1, 'E'}, recordBytes,
-                                recordSilence, &failed));
-    ASSERT_EQ(::write(p.masterFd(), frame, 7), 7);
-    EXPECT_EQ(eventsWhen(4), (std::vector<int>{3, -1, 7, -1}));
+    SerialPort_SetReadInterval(10);
+    const char *failed = nullptr;
+    ASSERT_TRUE(SerialPort_Open(0, p.slavePath().c_str(), SerialLine{115200, 8, 1, 'N'}, recordTimedChunk,
+                                &failed));
+    writeInParts(p.masterFd(), {{1, 2}, {3, 4, 5}}, 200);
+    EXPECT_EQ(countsOf(chunksWhen(2)), (std::vector<int>{2, 3}));
     SerialPort_Close(0);
+    SerialPort_SetReadInterval(0);
+    EXPECT_EQ(SerialPort_ReadInterval(), 100);
+}
+
+// What COM1's line brings in parts 10 ms apart is taken whole by the rules of the link's mode:
+// a reply of PLC type 2 subtype 0 (complete with any chunk), a Modbus master's frame to the
+// panel as a slave, and a message for the PLC behind the transparent port (each taken with the
+// chunk that ends it).
+TEST_F(LinkEngine, WhatTheLineBringsInPartsTenMillisecondsApartIsTakenWhole)
+{
+    struct Case {
+        const char *what;
+        uint8_t type, subtype;
+        bool slave;
+    };
+    const Case cases[] = {
+        {"a reply of PLC type 2/0", 2, 0, false},
+        {"a Modbus master's frame", 1, 3, true},
+        {"a message to pass through", 0, 1, false},
+    };
+    ::setenv("TOLVANE_COM1", pty.slavePath().c_str(), 1);
+    const std::vector<std::vector<uint8_t>> parts = {{1, 3, 4}, {0x12, 0x34}, {0x56, 0x78, 0xB5, 0x33}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        Com1_Settings.plcType = c.type;
+        Com1_Settings.plcSubtype = c.subtype;
+        PlcRequest &r = Com1_Link.request;
+        const auto taken = [&] {
+            if (c.slave)
+                return __atomic_load_n(&Com1_Link.state.slaveFramePending, __ATOMIC_ACQUIRE) != 0;
+            if (c.type == 0)
+                return __atomic_load_n(&Com2_Link.state.passState, __ATOMIC_ACQUIRE) == 1;
+            return Link_ReplyComplete(Com1_Link);
+        };
+        Sent sent{};
+        int whenTaken = -1;
+        for (int attempt = 0; attempt < 5; ++attempt) {
+            Link_ResetRequest(Com1_Link);
+            Com1_Link.slaveCount = 0;
+            Com1_Link.state.slaveMode = c.slave ? 1 : 0;
+            Com1_Link.state.slaveFramePending = 0;
+            Com2_Link.state.passState = 0;
+            r.replyLength[0] = 1;
+            r.replyLength[1] = 20;
+            r.frameIndex = 1;
+            r.readReplyAwaited = 1;
+            r.restartReply = 1;
+            Com1_Link.state.frameKind = 1;
+            Link_OpenPort(Com1_Link);
+            std::atomic<int> seen{-1};
+            std::thread watch([&] {
+                const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+                while (std::chrono::steady_clock::now() < end) {
+                    if (taken()) {
+                        seen = __atomic_load_n(&r.receivedLength, __ATOMIC_RELAXED);
+                        return;
+                    }
+                    std::this_thread::sleep_for(std::chrono::microseconds(500));
+                }
+            });
+            sent = writeInParts(pty.masterFd(), parts, 10);
+            watch.join();
+            whenTaken = seen;
+            if (sent.longestPause < kInsideOneRead)
+                break;
+        }
+        ASSERT_LT(sent.longestPause, kInsideOneRead);
+        // Taken once, with every byte of it.
+        EXPECT_EQ(whenTaken, 9);
+    }
+    Com1_Link.state.slaveMode = 0;
+    Com1_Link.state.slaveFramePending = 0;
+    Com2_Link.state.passState = 0;
+    ::unsetenv("TOLVANE_COM1");
 }
 
 std::string g_debug;
@@ -1907,8 +2047,7 @@ TEST(SerialPort, BaudIndexesAndLineSettings)
     // The panel's 187500 baud is set on a real line as any other rate.
     PtyPair p;
     const char *failed = nullptr;
-    EXPECT_TRUE(SerialPort_Open(0, p.slavePath().c_str(), SerialLine{187500, 8, 1, 'N'}, nullptr, nullptr,
-                                &failed));
+    EXPECT_TRUE(SerialPort_Open(0, p.slavePath().c_str(), SerialLine{187500, 8, 1, 'N'}, nullptr, &failed));
     SerialPort_Close(0);
 }
 

@@ -38,9 +38,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -188,6 +190,199 @@ TEST_F(OnlineSimulator, ModbusSlaveIsReadWrittenLostAndFoundAgain)
         << CommError_Pending << " " << int(MessageWindow_Flag);
     EXPECT_EQ(Com1_Link.request.busy, 0);
     EXPECT_EQ(Memory_ReadWord('W', LW_COM1_FAILED_STATIONS), 0);
+}
+
+// The port hands a reply over once 100 ms have passed without a new byte, and the link takes it
+// at its first turn after that: a link of a 24 ms period asks a slave that answers at once about
+// eight times a second (every fifth turn), never more than ten.
+TEST_F(OnlineSimulator, APromptSlaveIsAskedOnceTheReadIntervalAfterEachReplyHasPassed)
+{
+    LineBridge line;
+    ASSERT_TRUE(line.ok());
+    ModbusSlave slave(line.peerPath(), 1);
+    ASSERT_TRUE(slave.start()) << slave.error();
+    slave.setReg(40000 + kRegister, 1234);
+    startSimulator(line.simulatorPath(), 27, 0, {numericDisplay('D', kRegister)},
+                   {addrParaEntry('D', 1, kRegister)});
+    ASSERT_TRUE(waitFor([] { return numericValue() == 1234.0; }, 8000)) << numericValue();
+    EXPECT_EQ(Com1_Settings.period, 12);
+    // Counted from a request the slave has just taken.
+    ASSERT_TRUE(slave.waitForRequests(slave.requests() + 1, 3000));
+    const int first = slave.requests();
+    const auto start = std::chrono::steady_clock::now();
+    constexpr int kSpans = 10;
+    ASSERT_TRUE(slave.waitForRequests(first + kSpans, 10000));
+    const double each =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() / kSpans;
+    EXPECT_GE(each, 95.0);
+    // Every reply is taken: no request times out, and the slave is asked steadily.
+    EXPECT_LE(each, 300.0);
+    EXPECT_EQ(Com1_Link.request.busy, 0);
+    EXPECT_EQ(CommError_Pending, 0);
+}
+
+// A Modbus slave at station 1 on each of two lines, for COM1 and COM2.
+struct TwoModbusLines {
+    LineBridge lines[2];
+    ModbusSlave slaves[2] = {ModbusSlave(lines[0].peerPath(), 1), ModbusSlave(lines[1].peerPath(), 1)};
+    ::testing::AssertionResult start()
+    {
+        if (!lines[0].ok() || !lines[1].ok())
+            return ::testing::AssertionFailure() << "no line";
+        for (ModbusSlave &s : slaves)
+            if (!s.start())
+                return ::testing::AssertionFailure() << s.error();
+        return ::testing::AssertionSuccess();
+    }
+};
+
+// A Modbus device on each port, each read by the screen: the newer online build of each panel
+// size speaks a protocol on both ports; the older one (uncompressed pictures) on COM1 only, and
+// its COM2 sends nothing while COM1 asks its device again and again.
+TEST_F(OnlineSimulator, TheOlderOnlineBuildsSpeakAProtocolOnCom1Only)
+{
+    // What is counted here are requests, not how soon each reply is read.
+    const ShortSerialReads shortReads;
+    struct Build {
+        int width, height;
+        bool raw;
+        bool com2Speaks;
+    };
+    const Build builds[] = {
+        {480, 272, false, true}, {480, 272, true, false}, {320, 240, false, true},
+        {320, 240, true, false}, {800, 480, false, true},  {800, 480, true, false},
+    };
+    for (const Build &b : builds) {
+        SCOPED_TRACE(SimConfig_Find(true, b.width, b.height, b.raw)->programName +
+                     std::string(b.raw ? " (uncompressed pictures)" : ""));
+        SimWorkDir here;
+        TwoModbusLines peers;
+        ASSERT_TRUE(peers.start());
+        OnlineProject project;
+        project.com2Device = true;
+        project.plan = {onlinePlanEntry('D', 1, kRegister), onlinePlanEntry('D', 1, kRegister + 1, 1, 2)};
+        project.write(here);
+        OnlineRun sim;
+        sim.start(here, peers.lines[0].simulatorPath(), TVN_DRIVER_DIR, b.width, b.height, true, b.raw,
+                  peers.lines[1].simulatorPath());
+        ASSERT_TRUE(peers.slaves[0].waitForRequests(12, 10000));
+        if (b.com2Speaks)
+            EXPECT_TRUE(peers.slaves[1].waitForRequests(12, 5000)) << peers.slaves[1].requests();
+        else
+            EXPECT_EQ(peers.slaves[1].requests(), 0);
+        EXPECT_EQ(Com2_Link.request.busy, 0);
+        EXPECT_TRUE(sim.stop());
+    }
+}
+
+// A data transmission of "compile/Curve.dat": every second, two words from D`from` of the device
+// on one link to D`to` of the device on another, each at station 1.
+struct WordTransfer {
+    uint8_t fromLink;
+    uint32_t from;
+    uint8_t toLink;
+    uint32_t to;
+};
+
+Bytes everySecond(const std::vector<WordTransfer> &transfers)
+{
+    Bytes b(501 + 120 * transfers.size(), 0);
+    b[500] = uint8_t(transfers.size());
+    for (size_t i = 0; i < transfers.size(); ++i) {
+        uint8_t *e = b.data() + 501 + 120 * i;
+        e[3] = 0;  // periodic
+        e[4] = 1;  // words
+        e[6] = 1;  // period, s
+        e[8] = 2;
+        e[48] = transfers[i].fromLink;
+        e[49] = 'D';
+        e[50] = 1;
+        std::memcpy(e + 56, &transfers[i].from, 4);
+        e[84] = transfers[i].toLink;
+        e[85] = 'D';
+        e[86] = 1;
+        std::memcpy(e + 92, &transfers[i].to, 4);
+    }
+    return b;
+}
+
+// The times at which the slave took requests of a function for an address, in seconds from the
+// first of them.
+std::vector<double> takenAt(ModbusSlave &slave, std::initializer_list<int> functions, int address)
+{
+    std::vector<double> out;
+    std::chrono::steady_clock::time_point first{};
+    for (const ModbusSlave::Taken &t : slave.taken()) {
+        if (t.address != address || std::find(functions.begin(), functions.end(), t.function) == functions.end())
+            continue;
+        if (out.empty())
+            first = t.at;
+        out.push_back(std::chrono::duration<double>(t.at - first).count());
+    }
+    return out;
+}
+
+std::string timesText(const std::vector<double> &times)
+{
+    std::string s;
+    for (double t : times)
+        s += std::to_string(t) + " ";
+    return s;
+}
+
+// Transfers of two words every second from D30 to D40 of a Modbus slave on COM1, and between the
+// slaves of two links, there and back: from its first run on, each source is read once a period
+// and each destination written once a period.
+TEST_F(OnlineSimulator, ATransferEverySecondReadsAndWritesOnceASecondFromItsFirstRun)
+{
+    struct Case {
+        const char *what;
+        std::vector<WordTransfer> transfers;
+    };
+    const Case cases[] = {
+        {"on COM1", {{1, 30, 1, 40}}},
+        {"from COM1 to COM2 and back", {{1, 30, 2, 40}, {2, 50, 1, 60}}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        SimWorkDir here;
+        TwoModbusLines peers;
+        ASSERT_TRUE(peers.start());
+        ModbusSlave *slaves[2] = {&peers.slaves[0], &peers.slaves[1]};
+        for (const WordTransfer &t : c.transfers) {
+            slaves[t.fromLink - 1]->setReg(40000 + int(t.from), uint16_t(t.from + 1));
+            slaves[t.fromLink - 1]->setReg(40000 + int(t.from) + 1, uint16_t(t.from + 2));
+        }
+        OnlineProject project;
+        project.plan = {addrParaEntry('D', 1, kRegister)};
+        project.com2Device = true;
+        project.write(here);
+        here.write("compile/Curve.dat", everySecond(c.transfers));
+        OnlineRun sim;
+        sim.start(here, peers.lines[0].simulatorPath(), TVN_DRIVER_DIR, 480, 272, true, false,
+                  peers.lines[1].simulatorPath());
+        const auto writes = [&](const WordTransfer &t) {
+            return takenAt(*slaves[t.toLink - 1], {6, 16}, 40000 + int(t.to));
+        };
+        for (const WordTransfer &t : c.transfers)
+            ASSERT_TRUE(waitFor([&] { return writes(t).size() >= 4; }, 12000)) << timesText(writes(t));
+        EXPECT_TRUE(sim.stop());
+        for (const WordTransfer &t : c.transfers) {
+            SCOPED_TRACE(testing::Message() << "D" << t.from << " to D" << t.to);
+            ModbusSlave &to = *slaves[t.toLink - 1];
+            EXPECT_EQ(to.reg(40000 + int(t.to)), t.from + 1);
+            EXPECT_EQ(to.reg(40000 + int(t.to) + 1), t.from + 2);
+            const std::pair<const char *, std::vector<double>> taken[] = {
+                {"reads", takenAt(*slaves[t.fromLink - 1], {3}, 40000 + int(t.from))}, {"writes", writes(t)}};
+            for (const auto &kind : taken) {
+                SCOPED_TRACE(kind.first);
+                const std::vector<double> &at = kind.second;
+                ASSERT_GE(at.size(), 3u);
+                for (size_t i = 1; i < at.size(); ++i)
+                    EXPECT_GT(at[i] - at[i - 1], 0.5) << timesText(at);
+            }
+        }
+    }
 }
 
 // The communication-error box over the screen, as the frame buffer shows it: white inside.

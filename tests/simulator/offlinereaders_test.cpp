@@ -111,7 +111,7 @@ protected:
         calls = driverCalls();
         const char *failed = nullptr;
         const SerialLine line{9600, 8, 1, 'N'};
-        ASSERT_TRUE(SerialPort_Open(0, pty.slavePath().c_str(), line, nullptr, nullptr, &failed)) << failed;
+        ASSERT_TRUE(SerialPort_Open(0, pty.slavePath().c_str(), line, nullptr, &failed)) << failed;
     }
 
     void TearDown() override

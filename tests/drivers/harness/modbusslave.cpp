@@ -67,6 +67,10 @@ void ModbusSlave::serve()
             const int at = modbus_get_header_length(m_ctx);
             const int address = rc > at + 2 ? query[at + 1] << 8 | query[at + 2] : -1;
             const bool quiet = m_quietTimes > 0 && address == m_quietAddress;
+            {
+                std::lock_guard<std::mutex> guard(m_lock);
+                m_taken.push_back(Taken{query[at], address, std::chrono::steady_clock::now()});
+            }
             if (quiet)
                 --m_quietTimes;
             else {
@@ -117,4 +121,10 @@ bool ModbusSlave::waitForRequests(int n, int timeoutMs)
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
     return true;
+}
+
+std::vector<ModbusSlave::Taken> ModbusSlave::taken()
+{
+    std::lock_guard<std::mutex> guard(m_lock);
+    return m_taken;
 }

@@ -5,10 +5,12 @@
 #define TVN_MODBUSSLAVE_H
 
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <mutex>
 #include <string>
 #include <thread>
+#include <vector>
 
 struct _modbus;
 struct _modbus_mapping_t;
@@ -47,6 +49,16 @@ public:
         m_quietTimes = times;
     }
 
+    // A request the slave took: its function code, the first Modbus address it names and when it
+    // came off the line.
+    struct Taken {
+        int function;
+        int address;
+        std::chrono::steady_clock::time_point at;
+    };
+    // Every request taken so far, in order.
+    std::vector<Taken> taken();
+
 private:
     void serve();
 
@@ -60,6 +72,7 @@ private:
     std::atomic<int> m_quietAddress{-1};
     std::atomic<int> m_quietTimes{0};
     std::string m_error;
+    std::vector<Taken> m_taken;
 };
 
 #endif

@@ -21,6 +21,10 @@ using LinkTiming = OnlineSimulatorRun;
 
 TEST_F(LinkTiming, ThePanelAsksAtTheFrameIntervalTypedInMilliseconds)
 {
+    // The port hands each reply over 100 ms after its last byte, and the link takes it at its
+    // first turn after that; the turns are what is measured here, so the port ends its reads
+    // sooner and each reply is there by the link's next turn.
+    const ShortSerialReads shortReads;
     for (const int ms : {100, 300}) {
         SCOPED_TRACE(ms);
         SimWorkDir here;

@@ -5,6 +5,7 @@
 #include "os.h"
 #include "projectload.h"
 #include "screens.h"
+#include "serialport.h"
 #include "simconfig.h"
 #include "simwindow.h"
 #include "startup.h"
@@ -34,14 +35,21 @@ void OnlineProject::write(SimWorkDir &dir) const
     sys.devices(0, {1}, 0);
     sys.image[2124 + 6] = 1;  // default station
     sys.image[2124 + 8] = retries;
+    if (com2Device) {
+        sys.link(1, plcType, subtype, blockLength, period, timeoutTicks);
+        sys.serialFormat(1, 0, baudIndex, 0, 1);
+        sys.devices(1, {1}, 1);
+        sys.image[2144 + 6] = 1;
+        sys.image[2144 + 8] = retries;
+    }
     dir.write("compile/SysPara.dat", sys.image);
 }
 
-Bytes onlinePlanEntry(char area, uint16_t count, uint32_t address, uint8_t station)
+Bytes onlinePlanEntry(char area, uint16_t count, uint32_t address, uint8_t station, uint8_t link)
 {
     Bytes e(12, 0);
     e[0] = uint8_t(area);
-    e[1] = 1;
+    e[1] = link;
     e[3] = station;
     putU16(e, 4, count);
     putU32(e, 8, address);
@@ -54,9 +62,9 @@ OnlineRun::~OnlineRun()
 }
 
 void OnlineRun::start(SimWorkDir &dir, const std::string &com1, const std::string &driverDir, int width,
-                      int height, bool online)
+                      int height, bool online, bool raw, const std::string &com2)
 {
-    SimConfig_Set(*SimConfig_Find(online, width, height, false));
+    SimConfig_Set(*SimConfig_Find(online, width, height, raw));
     Sim_SetPortrait(false);
     g_startupHooks = StartupHooks{};
     g_projectLoadHooks = ProjectLoadHooks{};
@@ -64,6 +72,10 @@ void OnlineRun::start(SimWorkDir &dir, const std::string &com1, const std::strin
     g_workerPasses = WorkerPasses{};
     if (online) {
         ::setenv("TOLVANE_COM1", com1.c_str(), 1);
+        if (!com2.empty()) {
+            ::setenv("TOLVANE_COM2", com2.c_str(), 1);
+            m_com2Set = true;
+        }
         std::filesystem::create_directory_symlink(driverDir, dir.path() + "/PlcDll");
     }
     dir.markProject();
@@ -87,8 +99,21 @@ bool OnlineRun::stop()
     m_gui.join();
     Link_ClosePorts();
     ::unsetenv("TOLVANE_COM1");
+    if (m_com2Set)
+        ::unsetenv("TOLVANE_COM2");
+    m_com2Set = false;
     g_startupHooks = StartupHooks{};
     g_workerPasses = WorkerPasses{};
     g_screenHooks = ScreenHooks{};
     return ended;
+}
+
+ShortSerialReads::ShortSerialReads()
+{
+    SerialPort_SetReadInterval(5);
+}
+
+ShortSerialReads::~ShortSerialReads()
+{
+    SerialPort_SetReadInterval(0);
 }
