@@ -1,6 +1,6 @@
 // The editing controls of the main window, used as a person uses them on a shown window: the
-// faces of the arrange buttons, the lock key and commands, the look of disabled menu and tool box entries,
-// and the turn of an arc's radius reported as an edit.
+// faces of the arrange buttons, the lock key and commands, the look of disabled menu and tool box
+// entries, the frame of every menu, and the turn of an arc's radius reported as an edit.
 #include "../../support/pressdelay.h"
 #include "mainwindow.h"
 #include "../../support/popupwatch.h"
