@@ -813,7 +813,13 @@ void MainWindow::loadHelp(int topic)
     const auto helpDoc = reinterpret_cast<HelpFn>(library.resolve("Panelcraft_HelpDoc"));
     if (!helpDoc)
         return;
-    startHelpViewer(helpDoc(topic, g_bEnglish));
+    // No help file ships with the editor, and the viewer that stands in for the Windows one
+    // says nothing when it cannot open the file or does not start: the editor says it.
+    const QString failure = helpStartMessage(startHelpViewer(helpDoc(topic, g_bEnglish)));
+    if (failure.isEmpty())
+        return;
+    box.setText(failure);
+    box.exec();
 }
 
 void MainWindow::LoadProjectHelp()

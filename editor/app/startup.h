@@ -65,7 +65,9 @@ protected:
 
 // The editor's application styles. Both keep the look of their base and change one thing:
 // the frame of every menu is a flat slate-blue band. The Windows look they were made for is
-// drawn here by the Fusion style, the Vista style being a refinement of the XP one.
+// drawn here by the Fusion style, the Vista style being a refinement of the XP one. A menu that
+// takes a style sheet is drawn by the sheet, which paints its background over this frame: the
+// main window's menu bar sheet therefore gives the menus below it the same frame.
 class QMyStyleXP : public QProxyStyle
 {
     Q_OBJECT

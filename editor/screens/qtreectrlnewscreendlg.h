@@ -35,12 +35,12 @@ public:
 
 public slots:
     void on_tableWidget_cellDoubleClicked(int row, int column);
+    void on_pushButton_help_clicked();
     void on_pushButton_ch_clicked();
     void on_pushButton_del_clicked();
     void on_pushButton_new_clicked();
     void on_pushButton_cancel_clicked();
     void on_pushButton_sure_clicked();
-    void on_pushButton_help_clicked();
     void on_newscreen_silence_radiobutton_clicked();
     void on_newscreen_picture_radiobutton_clicked();
     void on_newscreen_picture_pushButton_clicked();

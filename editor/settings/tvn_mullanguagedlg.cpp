@@ -166,12 +166,9 @@ void Tvn_MulLanguageDlg::accept()
     applyLanguages();
     m_work.m_nCurLan = ui->lanComboBox->currentIndex();
     *m_setting = m_work;
-    QDialog::accept();
-}
-
-void Tvn_MulLanguageDlg::done(int result)
-{
+    // Only now may the toolbar selector switch the items' language again: the refill above ran
+    // while it could not. A cancelled dialog leaves it unable to until the next OK or project.
     if (g_projectRecords)
         g_projectRecords->setLanguagesChanged(true);
-    QDialog::done(result);
+    QDialog::accept();
 }

@@ -12,7 +12,8 @@ class Ui_Tvn_MulLanguageDlg;
 // one. Names go into the project's record as they are typed, and the first opening fills in the
 // six default names there; the count and the current language are chosen on a copy that OK
 // writes back, publishing the languages in use to the system parameters and the toolbar's
-// language selector. Cancel leaves those, and keeps the names.
+// language selector. Cancel leaves those, and keeps the names. From its opening until an OK the
+// toolbar selector switches no item's language.
 class Tvn_MulLanguageDlg : public QDialog
 {
     Q_OBJECT
@@ -24,8 +25,6 @@ public:
     ~Tvn_MulLanguageDlg() override;
 
     void accept() override;
-    // Every close lets the toolbar selector switch the items' language again.
-    void done(int result) override;
 
     // The copy being edited.
     const LanguageSetting &working() const { return m_work; }

@@ -316,10 +316,10 @@ void ImageLibraryDialog::buildPage(const QString &folder, bool centre)
     const QDomElement root = document.documentElement();
     const float width = root.attribute(QStringLiteral("width")).toFloat();
     const float height = root.attribute(QStringLiteral("height")).toFloat();
-    if (width == 0 && height == 0)
-        m_scene.setSceneRect(QRectF());
-    else
-        m_scene.setSceneRect(0, 0, width, height);
+    // A page without a size spans its own pictures, set once they are placed below: the scene's
+    // own extent only ever grows, so it would keep the pictures of every page shown before.
+    const bool sized = width != 0 || height != 0;
+    m_scene.setSceneRect(sized ? QRectF(0, 0, width, height) : QRectF());
 
     QGraphicsSvgItem *first = nullptr;
     const QDomNodeList items = root.elementsByTagName(QStringLiteral("item"));
@@ -336,6 +336,8 @@ void ImageLibraryDialog::buildPage(const QString &folder, bool centre)
         if (!first)
             first = picture;
     }
+    if (!sized && first)
+        m_scene.setSceneRect(m_scene.itemsBoundingRect());
     if (!m_pSelectedImage)
         m_pSelectedImage = first;
     if (m_pSelectedImage)

@@ -1,6 +1,6 @@
 // The editing controls of the main window, used as a person uses them on a shown window: the
-// faces of the arrange buttons, the lock key and commands, the look of disabled menu and tool box entries,
-// and the turn of an arc's radius reported as an edit.
+// faces of the arrange buttons, the lock key and commands, the look of disabled menu and tool box
+// entries, the frame of every menu, and the turn of an arc's radius reported as an edit.
 #include "../../support/pressdelay.h"
 #include "mainwindow.h"
 #include "../../support/popupwatch.h"
@@ -11,6 +11,7 @@
 #include "mygraphicsview.h"
 #include "qarcitem.h"
 #include "qrectitem.h"
+#include "startup.h"
 #include "tvndrawitembase.h"
 #include "tvndrawscene.h"
 #include "tvndrawtool.h"
@@ -35,6 +36,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -280,8 +282,10 @@ TEST_F(EditingTest, TheDoubleClickThatPlacesAnItemOpensItsDialog)
 // the menu bar, its eight menus (their submenus have none of their own) and the status bar.
 TEST_F(EditingTest, TheFormsStyleSheetsAreItsDeclarations)
 {
-    // The menu bar's four declarations, and one rule more: an entry whose command is not
-    // available is drawn grey, so that a menu shows which of its entries do nothing.
+    // The menu bar's four declarations, and two rules more: an entry whose command is not
+    // available is drawn grey, so that a menu shows which of its entries do nothing; and every
+    // menu below the bar keeps the application style's slate-blue frame, which a menu's own
+    // sheet would otherwise paint over with its background.
     const QString menuBarSheet = QString::fromUtf8(
         "* {\n"
         "background-color: qlineargradient(spread:pad, x1:0, y1:1, x2:0, y2:0, stop:0 rgba(233, 239, 249, 255), stop:1 rgba(191, 214, 243, 255));\n"
@@ -291,6 +295,9 @@ TEST_F(EditingTest, TheFormsStyleSheetsAreItsDeclarations)
         "}\n"
         "QMenuBar::item:disabled, QMenu::item:disabled {\n"
         "color: rgb(128, 128, 128);\n"
+        "}\n"
+        "QMenu {\n"
+        "border: 1px solid rgb(102, 123, 142);\n"
         "}");
     const QString menuSheet = QStringLiteral(
         "background-color: qlineargradient(spread:pad, x1:0, y1:0, x2:1, y2:0, stop:0.596591 rgba(236, 233, 216, 255));\n"
@@ -307,6 +314,41 @@ TEST_F(EditingTest, TheFormsStyleSheetsAreItsDeclarations)
     for (QMenu *menu : {w->ui->menu_recentFile, w->ui->menu_subalign, w->ui->menu_sublayout, w->ui->menu_subgroup,
                         w->ui->menu_7, w->ui->menu_subpictureratio, w->ui->menu_sublock, w->ui->menu_6, w->ui->menu_9})
         EXPECT_EQ(menu->styleSheet(), QString()) << menu->objectName().toStdString();
+}
+
+// Under the editor's application style every menu of the window, the menu bar's eight with
+// their submenus as well as the scene's and the toolbar's, shows the style's slate-blue frame
+// around its own background, whatever sheet it takes.
+TEST_F(EditingTest, EveryMenuShowsTheStylesFrameAroundItsOwnBackground)
+{
+    QApplication::setStyle(createApplicationStyle());
+    const QRgb frame = QMyStyleXP::menuFrameColor().rgba();
+    QStringList seen;
+    for (QMenu *menu : w->findChildren<QMenu *>()) {
+        // A menu without a visible entry does not open: give such a one (the recent files of
+        // a first start) an entry.
+        const QList<QAction *> entries = menu->actions();
+        if (std::none_of(entries.begin(), entries.end(), [](QAction *a) { return a->isVisible(); }))
+            menu->addAction(QStringLiteral("entry"));
+        SCOPED_TRACE(qPrintable(menu->objectName() + QLatin1Char(' ') + menu->title()));
+        menu->popup(w->mapToGlobal(QPoint(40, 40)));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(menu));
+        const QImage shot = menu->grab().toImage();
+        menu->hide();
+        ASSERT_GT(shot.width(), 4);
+        ASSERT_GT(shot.height(), 4);
+        const int x = shot.width() - 1;
+        const int y = shot.height() - 1;
+        for (const QPoint &edge : {QPoint(0, 0), QPoint(x / 2, 0), QPoint(0, y / 2), QPoint(x, y / 2), QPoint(x / 2, y),
+                                   QPoint(x, y)})
+            EXPECT_EQ(shot.pixel(edge), frame) << edge.x() << "," << edge.y();
+        EXPECT_NE(shot.pixel(1, y / 2), frame) << "the frame is one band, the inside is the menu's own";
+        seen << menu->objectName();
+    }
+    QApplication::setStyle(QStringLiteral("Fusion"));
+    for (const char *name : {"menu_F", "menu_E", "menu_look", "menu_thing", "menu_S", "menu_D", "menu_H_2", "menu_2",
+                             "menu_subalign", "menu_recentFile", "menu_6"})
+        EXPECT_TRUE(seen.contains(QLatin1String(name))) << name;
 }
 
 // Under those sheets a menu entry is drawn in the sheets' colour while its command is available

@@ -184,7 +184,7 @@ const FormCase kForms[] = {
     {"settings/tvn_cloudpropertydlg.ui", &make<Ui_Tvn_CloudPropertyDlg>, ""},
     {"settings/tvn_mullanguagedlg.ui", &make<Ui_Tvn_MulLanguageDlg>, "buttonBox.Ok"},
     {"tools/compress.ui", &make<Ui_Compress>, "FilePathBTN"}, // browses for the file
-    {"tools/displayaddressuse.ui", &make<Ui_DisplayAddressUse>, "cancelBtn"}, // the form makes it the default
+    {"tools/displayaddressuse.ui", &make<Ui_DisplayAddressUse>, "btnImport"}, // browses for the file to import
     {"tools/findaddrdlg.ui", &make<Ui_FindAddrDlg>, "m_ok"},
     {"tools/imagelibrarydialog.ui", &make<Ui_ImageLibraryDialog>, ""},
     {"tools/midifylogo.ui", &make<Ui_MidifyLogo>, "pushButton_sure"},

@@ -479,9 +479,20 @@ TEST(HelpViewer, StartsTheConfiguredViewerWithFileAndPage)
     QSettings().setValue(QStringLiteral("help/viewer"), viewer);
 
     // Another form of command line: nothing starts.
-    EXPECT_FALSE(startHelpViewer(QStringLiteral("rm -rf /")));
+    const HelpStart foreign = startHelpViewer(QStringLiteral("rm -rf /"));
+    EXPECT_EQ(foreign.outcome, HelpStart::ViewerNotStarted);
+    EXPECT_EQ(foreign.viewer, viewer);
 
-    ASSERT_TRUE(startHelpViewer(QStringLiteral("hh.exe mk:@MSITStore:Panelcraft.chm::/Switch/Switch.htm; rm x")));
+    // No help file: nothing starts, and the file is named.
+    const QString line = QStringLiteral("hh.exe mk:@MSITStore:Panelcraft.chm::/Switch/Switch.htm; rm x");
+    const HelpStart missing = startHelpViewer(line);
+    EXPECT_EQ(missing.outcome, HelpStart::FileMissing);
+    EXPECT_EQ(missing.helpFile, dir.filePath(QStringLiteral("Panelcraft.chm")));
+
+    QFile chm(dir.filePath(QStringLiteral("Panelcraft.chm")));
+    ASSERT_TRUE(chm.open(QIODevice::WriteOnly));
+    chm.close();
+    ASSERT_EQ(startHelpViewer(line).outcome, HelpStart::Started);
     QElapsedTimer t;
     t.start();
     while (!QFile::exists(record) && t.elapsed() < 10000)

@@ -555,6 +555,9 @@ TEST_F(VarDialogTest, TheFormInBothLanguagesAndItsNameRule)
             EXPECT_EQ(d.windowTitle(), english ? QStringLiteral("Variable set") : QStringLiteral("变量设定"));
             EXPECT_EQ(d.m_nameEdit->toolTip(), QStringLiteral("有效字符:A-Z,a-z,0-9,_"));
             EXPECT_EQ(d.minimumHeight(), d.maximumHeight());
+            // The flat address button shows its picture, its only face.
+            EXPECT_TRUE(d.m_addrButton->text().isEmpty());
+            EXPECT_FALSE(d.m_addrButton->icon().pixmap(16, 16).isNull());
         }
     }
     varSettingWidget d(nullptr, false);

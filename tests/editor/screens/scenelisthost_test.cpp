@@ -12,6 +12,7 @@
 #include "ui_qtreectrlnewscreendlg.h"
 
 #include <QLineEdit>
+#include <QMetaMethod>
 #include <QMessageBox>
 #include <QSpinBox>
 #include <QTreeWidgetItem>
@@ -341,6 +342,56 @@ TEST_F(SceneDialogsOverInterfaces, WithoutAMainWindowEveryStepDoesNothing)
     EXPECT_EQ(labelOf(records.list.at(1)), u("001:Pop"));
     EXPECT_TRUE(host.calls.isEmpty());
     EXPECT_TRUE(dialogs.messages.isEmpty());
+}
+
+} // namespace
+
+namespace {
+
+// The screen dialog's slots stand in its meta-object in the order its class declares them.
+TEST(ScreenDialogSlots, StandInTheirDeclaredOrder)
+{
+    const QMetaObject &meta = QTreeCtrlNewScreenDlg::staticMetaObject;
+    QStringList names;
+    for (int i = meta.methodOffset(); i < meta.methodCount(); ++i)
+        if (meta.method(i).methodType() == QMetaMethod::Slot)
+            names << QString::fromLatin1(meta.method(i).methodSignature());
+    EXPECT_EQ(names.join(QLatin1Char(' ')).toStdString(),
+              "on_tableWidget_cellDoubleClicked(int,int) on_pushButton_help_clicked() on_pushButton_ch_clicked() "
+              "on_pushButton_del_clicked() on_pushButton_new_clicked() on_pushButton_cancel_clicked() "
+              "on_pushButton_sure_clicked() on_newscreen_silence_radiobutton_clicked() "
+              "on_newscreen_picture_radiobutton_clicked() on_newscreen_picture_pushButton_clicked() "
+              "on_newscreen_pushButton_bk_clicked() on_newscreen_pushButton_frontcolor_clicked() "
+              "on_newscreen_style_combobox_currentIndexChanged(int) InitScreenDlg() InitScreenPropertyDlg() "
+              "newscreen_Assign() screenProperty_assign() copyScreen() deleteScreen() setCurrentBKColor(QColor) "
+              "setCurrentFrontColor(QColor) DrawStaticTexts()");
+}
+
+// A first property run on a screen whose background is of neither kind leaves both choices as
+// the form has them, neither checked, and so shows the picture controls: the picture path and
+// its browse button, and a preview of the picture (none for a path that names none), never the
+// colour fill's rectangle.
+TEST_F(SceneDialogsOverInterfaces, AFirstPropertyRunOnABackgroundOfAnotherKindShowsThePictureControls)
+{
+    TvnDrawScene *screen = records.list.at(0);
+    screen->m_nBackMode = 2;
+    screen->m_sPicturePath = QStringLiteral("no-such-picture.png");
+    records.current = 0;
+    const Ui_QTreeCtrlNewScreenDlg *ui = screenDialog->ui;
+    EXPECT_FALSE(ui->newscreen_silence_radiobutton->isChecked());
+    EXPECT_FALSE(ui->newscreen_picture_radiobutton->isChecked());
+    screenDialog->InitScreenPropertyDlg();
+    EXPECT_FALSE(ui->newscreen_silence_radiobutton->isChecked());
+    EXPECT_FALSE(ui->newscreen_picture_radiobutton->isChecked());
+    EXPECT_FALSE(ui->newscreen_picture_lineedit->isHidden());
+    EXPECT_FALSE(ui->newscreen_picture_pushButton->isHidden());
+    EXPECT_EQ(ui->newscreen_picture_lineedit->text(), QStringLiteral("no-such-picture.png"));
+    for (const QWidget *colour : {static_cast<QWidget *>(ui->label_bk), static_cast<QWidget *>(ui->label_frontcolor),
+                                  static_cast<QWidget *>(ui->label_style), static_cast<QWidget *>(ui->newscreen_pushButton_bk),
+                                  static_cast<QWidget *>(ui->newscreen_pushButton_frontcolor),
+                                  static_cast<QWidget *>(ui->newscreen_style_combobox)})
+        EXPECT_TRUE(colour->isHidden()) << colour->objectName().toStdString();
+    EXPECT_TRUE(screenDialog->m_previewScene.items().isEmpty());
 }
 
 } // namespace

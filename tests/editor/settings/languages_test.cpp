@@ -108,6 +108,10 @@ TEST_F(Languages, OkPublishesTheLanguagesInUseAndKeepsEverySlotsName)
         EXPECT_EQ(m.languageNames, QVector<QString>(s.sLanguageNames.begin(), s.sLanguageNames.begin() + c.newCount));
         EXPECT_EQ(window->m_pLanguageCombo->currentText(), s.sLanguageNames[c.newCurrent]);
         EXPECT_TRUE(window->m_bLanguageComboLive);
+        // After OK a language chosen in the toolbar is the project's.
+        window->m_pLanguageCombo->setCurrentIndex(c.newCount - 1 == c.newCurrent ? 0 : c.newCount - 1);
+        EXPECT_EQ(m.currentLanguage, window->m_pLanguageCombo->currentIndex());
+        window->m_pLanguageCombo->setCurrentIndex(c.newCurrent);
 
         // The compiled system parameters carry the current language and the count.
         const QByteArray b = compiledSysPara(false);
@@ -162,8 +166,14 @@ TEST_F(Languages, CancelKeepsTheTypedNamesAndTheFirstOpeningsDefaultsAndLeavesTh
         EXPECT_EQ(after.m_nCurLanNum, before.m_nCurLanNum);
         EXPECT_TRUE(window->m_pSysParameter->model == modelBefore);
         EXPECT_EQ(comboItems(window->m_pLanguageCombo), (QStringList{"A", "B", "C"}));
-        EXPECT_TRUE(window->m_bLanguageComboLive);
         EXPECT_FALSE(window->m_bSaved);
+
+        // After a Cancel the toolbar selector switches nothing: choosing a language there
+        // leaves the project's current language as it was.
+        EXPECT_FALSE(window->m_bLanguageComboLive);
+        const qint16 shown = window->m_pSysParameter->model.currentLanguage;
+        window->m_pLanguageCombo->setCurrentIndex(2);
+        EXPECT_EQ(window->m_pSysParameter->model.currentLanguage, shown);
 
         // The next opening shows the kept names.
         QString second;

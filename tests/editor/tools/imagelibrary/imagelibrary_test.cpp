@@ -404,6 +404,51 @@ TEST_F(ImageLibraryTest, LayoutWriterPlacesFilesOnAGridThatGrowsWithItsRows)
     EXPECT_TRUE(shown.m_scene.sceneRect().contains(last->sceneBoundingRect()));
 }
 
+// A page whose layout gives it no size spans its own pictures, whichever page was shown before
+// it; a page with a size spans that size.
+TEST_F(ImageLibraryTest, APageWithoutASizeSpansItsOwnPictures)
+{
+    struct Page {
+        const char *name;
+        const char *size; // the root's size attributes
+        QPoint at;        // the one picture's place
+        QRectF extent;
+    };
+    const Page pages[] = {
+        {"Z1", "", {600, 700}, {600, 700, 40, 30}},
+        {"Z2", " width=\"0\" height=\"0\"", {7, 8}, {7, 8, 40, 30}},
+        {"Sized", " width=\"700\" height=\"800\"", {900, 20}, {0, 0, 700, 800}},
+        {"Z3", " width=\"0\"", {50, 60}, {50, 60, 40, 30}},
+    };
+    for (const Page &p : pages) {
+        const QString folder = here() + QStringLiteral("/Extern/") + QLatin1String(p.name);
+        ASSERT_TRUE(writeFile(folder + QStringLiteral("/a.svg"), kSquareSvg));
+        ASSERT_TRUE(writeFile(folder + QStringLiteral("/layout.xml"),
+                              QStringLiteral("<layout%1><item src=\"a.svg\" x=\"%2\" y=\"%3\"/></layout>\n")
+                                  .arg(QLatin1String(p.size))
+                                  .arg(p.at.x())
+                                  .arg(p.at.y())
+                                  .toUtf8()));
+    }
+    ImageLibraryDialog dialog;
+    // Each page in turn, and the first once more after all the others.
+    QList<const Page *> order;
+    for (const Page &p : pages)
+        order << &p;
+    order << &pages[0];
+    for (const Page *p : std::as_const(order)) {
+        SCOPED_TRACE(p->name);
+        QTreeWidgetItem *category = childNamed(dialog.m_pExternRoot, QLatin1String(p->name));
+        ASSERT_TRUE(category);
+        dialog.handleLibraryChanged(category);
+        ASSERT_EQ(dialog.m_scene.items().size(), 1);
+        const auto text = [](const QRectF &r) {
+            return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height()).toStdString();
+        };
+        EXPECT_EQ(text(dialog.m_scene.sceneRect()), text(p->extent));
+    }
+}
+
 TEST_F(ImageLibraryTest, ConvertedPicturesAreCopiesOrDrawingsOfTheirMode)
 {
     ImageLibraryDialog dialog;
