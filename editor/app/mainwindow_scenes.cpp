@@ -968,6 +968,22 @@ void MainWindow::copyCurrentScene(int kind, const QString &name)
     showCurrentSceneTitle();
 }
 
+// Takes an item out of every group above it, keeping where it stands: each group gives its
+// placement back as ungrouping does, one level at a time, so a member keeps its own position
+// and none of it counts twice.
+static void takeOutOfGroups(QGraphicsItem *item)
+{
+    while (QGraphicsItem *parent = item->parentItem()) {
+        if (auto *group = dynamic_cast<QGraphicsItemGroup *>(parent)) {
+            group->removeFromGroup(item);
+            continue;
+        }
+        const QTransform placement = item->sceneTransform();
+        item->setParentItem(nullptr);
+        item->setTransform(placement * item->sceneTransform().inverted() * item->transform());
+    }
+}
+
 void MainWindow::addGroupItemsToScene(QGraphicsItem *group)
 {
     TvnDrawScene *scene = currentDrawScene();
@@ -979,10 +995,7 @@ void MainWindow::addGroupItemsToScene(QGraphicsItem *group)
             addGroupItemsToScene(child);
             continue;
         }
-        // Out of the copied group, keeping where it stands.
-        const QTransform placement = child->sceneTransform();
-        child->setParentItem(nullptr);
-        child->setTransform(placement);
+        takeOutOfGroups(child);
         scene->renewItemId(child);
         scene->addItemEx(child, -1);
         addItemToTree(child);

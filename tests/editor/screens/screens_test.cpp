@@ -17,10 +17,12 @@
 #include "qitemgroup.h"
 #include "qnewwindowdlg.h"
 #include "qrectitem.h"
+#include "qroundedrectbasic.h"
 #include "qtreectrlnewscreendlg.h"
 #include "scenedialogparts.h"
 #include "switchitem.h"
 #include "sysparameter.h"
+#include "tvndrawroundedrecttool.h"
 #include "tvndrawscene.h"
 #include "ui_qnewwindowdlg.h"
 #include "ui_qtreectrlnewscreendlg.h"
@@ -45,6 +47,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -729,6 +732,64 @@ TEST_F(ScreensTest, CopyOfAScreenWithANestedGroupHasOneGroupOfFreshLeaves)
     entries.sort();
     EXPECT_EQ(entries, ids) << "every leaf has its tree entry";
     EXPECT_TRUE(top.first()->flags() & QGraphicsItem::ItemIsMovable);
+}
+
+// Every shape of a copied screen stands where it stood, grouped or not: a rounded rectangle the
+// tool placed at (52,41) keeps (52,41) inside its group, and so do the members of a group the
+// user moved and of a group inside another.
+TEST_F(ScreensTest, CopyOfAScreenKeepsEveryGroupedShapeWhereItStands)
+{
+    newScreen(u("A"));
+    TvnDrawScene *a = w->m_sceneList.at(0);
+    // The editor's own rounded-rectangle tool places the shape, by its top-left point.
+    auto *roundedTool = static_cast<TvnDrawRoundedRectTool *>(TvnDrawTool::findTool(16));
+    ASSERT_NE(roundedTool, nullptr);
+    TvnDrawRoundedRectTool &tool = *roundedTool;
+    const auto groupOf = [&](const QList<QGraphicsItem *> &members) {
+        a->clearSelection();
+        for (QGraphicsItem *m : members)
+            m->setSelected(true);
+        w->OnGroupItem();
+        const QList<QGraphicsItem *> selected = a->selectedItems();
+        EXPECT_EQ(selected.size(), 1);
+        return selected.value(0);
+    };
+    QGraphicsItem *rounded = tool.createItem(QPointF(52, 41), a);
+    ASSERT_NE(rounded, nullptr);
+    auto *beside = new QRectItem(QRectF(120, 90, 30, 20), nullptr);
+    a->addItemEx(beside, -1);
+    QGraphicsItem *first = groupOf({rounded, beside});
+    ASSERT_NE(first, nullptr);
+    ASSERT_EQ(first->data(ItemTagKey).toInt(), 199);
+
+    // A second group, moved after grouping, that holds a group of its own.
+    QGraphicsItem *inner = groupOf({tool.createItem(QPointF(300, 20), a), tool.createItem(QPointF(330, 160), a)});
+    QGraphicsItem *outer = groupOf({inner, tool.createItem(QPointF(260, 200), a)});
+    ASSERT_NE(outer, nullptr);
+    outer->moveBy(15, 25);
+
+    const auto placedShapes = [](TvnDrawScene *scene) {
+        QStringList shapes;
+        for (QGraphicsItem *item : scene->items()) {
+            if (item->data(ItemTagKey).toInt() == 199 || item->type() < QGraphicsItem::UserType
+                || item->type() >= QGraphicsItem::UserType + 997) // handles and lock marks
+                continue;
+            const QRectF r = item->sceneBoundingRect();
+            shapes << QStringLiteral("%1 %2,%3 %4x%5").arg(item->type()).arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+        }
+        shapes.sort();
+        return shapes.join(QStringLiteral(" | ")).toStdString();
+    };
+    const std::string before = placedShapes(a);
+    ASSERT_EQ(std::count(before.begin(), before.end(), '|'), 4) << before;
+    ASSERT_NE(before.find(" 52,41 "), std::string::npos) << before;
+
+    copyCurrent(u("B"), false);
+    ASSERT_EQ(sceneNames(), (QStringList{u("A"), u("B")}));
+    TvnDrawScene *b = w->m_sceneList.at(1);
+    EXPECT_EQ(placedShapes(b), before);
+    EXPECT_EQ(placedShapes(a), before) << "the screen copied from is left as it was";
+    EXPECT_EQ(b->TopItems().size(), 2) << "two groups, the inner one flattened into its copy";
 }
 
 TEST_F(ScreensTest, OkChecksReportTheFirstProblemInTheirOrder)
