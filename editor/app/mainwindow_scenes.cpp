@@ -1088,14 +1088,8 @@ void MainWindow::updateScreenSwitchRefs()
         }
         return changed;
     });
-    // Items that name the removed scene in their own records lead to the first screen too.
-    const QString removedName = SceneIdentity::labelName(entry->text(0));
-    editItemScreenRefs([&removedName, &firstName](QString &name) {
-        if (name != removedName)
-            return false;
-        name = firstName;
-        return true;
-    });
+    // Items that name scenes in their own records keep the removed scene's name: the compile
+    // then names each of them and the screen it no longer finds.
 }
 
 void MainWindow::editJumpIdLists(const std::function<bool(const QString &kind, QStringList &ids)> &edit)

@@ -569,38 +569,59 @@ TEST_F(ScreensTest, RenameFollowsIntoEveryItemThatNamesTheSceneAndIntoTheSavedFi
     EXPECT_EQ(reopened, (QStringList{u("C4"), u("C4"), u("C4"), u("W2")}));
 }
 
-// Deleting a scene that items name leads them to the first screen, as the jump buttons' id
-// lists are led; undo puts every name back, redo leads them again.
-TEST_F(ScreensTest, DeleteLeadsTheItemsThatNameTheSceneToTheFirstScreenAndUndoRestoresThem)
+// Deleting a scene that items name in their own records leaves those items as they are: they
+// still name the scene, so the compile names each item and the screen it no longer finds.
+// Undo and redo change none of them either.
+TEST_F(ScreensTest, DeleteLeavesTheItemsThatNameTheSceneAloneAndTheCompileNamesThem)
 {
     newScreen(u("S2"));
     newScreen(u("C3x"));
     newWindow(u("W"));
     const SceneNamers n = addSceneNamers(w->m_sceneList.at(0), u("C3x"), u("W"));
     const QStringList before = n.names();
+    ASSERT_EQ(before, (QStringList{u("C3x"), u("C3x"), u("C3x"), u("W")}));
+    // What the compile says of each item that names a scene.
+    const auto compileFaults = [&n]() {
+        QStringList faults;
+        QByteArray record;
+        n.toScreen->buildRecord(record, ItemCompileContext(), 0, &faults);
+        n.grouped->buildRecord(record, ItemCompileContext(), 0, &faults);
+        n.button->buildRecord(record, ItemCompileContext(), 0, &faults);
+        return faults.join(QLatin1Char('\n'));
+    };
+    ASSERT_FALSE(compileFaults().contains(u("不存在"))) << compileFaults().toStdString();
 
     w->m_nCurScene = 1;
     w->m_projectTree->setCurrentItem(w->screensBranchShown->child(1));
     answer = u("是");
     w->newscreen_delete();
     ASSERT_EQ(sceneNames(), (QStringList{u("S2"), u("W")}));
-    EXPECT_EQ(n.names(), (QStringList{u("S2"), u("S2"), u("S2"), u("W")}));
-    EXPECT_EQ(n.select->m_funcList.first().sSceneName, u("C3x")) << "the function selection keeps its entry";
-    EXPECT_EQ(n.button->m_operations.at(1).sSceneName, u("C3x")) << "back is no reference";
+    EXPECT_EQ(n.names(), before);
+    EXPECT_EQ(n.select->m_funcList.first().sSceneName, u("C3x"));
+    EXPECT_EQ(n.button->m_operations.at(1).sSceneName, u("C3x"));
+    const QString faults = compileFaults();
+    EXPECT_EQ(faults.count(u("打开的画面 C3x 不存在")), 3) << faults.toStdString();
+    EXPECT_FALSE(faults.contains(u("画面 W 不存在"))) << faults.toStdString();
 
     w->m_pUndoStack->undo();
     ASSERT_EQ(sceneNames(), (QStringList{u("S2"), u("C3x"), u("W")}));
     EXPECT_EQ(n.names(), before);
+    EXPECT_FALSE(compileFaults().contains(u("不存在"))) << compileFaults().toStdString();
     w->m_pUndoStack->redo();
-    EXPECT_EQ(n.names(), (QStringList{u("S2"), u("S2"), u("S2"), u("W")}));
+    EXPECT_EQ(n.names(), before);
+    // A target the user set while the screen was out stays when the removal is undone.
+    n.toScreen->setScreenRefs({u("S2")});
     w->m_pUndoStack->undo();
+    EXPECT_EQ(n.names(), (QStringList{u("S2"), u("C3x"), u("C3x"), u("W")}));
+    n.toScreen->setScreenRefs({u("C3x")});
 
-    // A window's removal leads its openers to the first screen as well.
+    // A window's removal leaves its openers alone as well.
     w->m_nCurScene = 2;
     answer = u("确定");
     w->newswindow_delete();
     ASSERT_EQ(sceneNames(), (QStringList{u("S2"), u("C3x")}));
-    EXPECT_EQ(n.names(), (QStringList{u("C3x"), u("C3x"), u("C3x"), u("S2")}));
+    EXPECT_EQ(n.names(), before);
+    EXPECT_TRUE(compileFaults().contains(u("打开的画面 W 不存在"))) << compileFaults().toStdString();
     expectInStep();
 }
 
