@@ -207,7 +207,7 @@ bool MainWindow::StartCompileThread()
                 runDialog(&box);
                 CompileMarker::remove();
                 m_bCompiling = false;
-                showSceneAt(i);
+                makeSceneCurrent(i);
                 return false;
             }
         }
