@@ -184,6 +184,9 @@ public:
     void makeHoverFlat(QPushButton *button);
     // Makes scene index current and shows it (bounded: an index outside scenes does nothing).
     void showSceneAt(int index);
+    // As showSceneAt, but the project tree keeps its selection: the current index, the view,
+    // the screen selector and the tab move to the scene. False for an index outside scenes.
+    bool makeSceneCurrent(int index);
 
     // Output pane: an error row inserted at row with a new target, and the maker text for the
     // link dialogs. The window owns every record kept in m_outputRowRefs.

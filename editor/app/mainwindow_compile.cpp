@@ -50,12 +50,12 @@ bool saveBeforeSimulation(MainWindow *w, const QString &question)
     return true;
 }
 
-// The marker step of the download and offline simulation commands: a marker held by a compile
-// under way is pointed out and the user decides; none is made. False when the command ends
-// there; `made` tells whether this command made the marker.
+// The marker step of the download and offline simulation commands: a marker file that is
+// already there is pointed out and the user decides; OK goes on and leaves it, none is made.
+// False when the command ends there; `made` tells whether this command made the marker.
 bool takeCompileMarker(MainWindow *w, bool ownCaptions, bool *made)
 {
-    *made = !CompileMarker::isHeld();
+    *made = !CompileMarker::exists();
     if (*made) {
         CompileMarker::create();
         return true;
@@ -207,7 +207,7 @@ bool MainWindow::StartCompileThread()
                 runDialog(&box);
                 CompileMarker::remove();
                 m_bCompiling = false;
-                showSceneAt(i);
+                makeSceneCurrent(i);
                 return false;
             }
         }

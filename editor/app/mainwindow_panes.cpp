@@ -461,8 +461,14 @@ void MainWindow::arrangeDrawingArea()
 
 void MainWindow::showSceneAt(int index)
 {
+    if (makeSceneCurrent(index))
+        selectShownSceneEntry();
+}
+
+bool MainWindow::makeSceneCurrent(int index)
+{
     if (index < 0 || index >= m_sceneList.size() || !m_sceneList[index])
-        return;
+        return false;
     m_nCurScene = index;
     if (m_sceneView)
         m_sceneView->setScene(m_sceneList[index]);
@@ -471,8 +477,8 @@ void MainWindow::showSceneAt(int index)
         if (row >= 0)
             screenCombo->setCurrentIndex(row);
     }
-    selectShownSceneEntry();
     showSelectionFields();
+    return true;
 }
 
 void MainWindow::initToolboxButtons()

@@ -968,6 +968,22 @@ void MainWindow::copyCurrentScene(int kind, const QString &name)
     showCurrentSceneTitle();
 }
 
+// Takes an item out of every group above it, keeping where it stands: each group gives its
+// placement back as ungrouping does, one level at a time, so a member keeps its own position
+// and none of it counts twice.
+static void takeOutOfGroups(QGraphicsItem *item)
+{
+    while (QGraphicsItem *parent = item->parentItem()) {
+        if (auto *group = dynamic_cast<QGraphicsItemGroup *>(parent)) {
+            group->removeFromGroup(item);
+            continue;
+        }
+        const QTransform placement = item->sceneTransform();
+        item->setParentItem(nullptr);
+        item->setTransform(placement * item->sceneTransform().inverted() * item->transform());
+    }
+}
+
 void MainWindow::addGroupItemsToScene(QGraphicsItem *group)
 {
     TvnDrawScene *scene = currentDrawScene();
@@ -979,10 +995,7 @@ void MainWindow::addGroupItemsToScene(QGraphicsItem *group)
             addGroupItemsToScene(child);
             continue;
         }
-        // Out of the copied group, keeping where it stands.
-        const QTransform placement = child->sceneTransform();
-        child->setParentItem(nullptr);
-        child->setTransform(placement);
+        takeOutOfGroups(child);
         scene->renewItemId(child);
         scene->addItemEx(child, -1);
         addItemToTree(child);
@@ -1075,14 +1088,8 @@ void MainWindow::updateScreenSwitchRefs()
         }
         return changed;
     });
-    // Items that name the removed scene in their own records lead to the first screen too.
-    const QString removedName = SceneIdentity::labelName(entry->text(0));
-    editItemScreenRefs([&removedName, &firstName](QString &name) {
-        if (name != removedName)
-            return false;
-        name = firstName;
-        return true;
-    });
+    // Items that name scenes in their own records keep the removed scene's name: the compile
+    // then names each of them and the screen it no longer finds.
 }
 
 void MainWindow::editJumpIdLists(const std::function<bool(const QString &kind, QStringList &ids)> &edit)

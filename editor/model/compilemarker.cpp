@@ -39,6 +39,11 @@ void letGo(const QString &absolute)
 
 namespace CompileMarker {
 
+bool exists(const QString &path)
+{
+    return QFile::exists(markerPath(path));
+}
+
 bool isHeld(const QString &path)
 {
     const QString absolute = markerPath(path);

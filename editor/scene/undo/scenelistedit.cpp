@@ -117,7 +117,6 @@ void SceneListEdit::saveRefs()
     QVector<TvnDrawScene *> others = *scenes;
     others.removeAll(m_scene);
     m_savedRefs = idLists(others);
-    m_savedScreenRefs = itemScreenRefs(others);
     if (SysParameter *sys = mw->sysParam()) {
         m_startRefs[0] = sys->options.screenRefA;
         m_startRefs[1] = sys->options.screenRefB;
@@ -268,10 +267,6 @@ void SceneListEdit::reinsert()
         if (saved.first->data(ItemIdListKey).toStringList() != saved.second)
             saved.first->setData(ItemIdListKey, saved.second);
     m_savedRefs.clear();
-    for (const auto &saved : std::as_const(m_savedScreenRefs))
-        if (saved.first->getScreenRefs() != saved.second)
-            saved.first->setScreenRefs(saved.second);
-    m_savedScreenRefs.clear();
     if (m_haveSavedNames) {
         if (ProjectSysData *data = mw->projectData()) {
             data->sFirstScene = m_savedNames.firstScene;

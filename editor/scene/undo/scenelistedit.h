@@ -24,11 +24,11 @@ QString renumberedSceneLabel(const QString &label);
 // Kind 0 works on the screens branch and checks the index first, kind 1 on the windows
 // branch, kind 2 on the custom-keyboard branch.
 //
-// A removal rewrites the screen references of the jump buttons and of the items that name
-// scenes in their own records, shifts the start-screen settings, and points the project
-// settings that named the removed scene (the start-up and screen-saver screens, the bit
-// alarms' jump and back screens) at the first screen, as the jump buttons are; the record
-// keeps what it rewrote so that the matching re-insertion puts all of it back.
+// A removal rewrites the screen references of the jump buttons, shifts the start-screen
+// settings, and points the project settings that named the removed scene (the start-up and
+// screen-saver screens, the bit alarms' jump and back screens) at the first screen, as the jump
+// buttons are; the record keeps what it rewrote so that the matching re-insertion puts all of
+// it back. Items that name scenes in their own records are left as they are.
 struct SceneListEdit
 {
     SceneListEdit(int kind, TvnDrawScene *scene, int sceneIndex, int treePosition, bool inEffect);
@@ -59,7 +59,6 @@ struct SceneListEdit
 private:
     QTreeWidgetItem *m_entry = nullptr; // detached entry, kept with its item entries
     QList<QPair<QGraphicsItem *, QStringList>> m_savedRefs;
-    QList<QPair<QItemGroup *, QStringList>> m_savedScreenRefs; // scene names items keep in their records
     qint8 m_startRefs[3] = {0, 0, 0};
     bool m_haveStartRefs = false;
     // The project settings that name scenes, as they were before a removal rewrote them.

@@ -34,6 +34,7 @@
 #include "qitemgroup.h"
 #include "qrectitem.h"
 #include "settingsdir.h"
+#include "switchitem.h"
 #include "tvndrawscene.h"
 #include "tvndrawtool.h"
 #include "ui_mainwindow.h"
@@ -1204,6 +1205,36 @@ public:
         return started;
     }
 
+    // Offline Simulation from its tool button with a real click, each box that comes up answered
+    // by a real click on the next of the answers: whether all of them came and were answered, and
+    // their texts.
+    bool offlineSimulationAnswered(const QList<QMessageBox::StandardButton> &answers, QStringList *texts)
+    {
+        BoxClicks boxes;
+        boxes.answers = answers;
+        const bool answered = clickToolButton(window->ui->action_offline_simulation)
+            && QTest::qWaitFor([&] { return boxes.texts.size() == answers.size() && boxes.settled(); }, 60000)
+            && inputDelivered();
+        *texts = boxes.texts;
+        return answered;
+    }
+
+    // Opens a project of the EK070A panel that holds the scenes, numbered in their order: whether
+    // the window holds them then.
+    bool openProjectOf(const QVector<TvnDrawScene *> &scenes, const QString &file)
+    {
+        Fixture project;
+        project.sys.model.modelName = QStringLiteral("EK070A");
+        project.scenes = scenes;
+        for (int i = 0; i < scenes.size(); ++i)
+            scenes[i]->m_sNumber = QStringLiteral("%1").arg(i, 3, 10, QLatin1Char('0'));
+        const QString path = settings.path(file);
+        if (!writeFile(path, project.bytes()))
+            return false;
+        window->createopenprodlg(path);
+        return !window->m_bNoProject && window->m_sceneList.size() == scenes.size();
+    }
+
     int simulatorStarts = 0;
 
 private:
@@ -1321,17 +1352,9 @@ COMMANDS_ON_X_TEST(OnlyTheSerialLinksAndTheirDevicesOpenTreeMenus)
 // (the next-screen command moves neither the selector nor the tabs). The menu is dismissed.
 COMMANDS_ON_X_TEST(ARightPressOnAScreenEntryTitlesTheWindowWithThatScreen)
 {
-    Fixture project;
-    project.sys.model.modelName = QStringLiteral("EK070A");
-    project.scenes = {makeScene(0, QString::fromUtf8("画面1"), false), makeScene(0, QString::fromUtf8("画面2"), false),
-                      makeScene(1, QString::fromUtf8("窗口1"), false)};
-    project.scenes[1]->m_sNumber = QStringLiteral("001");
-    project.scenes[2]->m_sNumber = QStringLiteral("002");
-    const QString path = settings.path(QStringLiteral("three.xdh"));
-    ASSERT_TRUE(writeFile(path, project.bytes()));
-    window->createopenprodlg(path);
-    ASSERT_FALSE(window->m_bNoProject);
-    ASSERT_EQ(window->m_sceneList.size(), 3);
+    ASSERT_TRUE(openProjectOf({makeScene(0, QString::fromUtf8("画面1"), false), makeScene(0, QString::fromUtf8("画面2"), false),
+                               makeScene(1, QString::fromUtf8("窗口1"), false)},
+                              QStringLiteral("three.xdh")));
     QTreeWidget *tree = window->m_projectTree;
     const auto entryOf = [](QTreeWidgetItem *branch, const QString &name) -> QTreeWidgetItem * {
         for (int i = 0; branch && i < branch->childCount(); ++i)
@@ -1429,6 +1452,70 @@ COMMANDS_ON_X_TEST(ACancelledSavePromptLeavesTheNextOfflineSimulationWorking)
     EXPECT_TRUE(offlineSimulationStarts(&prompts)) << outputRows().join(QLatin1Char('|')).toStdString();
     ASSERT_TRUE(inputDelivered());
     EXPECT_EQ(prompts, QStringList{kSavePrompt}) << "no warning of another compile";
+}
+
+// A marker file in the program folder, which no running editor holds, is asked about when
+// Offline Simulation is clicked: a real click on Cancel ends the command with the file in
+// place and nothing compiled; asked again, a real click on OK compiles and starts the simulator.
+COMMANDS_ON_X_TEST(AMarkerFileInTheFolderIsAskedAboutAndCancelStopsOfflineSimulation)
+{
+    const QString question = QString::fromUtf8("有其他组态正在编译中，继续可能会造成文件冲突，是否继续");
+    QFile marker(QStringLiteral("gEKip"));
+    ASSERT_TRUE(marker.open(QIODevice::WriteOnly));
+    marker.close();
+    window->m_bSaved = true;
+    QStringList texts;
+    ASSERT_TRUE(offlineSimulationAnswered({QMessageBox::Cancel}, &texts));
+    EXPECT_EQ(texts, QStringList{question});
+    EXPECT_TRUE(QFile::exists(QStringLiteral("gEKip")));
+    EXPECT_FALSE(window->m_pCompileThrd->isRunning());
+    EXPECT_FALSE(window->m_bCompiling);
+    EXPECT_EQ(simulatorStarts, 0);
+
+    ASSERT_TRUE(offlineSimulationAnswered({QMessageBox::Ok}, &texts));
+    EXPECT_EQ(texts, QStringList{question});
+    ASSERT_TRUE(compileEnded());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return simulatorStarts == 1; }, 30000)) << outputRows().join(QLatin1Char('|')).toStdString();
+}
+
+// Offline Simulation clicked on a project whose second screen holds more items than the panel
+// model takes: after the refusal's box the second screen is shown, with the tab and the screen
+// selector on it, while the project tree keeps the entry the user had selected.
+COMMANDS_ON_X_TEST(AnItemLimitRefusalShowsTheScreenAndLeavesTheTreeSelection)
+{
+    ASSERT_TRUE(openProjectOf({makeScene(0, QString::fromUtf8("画面1"), false), makeScene(0, QString::fromUtf8("画面2"), false)},
+                              QStringLiteral("two.xdh")));
+    window->m_pProjectSysData->dataLogs.clear();
+    auto *counted = new SwitchItem;
+    counted->initDefault();
+    window->m_sceneList.at(1)->addItemEx(counted, -1);
+    window->m_modelParamMap[QStringLiteral("EK070A")].maxControl = 0;
+    window->m_bSaved = true;
+    QFile::remove(QStringLiteral("gEKip"));
+
+    // The user selects the first screen's entry with a real click.
+    QTreeWidget *tree = window->m_projectTree;
+    QTreeWidgetItem *first = window->screensBranchShown ? window->screensBranchShown->child(0) : nullptr;
+    ASSERT_NE(first, nullptr);
+    tree->scrollToItem(first);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return tree->isVisible() && tree->visualItemRect(first).isValid(); }, 60000));
+    ASSERT_TRUE(clickAt(tree->viewport()->mapToGlobal(tree->visualItemRect(first).center())));
+    ASSERT_TRUE(inputDelivered(tree->viewport()));
+    ASSERT_EQ(tree->selectedItems(), QList<QTreeWidgetItem *>{first});
+    window->m_screenTabs->setCurrentIndex(0);
+    ASSERT_EQ(window->m_nCurScene, 0);
+
+    QStringList texts;
+    ASSERT_TRUE(offlineSimulationAnswered({QMessageBox::Ok}, &texts));
+    EXPECT_EQ(texts, QStringList{QString::fromUtf8("[ 画面2 ]画面，控件数量不能大于0个，请删除一些控件")});
+    EXPECT_FALSE(window->m_pCompileThrd->isRunning());
+    EXPECT_EQ(window->m_nCurScene, 1);
+    EXPECT_EQ(window->m_sceneView->scene(), window->m_sceneList.at(1));
+    EXPECT_EQ(window->m_screenTabs->currentIndex(), 1);
+    EXPECT_EQ(window->screenCombo->currentText(), QString::fromUtf8("画面2"));
+    EXPECT_EQ(tree->selectedItems(), QList<QTreeWidgetItem *>{first}) << "the tree keeps the user's selection";
+    EXPECT_FALSE(QFile::exists(QStringLiteral("gEKip")));
+    EXPECT_EQ(simulatorStarts, 0);
 }
 
 // A new project's screen saver turned on in the system settings and nothing else, with real

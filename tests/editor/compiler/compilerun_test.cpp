@@ -994,6 +994,65 @@ TEST_F(CompileRunTest, TheDownloadCommandMakesTheMarkerOrAsksAboutAHeldOne)
     EXPECT_EQ(followUps, 1);
 }
 
+// A marker file in the folder is asked about whoever left it (here no editor holds it, as after
+// an editor that was killed): Cancel ends the command with the file in place and nothing
+// compiled, OK compiles and leads to the follow-up.
+TEST_F(CompileRunTest, TheDownloadAndOfflineCommandsAskAboutAnyMarkerFileInTheFolder)
+{
+    const QString question = QStringLiteral("There are other configurations are being compiled, continue to be "
+                                            "possible to cause the file conflict, whether to continue?");
+    struct Case {
+        const char *name;
+        bool download;
+        int answer;
+    };
+    const Case cases[] = {
+        {"download, Cancel", true, QMessageBox::Cancel},
+        {"download, OK", true, QMessageBox::Ok},
+        {"offline simulation, Cancel", false, QMessageBox::Cancel},
+        {"offline simulation, OK", false, QMessageBox::Ok},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        fixture.reset();
+        CompileFixture &f = make(1);
+        int followUps = 0;
+        CompileThrd *thread = f.window->m_pCompileThrd;
+        if (c.download) {
+            QObject::disconnect(thread, &CompileThrd::SignalStartDownload, f.window.get(), nullptr);
+            QObject::connect(thread, &CompileThrd::SignalStartDownload, f.window.get(), [&]() { ++followUps; });
+        } else {
+            QObject::disconnect(thread, &CompileThrd::SignalStartsimulator, f.window.get(), nullptr);
+            QObject::connect(thread, &CompileThrd::SignalStartsimulator, f.window.get(), [&]() { ++followUps; });
+        }
+        // An empty file no editor holds a lock on.
+        QFile marker(path("gEKip"));
+        ASSERT_TRUE(marker.open(QIODevice::WriteOnly));
+        marker.close();
+
+        f.answer = c.answer;
+        f.window->m_bSaved = true;
+        f.window->m_bNeedCompile = true;
+        if (c.download)
+            f.window->USB_DownLoad();
+        else
+            f.window->ExecuteOffLineMonitor();
+        EXPECT_EQ(f.boxTexts, QStringList{question});
+        if (c.answer == QMessageBox::Cancel) {
+            EXPECT_FALSE(f.window->m_pCompileThrd->isRunning());
+            EXPECT_FALSE(f.window->m_bCompiling);
+            EXPECT_TRUE(QFile::exists(path("gEKip")));
+            EXPECT_EQ(f.window->m_pCompileThrd->mode(), int(CompileThrd::ModeCompile));
+            EXPECT_TRUE(f.outputLines().isEmpty()) << f.outputLines().join(QLatin1Char('|')).toStdString();
+        } else {
+            ASSERT_TRUE(f.waitForCompile());
+            EXPECT_TRUE(f.outputLines().contains(QStringLiteral("Compile Success...")));
+            EXPECT_EQ(followUps, 1);
+        }
+        EXPECT_EQ(f.boxTexts.size(), 1);
+    }
+}
+
 TEST_F(CompileRunTest, ACommandDuringACompileChangesNothing)
 {
     CompileFixture &f = make(1);

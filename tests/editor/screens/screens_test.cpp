@@ -17,10 +17,12 @@
 #include "qitemgroup.h"
 #include "qnewwindowdlg.h"
 #include "qrectitem.h"
+#include "qroundedrectbasic.h"
 #include "qtreectrlnewscreendlg.h"
 #include "scenedialogparts.h"
 #include "switchitem.h"
 #include "sysparameter.h"
+#include "tvndrawroundedrecttool.h"
 #include "tvndrawscene.h"
 #include "ui_qnewwindowdlg.h"
 #include "ui_qtreectrlnewscreendlg.h"
@@ -45,6 +47,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -566,38 +569,59 @@ TEST_F(ScreensTest, RenameFollowsIntoEveryItemThatNamesTheSceneAndIntoTheSavedFi
     EXPECT_EQ(reopened, (QStringList{u("C4"), u("C4"), u("C4"), u("W2")}));
 }
 
-// Deleting a scene that items name leads them to the first screen, as the jump buttons' id
-// lists are led; undo puts every name back, redo leads them again.
-TEST_F(ScreensTest, DeleteLeadsTheItemsThatNameTheSceneToTheFirstScreenAndUndoRestoresThem)
+// Deleting a scene that items name in their own records leaves those items as they are: they
+// still name the scene, so the compile names each item and the screen it no longer finds.
+// Undo and redo change none of them either.
+TEST_F(ScreensTest, DeleteLeavesTheItemsThatNameTheSceneAloneAndTheCompileNamesThem)
 {
     newScreen(u("S2"));
     newScreen(u("C3x"));
     newWindow(u("W"));
     const SceneNamers n = addSceneNamers(w->m_sceneList.at(0), u("C3x"), u("W"));
     const QStringList before = n.names();
+    ASSERT_EQ(before, (QStringList{u("C3x"), u("C3x"), u("C3x"), u("W")}));
+    // What the compile says of each item that names a scene.
+    const auto compileFaults = [&n]() {
+        QStringList faults;
+        QByteArray record;
+        n.toScreen->buildRecord(record, ItemCompileContext(), 0, &faults);
+        n.grouped->buildRecord(record, ItemCompileContext(), 0, &faults);
+        n.button->buildRecord(record, ItemCompileContext(), 0, &faults);
+        return faults.join(QLatin1Char('\n'));
+    };
+    ASSERT_FALSE(compileFaults().contains(u("不存在"))) << compileFaults().toStdString();
 
     w->m_nCurScene = 1;
     w->m_projectTree->setCurrentItem(w->screensBranchShown->child(1));
     answer = u("是");
     w->newscreen_delete();
     ASSERT_EQ(sceneNames(), (QStringList{u("S2"), u("W")}));
-    EXPECT_EQ(n.names(), (QStringList{u("S2"), u("S2"), u("S2"), u("W")}));
-    EXPECT_EQ(n.select->m_funcList.first().sSceneName, u("C3x")) << "the function selection keeps its entry";
-    EXPECT_EQ(n.button->m_operations.at(1).sSceneName, u("C3x")) << "back is no reference";
+    EXPECT_EQ(n.names(), before);
+    EXPECT_EQ(n.select->m_funcList.first().sSceneName, u("C3x"));
+    EXPECT_EQ(n.button->m_operations.at(1).sSceneName, u("C3x"));
+    const QString faults = compileFaults();
+    EXPECT_EQ(faults.count(u("打开的画面 C3x 不存在")), 3) << faults.toStdString();
+    EXPECT_FALSE(faults.contains(u("画面 W 不存在"))) << faults.toStdString();
 
     w->m_pUndoStack->undo();
     ASSERT_EQ(sceneNames(), (QStringList{u("S2"), u("C3x"), u("W")}));
     EXPECT_EQ(n.names(), before);
+    EXPECT_FALSE(compileFaults().contains(u("不存在"))) << compileFaults().toStdString();
     w->m_pUndoStack->redo();
-    EXPECT_EQ(n.names(), (QStringList{u("S2"), u("S2"), u("S2"), u("W")}));
+    EXPECT_EQ(n.names(), before);
+    // A target the user set while the screen was out stays when the removal is undone.
+    n.toScreen->setScreenRefs({u("S2")});
     w->m_pUndoStack->undo();
+    EXPECT_EQ(n.names(), (QStringList{u("S2"), u("C3x"), u("C3x"), u("W")}));
+    n.toScreen->setScreenRefs({u("C3x")});
 
-    // A window's removal leads its openers to the first screen as well.
+    // A window's removal leaves its openers alone as well.
     w->m_nCurScene = 2;
     answer = u("确定");
     w->newswindow_delete();
     ASSERT_EQ(sceneNames(), (QStringList{u("S2"), u("C3x")}));
-    EXPECT_EQ(n.names(), (QStringList{u("C3x"), u("C3x"), u("C3x"), u("S2")}));
+    EXPECT_EQ(n.names(), before);
+    EXPECT_TRUE(compileFaults().contains(u("打开的画面 W 不存在"))) << compileFaults().toStdString();
     expectInStep();
 }
 
@@ -729,6 +753,64 @@ TEST_F(ScreensTest, CopyOfAScreenWithANestedGroupHasOneGroupOfFreshLeaves)
     entries.sort();
     EXPECT_EQ(entries, ids) << "every leaf has its tree entry";
     EXPECT_TRUE(top.first()->flags() & QGraphicsItem::ItemIsMovable);
+}
+
+// Every shape of a copied screen stands where it stood, grouped or not: a rounded rectangle the
+// tool placed at (52,41) keeps (52,41) inside its group, and so do the members of a group the
+// user moved and of a group inside another.
+TEST_F(ScreensTest, CopyOfAScreenKeepsEveryGroupedShapeWhereItStands)
+{
+    newScreen(u("A"));
+    TvnDrawScene *a = w->m_sceneList.at(0);
+    // The editor's own rounded-rectangle tool places the shape, by its top-left point.
+    auto *roundedTool = static_cast<TvnDrawRoundedRectTool *>(TvnDrawTool::findTool(16));
+    ASSERT_NE(roundedTool, nullptr);
+    TvnDrawRoundedRectTool &tool = *roundedTool;
+    const auto groupOf = [&](const QList<QGraphicsItem *> &members) {
+        a->clearSelection();
+        for (QGraphicsItem *m : members)
+            m->setSelected(true);
+        w->OnGroupItem();
+        const QList<QGraphicsItem *> selected = a->selectedItems();
+        EXPECT_EQ(selected.size(), 1);
+        return selected.value(0);
+    };
+    QGraphicsItem *rounded = tool.createItem(QPointF(52, 41), a);
+    ASSERT_NE(rounded, nullptr);
+    auto *beside = new QRectItem(QRectF(120, 90, 30, 20), nullptr);
+    a->addItemEx(beside, -1);
+    QGraphicsItem *first = groupOf({rounded, beside});
+    ASSERT_NE(first, nullptr);
+    ASSERT_EQ(first->data(ItemTagKey).toInt(), 199);
+
+    // A second group, moved after grouping, that holds a group of its own.
+    QGraphicsItem *inner = groupOf({tool.createItem(QPointF(300, 20), a), tool.createItem(QPointF(330, 160), a)});
+    QGraphicsItem *outer = groupOf({inner, tool.createItem(QPointF(260, 200), a)});
+    ASSERT_NE(outer, nullptr);
+    outer->moveBy(15, 25);
+
+    const auto placedShapes = [](TvnDrawScene *scene) {
+        QStringList shapes;
+        for (QGraphicsItem *item : scene->items()) {
+            if (item->data(ItemTagKey).toInt() == 199 || item->type() < QGraphicsItem::UserType
+                || item->type() >= QGraphicsItem::UserType + 997) // handles and lock marks
+                continue;
+            const QRectF r = item->sceneBoundingRect();
+            shapes << QStringLiteral("%1 %2,%3 %4x%5").arg(item->type()).arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+        }
+        shapes.sort();
+        return shapes.join(QStringLiteral(" | ")).toStdString();
+    };
+    const std::string before = placedShapes(a);
+    ASSERT_EQ(std::count(before.begin(), before.end(), '|'), 4) << before;
+    ASSERT_NE(before.find(" 52,41 "), std::string::npos) << before;
+
+    copyCurrent(u("B"), false);
+    ASSERT_EQ(sceneNames(), (QStringList{u("A"), u("B")}));
+    TvnDrawScene *b = w->m_sceneList.at(1);
+    EXPECT_EQ(placedShapes(b), before);
+    EXPECT_EQ(placedShapes(a), before) << "the screen copied from is left as it was";
+    EXPECT_EQ(b->TopItems().size(), 2) << "two groups, the inner one flattened into its copy";
 }
 
 TEST_F(ScreensTest, OkChecksReportTheFirstProblemInTheirOrder)
