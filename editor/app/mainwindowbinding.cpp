@@ -788,10 +788,9 @@ bool MainWindowBinding::packProject(const QString &outPath)
     return m_window->packProject(outPath);
 }
 
-
 void MainWindowBinding::showSceneAt(int index)
 {
-    m_window->showSceneAt(index);
+    m_window->makeSceneCurrent(index);
 }
 
 QAction *MainWindowBinding::undoAction()

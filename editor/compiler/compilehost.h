@@ -32,7 +32,8 @@ public:
 
     // --- The scene loop (each scene reaches the window through CompileThrd::SignalCompile;
     // its item pictures through CompileThrd::RenderItem).
-    // Makes scene index current and shows it (the scene a refusal names).
+    // Makes scene index current and shows it (the scene a refusal names); the project tree
+    // keeps the entry the user selected.
     virtual void showSceneAt(int index) = 0;
 
     // --- After a run.
