@@ -436,20 +436,20 @@ TEST_F(UnchangedOkTest, AStoredValueItsDialogShowsOtherwiseIsStoredAsShownByAnUn
              EXPECT_EQ(bar(i)->m_nOrder, -1);
              EXPECT_EQ(bar(i)->m_nPattern, -1);
          }},
-        {"scale position no button has", KIND_SCALE, [&](QGraphicsItem *i) { scale(i).nPosition = 7; },
+        {"scale position no button has", KIND_SCALE, [&](QGraphicsItem *i) { scale(i).nDirection = 7; },
          [&](QGraphicsItem *i) {
-             EXPECT_EQ(scale(i).nPosition, -1);
+             EXPECT_EQ(scale(i).nDirection, -1);
              EXPECT_EQ(scale(i).nTextDirection, -1);
              EXPECT_EQ(scale(i).sTextDirection, QString());
          }},
         {"scale divisions beyond the spin boxes", KIND_SCALE,
          [&](QGraphicsItem *i) {
-             scale(i).nMainDivs = 50;
-             scale(i).nSubDivs = 99;
+             scale(i).nMainScale = 50;
+             scale(i).nSubScale = 99;
          },
          [&](QGraphicsItem *i) {
-             EXPECT_EQ(scale(i).nMainDivs, 20);
-             EXPECT_EQ(scale(i).nSubDivs, 5);
+             EXPECT_EQ(scale(i).nMainScale, 20);
+             EXPECT_EQ(scale(i).nSubScale, 5);
          }},
         {"scale text direction the list lacks", KIND_SCALE, [&](QGraphicsItem *i) { scale(i).nTextDirection = 5; },
          [&](QGraphicsItem *i) {
