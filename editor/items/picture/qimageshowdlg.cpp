@@ -91,7 +91,7 @@ QImageShowDlg::QImageShowDlg(QGraphicsItem *item, QWidget *parent) : QDialog(par
     std::unique_ptr<QGraphicsItem> copy;
     if (auto *edited = dynamic_cast<ImageItem *>(item)) {
         copy.reset(edited->Clone());
-        m_opened.keep(edited);
+        m_opened.keep(edited, true);
     }
     initData(dynamic_cast<ImageItem *>(copy.get()));
     // Return is OK wherever the focus stands: without a default of its own the dialog would

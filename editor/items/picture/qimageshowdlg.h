@@ -78,8 +78,8 @@ private:
     bool isStatic() const;
     // Whether the pictures of the item the dialog was opened on are still the ones the states
     // name and it shows the state it was opened in: the OK then gives that item back with the
-    // settings, its pictures and shapes as stored rather than drawn again from the file (a new
-    // encoding of the same picture) at the preview's place.
+    // settings, its pictures and shapes as stored, where they stand, rather than drawn again from
+    // the file (a new encoding of the same picture) at the preview's place.
     bool storedPictureFits() const;
 
     // The item the dialog was opened on, as its record holds it.

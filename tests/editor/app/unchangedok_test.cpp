@@ -28,6 +28,7 @@
 #include "mainwindow.h"
 #include "modelcatalog.h"
 #include "newitempictures.h"
+#include "openeditem.h"
 #include "projectsysdata.h"
 #include "movetrackitem.h"
 #include "mygraphicsview.h"
@@ -1134,12 +1135,13 @@ protected:
     }
 
     // The fixture's project closed, the New command's project of that name open on a 7-inch
-    // panel, and its first screen the one the tests place items on (null when none opened).
-    void newProject(const QString &name)
+    // panel (upright for the direction entry 1), and its first screen the one the tests place
+    // items on (null when none opened).
+    void newProject(const QString &name, int direction = 0)
     {
         window->m_bSaved = true;
         window->closeProject();
-        newByWizard(window.get(), name, QStringLiteral("ULK070"));
+        newByWizard(window.get(), name, QStringLiteral("ULK070"), nullptr, direction);
         screen = window->m_bNoProject ? nullptr : window->m_sceneList.value(window->m_nCurScene);
     }
 
@@ -1872,4 +1874,113 @@ TEST_F(NewProjectItemDialogs, AStoredChoiceItsListLacksIsCompiledAsItsUntouchedO
         for (const Field &f : c.compiled)
             EXPECT_EQ(record.mid(f.at, f.size), QByteArray(f.size, char(0xFF))) << "at " << f.at;
     }
+}
+
+
+// A project turned level and back upright in the system settings holds places and sizes of no
+// whole pixels. Every family's item as a user makes it (and a bit lamp) and looks at it once in
+// its dialog, OK'd untouched after the turns, keeps every byte of its record, on every OK, and the saved file its
+// bytes; so on that project saved and opened again. The one exception is the first OK of a
+// history data display, which builds its table afresh in whole units of its grid: it keeps every
+// setting, and every later OK every byte. The trend is left out: its OK draws its preview curves
+// afresh.
+TEST_F(NewProjectItemDialogs, OnAProjectTurnedLevelAndBackEveryUntouchedOkKeepsTheItemsBytes)
+{
+    newProject(QStringLiteral("Turned"), 1);
+    ASSERT_NE(screen, nullptr);
+    const QString folder = dir.path() + QStringLiteral("/Project/");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    window->m_pNewProjectInfo->projectFolder = folder;
+    giveDataLog();
+    int placed = 0;
+    for (int kind : ItemKindRegistry::compositeKinds()) {
+        if (!familyOfKind(kind) || kind == KIND_TREND)
+            continue;
+        SCOPED_TRACE(familyOfKind(kind)->command);
+        QGraphicsItem *item = created(*familyOfKind(kind));
+        ASSERT_NE(item, nullptr);
+        window->m_pendingItem = item;
+        g_currentShapeId = 32;
+        screen->m_pressPos = screen->m_releasePos = QPointF(20 + 115 * (placed % 4), 20 + 100 * (placed / 4));
+        window->AddItemToScene();
+        ASSERT_EQ(item->scene(), screen);
+        ASSERT_NE(okInPlace(item), nullptr);
+        ++placed;
+    }
+    // A bit lamp: the switch dialog's indicator, whose lamp a bit lights.
+    inDialog = [](QDialog *dialog) { dialog->findChild<QAbstractButton *>(QStringLiteral("radio_indicator"))->click(); };
+    auto *lamp = static_cast<SwitchItem *>(created(*familyOfKind(KIND_SWITCH)));
+    inDialog = nullptr;
+    ASSERT_NE(lamp, nullptr);
+    EXPECT_EQ(lamp->m_nSwitchType, int(SwitchItem::IndicatorLamp));
+    EXPECT_EQ(lamp->m_monitor.nKind, 1);
+    window->m_pendingItem = lamp;
+    screen->m_pressPos = screen->m_releasePos = QPointF(20 + 115 * (placed % 4), 20 + 100 * (placed / 4));
+    window->AddItemToScene();
+    ASSERT_NE(okInPlace(lamp), nullptr);
+    ++placed;
+    const auto turn = [&](int mode) {
+        window->dialog_runner = [this, mode](QDialog *dialog) {
+            if (auto *box = qobject_cast<QMessageBox *>(dialog)) {
+                shown << QStringLiteral("box:") + box->text();
+                return int(QMessageBox::Ok);
+            }
+            dialog->findChild<QComboBox *>(QStringLiteral("nDisplayMode"))->setCurrentIndex(mode);
+            return pressOk(dialog);
+        };
+        shown.clear();
+        window->treeItemLDclick(window->tree_sys_param, 0);
+        EXPECT_TRUE(shown.isEmpty()) << shown.join(QLatin1Char('|')).toStdString();
+    };
+    turn(0);
+    EXPECT_EQ(screen->m_pageRect, QRectF(0, 0, 800, 480));
+    turn(1);
+    EXPECT_EQ(screen->m_pageRect, QRectF(0, 0, 480, 800));
+    const auto save = [&] {
+        EXPECT_TRUE(window->createsavedlg()) << shown.join(QLatin1Char('|')).toStdString();
+        const QStringList saved = QDir(folder).entryList({QStringLiteral("*.xdh")});
+        return saved.size() == 1 ? readFile(folder + saved.first()) : QByteArray();
+    };
+    // Each item OK'd untouched; `rebuilt` lets a history data display keep only its settings.
+    const auto okEachUntouched = [&](bool rebuilt) {
+        int confirmed = 0;
+        for (QGraphicsItem *top : screen->TopItems()) {
+            if (!familyOfKind(kindOf(top)))
+                continue;
+            SCOPED_TRACE(familyOfKind(kindOf(top))->command);
+            const QByteArray before = stored(top);
+            OpenedItem asBefore;
+            asBefore.keep(top, true);
+            QGraphicsItem *now = okInPlace(top);
+            ASSERT_NE(now, nullptr);
+            const QByteArray after = stored(now);
+            if (rebuilt && kindOf(now) == KIND_HIS_DATA) {
+                EXPECT_TRUE(asBefore.sameSettings(now));
+            } else {
+                EXPECT_TRUE(after == before) << firstDifference(before, after);
+            }
+            ++confirmed;
+        }
+        EXPECT_EQ(confirmed, placed);
+    };
+    okEachUntouched(true);
+    const QByteArray first = save();
+    ASSERT_FALSE(first.isEmpty());
+    okEachUntouched(false);
+    const QByteArray second = save();
+    EXPECT_TRUE(second == first) << firstDifference(first, second);
+
+    const QStringList saved = QDir(folder).entryList({QStringLiteral("*.xdh")});
+    ASSERT_EQ(saved.size(), 1);
+    window->m_bSaved = true;
+    window->closeProject();
+    answer(false);
+    window->createopenprodlg(folder + saved.first());
+    ASSERT_FALSE(window->m_bNoProject) << shown.join(QLatin1Char('|')).toStdString();
+    screen = window->currentDrawScene();
+    ASSERT_NE(screen, nullptr);
+    SCOPED_TRACE("reopened project");
+    okEachUntouched(false);
+    const QByteArray reopened = save();
+    EXPECT_TRUE(reopened == first) << firstDifference(first, reopened);
 }
