@@ -1169,20 +1169,7 @@ protected:
         ASSERT_TRUE(QDir().mkpath(folder));
         window->m_pNewProjectInfo->projectFolder = folder;
         giveDataLog();
-        int placed = 0;
-        for (int kind : ItemKindRegistry::compositeKinds()) {
-            if (!familyOfKind(kind) || (kind == KIND_TREND && !withTrend))
-                continue;
-            SCOPED_TRACE(familyOfKind(kind)->command);
-            QGraphicsItem *item = created(*familyOfKind(kind));
-            ASSERT_NE(item, nullptr);
-            window->m_pendingItem = item;
-            g_currentShapeId = 32;
-            screen->m_pressPos = screen->m_releasePos = QPointF(20 + 125 * (placed % 6), 20 + 115 * (placed / 6));
-            window->AddItemToScene();
-            ASSERT_EQ(item->scene(), screen);
-            ++placed;
-        }
+        const int placed = placeEveryFamily(withTrend, [](int n) { return QPointF(20 + 125 * (n % 6), 20 + 115 * (n / 6)); });
         // One turn: the step, then each item's record by its kind, and the saved file.
         const auto turn = [&](QMap<int, QByteArray> *records) {
             step();
@@ -1190,9 +1177,7 @@ protected:
             for (QGraphicsItem *top : screen->TopItems())
                 if (familyOfKind(kindOf(top)))
                     records->insert(kindOf(top), stored(top));
-            EXPECT_TRUE(window->createsavedlg()) << shown.join(QLatin1Char('|')).toStdString();
-            const QStringList saved = QDir(folder).entryList({QStringLiteral("*.xdh")});
-            return saved.size() == 1 ? readFile(folder + saved.first()) : QByteArray();
+            return saveProject(folder);
         };
         const auto turns = [&] {
             before();
@@ -1214,7 +1199,56 @@ protected:
             SCOPED_TRACE("new project");
             turns();
         }
+        reopenProject(folder);
+        ASSERT_NE(screen, nullptr);
+        {
+            SCOPED_TRACE("reopened project");
+            turns();
+        }
+    }
+
+    // Every family's item (the trend left out when asked) made by its create command and placed
+    // on the screen, the n-th at where(n); `then` runs on each once it is placed. The number
+    // placed.
+    int placeEveryFamily(bool withTrend, const std::function<QPointF(int)> &where,
+                         const std::function<void(QGraphicsItem *)> &then = nullptr)
+    {
+        int placed = 0;
+        for (int kind : ItemKindRegistry::compositeKinds()) {
+            if (!familyOfKind(kind) || (kind == KIND_TREND && !withTrend))
+                continue;
+            SCOPED_TRACE(familyOfKind(kind)->command);
+            QGraphicsItem *item = created(*familyOfKind(kind));
+            EXPECT_NE(item, nullptr);
+            if (!item)
+                continue;
+            window->m_pendingItem = item;
+            g_currentShapeId = 32;
+            screen->m_pressPos = screen->m_releasePos = where(placed);
+            window->AddItemToScene();
+            EXPECT_EQ(item->scene(), screen);
+            if (then)
+                then(item);
+            ++placed;
+        }
+        return placed;
+    }
+
+    // The open project saved into the folder: the one project file there, read; empty when the
+    // save failed or left no single file.
+    QByteArray saveProject(const QString &folder)
+    {
+        EXPECT_TRUE(window->createsavedlg()) << shown.join(QLatin1Char('|')).toStdString();
         const QStringList saved = QDir(folder).entryList({QStringLiteral("*.xdh")});
+        return saved.size() == 1 ? readFile(folder + saved.first()) : QByteArray();
+    }
+
+    // The project saved in the folder closed and opened again; `screen` is its current screen
+    // (null when none opened).
+    void reopenProject(const QString &folder)
+    {
+        const QStringList saved = QDir(folder).entryList({QStringLiteral("*.xdh")});
+        screen = nullptr;
         ASSERT_EQ(saved.size(), 1);
         window->m_bSaved = true;
         window->closeProject();
@@ -1222,11 +1256,6 @@ protected:
         window->createopenprodlg(folder + saved.first());
         ASSERT_FALSE(window->m_bNoProject) << shown.join(QLatin1Char('|')).toStdString();
         screen = window->currentDrawScene();
-        ASSERT_NE(screen, nullptr);
-        {
-            SCOPED_TRACE("reopened project");
-            turns();
-        }
     }
 
     // The fixture's project closed and a new one made by the New command, in the folder a user
@@ -1892,21 +1921,8 @@ TEST_F(NewProjectItemDialogs, OnAProjectTurnedLevelAndBackEveryUntouchedOkKeepsT
     ASSERT_TRUE(QDir().mkpath(folder));
     window->m_pNewProjectInfo->projectFolder = folder;
     giveDataLog();
-    int placed = 0;
-    for (int kind : ItemKindRegistry::compositeKinds()) {
-        if (!familyOfKind(kind) || kind == KIND_TREND)
-            continue;
-        SCOPED_TRACE(familyOfKind(kind)->command);
-        QGraphicsItem *item = created(*familyOfKind(kind));
-        ASSERT_NE(item, nullptr);
-        window->m_pendingItem = item;
-        g_currentShapeId = 32;
-        screen->m_pressPos = screen->m_releasePos = QPointF(20 + 115 * (placed % 4), 20 + 100 * (placed / 4));
-        window->AddItemToScene();
-        ASSERT_EQ(item->scene(), screen);
-        ASSERT_NE(okInPlace(item), nullptr);
-        ++placed;
-    }
+    const auto where = [](int n) { return QPointF(20 + 115 * (n % 4), 20 + 100 * (n / 4)); };
+    int placed = placeEveryFamily(false, where, [&](QGraphicsItem *item) { EXPECT_NE(okInPlace(item), nullptr); });
     // A bit lamp: the switch dialog's indicator, whose lamp a bit lights.
     inDialog = [](QDialog *dialog) { dialog->findChild<QAbstractButton *>(QStringLiteral("radio_indicator"))->click(); };
     auto *lamp = static_cast<SwitchItem *>(created(*familyOfKind(KIND_SWITCH)));
@@ -1915,7 +1931,7 @@ TEST_F(NewProjectItemDialogs, OnAProjectTurnedLevelAndBackEveryUntouchedOkKeepsT
     EXPECT_EQ(lamp->m_nSwitchType, int(SwitchItem::IndicatorLamp));
     EXPECT_EQ(lamp->m_monitor.nKind, 1);
     window->m_pendingItem = lamp;
-    screen->m_pressPos = screen->m_releasePos = QPointF(20 + 115 * (placed % 4), 20 + 100 * (placed / 4));
+    screen->m_pressPos = screen->m_releasePos = where(placed);
     window->AddItemToScene();
     ASSERT_NE(okInPlace(lamp), nullptr);
     ++placed;
@@ -1936,11 +1952,6 @@ TEST_F(NewProjectItemDialogs, OnAProjectTurnedLevelAndBackEveryUntouchedOkKeepsT
     EXPECT_EQ(screen->m_pageRect, QRectF(0, 0, 800, 480));
     turn(1);
     EXPECT_EQ(screen->m_pageRect, QRectF(0, 0, 480, 800));
-    const auto save = [&] {
-        EXPECT_TRUE(window->createsavedlg()) << shown.join(QLatin1Char('|')).toStdString();
-        const QStringList saved = QDir(folder).entryList({QStringLiteral("*.xdh")});
-        return saved.size() == 1 ? readFile(folder + saved.first()) : QByteArray();
-    };
     // Each item OK'd untouched; `rebuilt` lets a history data display keep only its settings.
     const auto okEachUntouched = [&](bool rebuilt) {
         int confirmed = 0;
@@ -1964,23 +1975,16 @@ TEST_F(NewProjectItemDialogs, OnAProjectTurnedLevelAndBackEveryUntouchedOkKeepsT
         EXPECT_EQ(confirmed, placed);
     };
     okEachUntouched(true);
-    const QByteArray first = save();
+    const QByteArray first = saveProject(folder);
     ASSERT_FALSE(first.isEmpty());
     okEachUntouched(false);
-    const QByteArray second = save();
+    const QByteArray second = saveProject(folder);
     EXPECT_TRUE(second == first) << firstDifference(first, second);
 
-    const QStringList saved = QDir(folder).entryList({QStringLiteral("*.xdh")});
-    ASSERT_EQ(saved.size(), 1);
-    window->m_bSaved = true;
-    window->closeProject();
-    answer(false);
-    window->createopenprodlg(folder + saved.first());
-    ASSERT_FALSE(window->m_bNoProject) << shown.join(QLatin1Char('|')).toStdString();
-    screen = window->currentDrawScene();
+    reopenProject(folder);
     ASSERT_NE(screen, nullptr);
     SCOPED_TRACE("reopened project");
     okEachUntouched(false);
-    const QByteArray reopened = save();
+    const QByteArray reopened = saveProject(folder);
     EXPECT_TRUE(reopened == first) << firstDifference(first, reopened);
 }

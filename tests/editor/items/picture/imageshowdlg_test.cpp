@@ -18,6 +18,7 @@
 #include "language.h"
 #include "mainwindow.h"
 #include "modelparam.h"
+#include "librarydisplay.h"
 #include "pictureitemsupport.h"
 #include "qimageshowdlg.h"
 #include "sysparameter.h"
@@ -291,21 +292,7 @@ TEST_F(ImageShowDialog, OkRefusesUntilAPictureAndAnItemAndAGoodAddressAreThere)
 TEST_F(ImageShowDialog, ARefusedOkLeavesThePreviewOfAPlacedDisplayAsItStands)
 {
     const QString vector = writeVector(dir.path(), "lamp.tvg");
-    std::unique_ptr<ImageItem> placed;
-    {
-        QImageShowDlg made(nullptr, window.get());
-        multiByTime(made, 2);
-        made.ui->m_BitradioBtn->click();
-        made.chooseLibraryPicture = [&](QWidget *, const QString &) { return vector; };
-        for (int row : {1, 0}) {
-            made.ui->m_tableWidget->setCurrentCell(row, 1);
-            made.ui->m_SelectLibpushBtn->click();
-        }
-        made.ui->m_MonitorAddress->setText(QStringLiteral("LB3"));
-        ASSERT_TRUE(okBoxes(made).isEmpty());
-        ASSERT_EQ(made.result(), int(QDialog::Accepted));
-        placed.reset(static_cast<ImageItem *>(made.m_pNewItem->Clone()));
-    }
+    const std::unique_ptr<ImageItem> placed = libraryDisplay(window.get(), vector);
     ASSERT_NE(placed, nullptr);
     ASSERT_EQ(placed->m_para.nSwitchCond, 1);
 

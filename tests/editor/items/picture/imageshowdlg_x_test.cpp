@@ -12,6 +12,7 @@
 
 #include "functions/functionsfixture.h"
 #include "functions/giffixture.h"
+#include "librarydisplay.h"
 #include "pictureitemsupport.h"
 #include "qimageshowdlg.h"
 #include "ui_qimageshowdlg.h"
@@ -104,22 +105,7 @@ REAL_INPUT_TEST(ReturnWithoutAPictureIsRefusedAndEscapeCancels)
 REAL_INPUT_TEST(AnOkRefusedForItsAddressLeavesThePreviewShowingThePicture)
 {
     const QString vector = writeVector(dir.path(), QStringLiteral("lamp.tvg"));
-    std::unique_ptr<ImageItem> placed;
-    {
-        QImageShowDlg made(nullptr, window.get());
-        made.ui->m_MutilradioBtn->click();
-        made.ui->m_StatuspBox->setValue(2);
-        made.ui->m_BitradioBtn->click();
-        made.chooseLibraryPicture = [&](QWidget *, const QString &) { return vector; };
-        for (int row : {1, 0}) {
-            made.ui->m_tableWidget->setCurrentCell(row, 1);
-            made.ui->m_SelectLibpushBtn->click();
-        }
-        made.ui->m_MonitorAddress->setText(QStringLiteral("LB3"));
-        made.ui->m_okBtn->click();
-        ASSERT_EQ(made.result(), int(QDialog::Accepted));
-        placed.reset(static_cast<ImageItem *>(made.m_pNewItem->Clone()));
-    }
+    const std::unique_ptr<ImageItem> placed = libraryDisplay(window.get(), vector);
     ASSERT_NE(placed, nullptr);
     dialog = std::make_unique<QImageShowDlg>(placed.get(), window.get());
     ASSERT_TRUE(showActive(dialog.get()));
