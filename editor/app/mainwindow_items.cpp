@@ -14,6 +14,7 @@
 #include "mainwindowservices.h"
 #include "modifybaseitemcommand.h"
 #include "modifyitemcommand.h"
+#include "openeditem.h"
 #include "pastecommand.h"
 #include "qitemgroup.h"
 #include "qlinedlg.h"
@@ -104,6 +105,9 @@ void MainWindow::replaceItem(QGraphicsItem *oldItem, QGraphicsItem *newItem)
     ItemCloner().cloneItem(copy, newItem);
     if (!copy)
         return;
+    // The item as its record holds it, for an OK that changed nothing.
+    OpenedItem asRead;
+    asRead.keep(oldItem, true);
     const int tag = oldItem->data(ItemTagKey).toInt();
     const int kind = itemKind(oldItem);
     const int oldType = oldItem->type();
@@ -158,9 +162,7 @@ void MainWindow::replaceItem(QGraphicsItem *oldItem, QGraphicsItem *newItem)
 
     if (oldType == SimpleTextItemType || oldType == ArcItemType || tag == 107)
         oldItem->hide();
-    copy->setFlag(QGraphicsItem::ItemIsMovable, bool(oldItem->flags() & QGraphicsItem::ItemIsMovable));
     scene->removeItemEx(oldItem);
-    copy->setFlag(QGraphicsItem::ItemIsSelectable, true);
 
     static const int kPlacedTags[] = {30,  31,  32,  34,  36,  40,  100, 101, 102, 103, 105, 106,
                                       108, 109, 110, 111, 112, 114, 116, 119, 150, 151, 152};
@@ -171,14 +173,24 @@ void MainWindow::replaceItem(QGraphicsItem *oldItem, QGraphicsItem *newItem)
     if (place) {
         const QPointF b = copy->boundingRect().topLeft();
         copy->setPos(oldRect.left() - b.x(), oldRect.top() - b.y());
-    } else if (tag == 120 && copy->type() == ItemGroupType) {
+    }
+    if (g_mainServices)
+        g_mainServices->fitItemPictures(copy);
+    // Drawn to a preview and scaled back, an item stores other numbers for the same look in their
+    // last digits, anew on every OK once its numbers are not whole (a turned project's are not):
+    // an OK that changed nothing puts back the item as it was read.
+    if (asRead.storesAsKept(oldItem) && (asRead.storesNearly(newItem) || asRead.storesNearly(copy))) {
+        delete copy;
+        copy = asRead.release();
+    }
+    copy->setFlag(QGraphicsItem::ItemIsMovable, bool(oldItem->flags() & QGraphicsItem::ItemIsMovable));
+    copy->setFlag(QGraphicsItem::ItemIsSelectable, true);
+    if (!place && tag == 120 && copy->type() == ItemGroupType) {
         if (TvnDrawItemBase *base = TvnDrawScene::drawBase(copy))
             base->m_bHandlesEnabled = false;
     }
     copy->setSelected(true);
     m_pUndoStack->push(new ModifyItemCommand(oldItem, copy, scene, QString(), nullptr));
-    if (g_mainServices)
-        g_mainServices->fitItemPictures(copy);
 }
 
 // --- Drawing tools ---------------------------------------------------------------------------

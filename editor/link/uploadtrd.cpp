@@ -1,6 +1,7 @@
 #include "uploadtrd.h"
 
 #include "downloadtrd.h"
+#include "gb2312codec.h"
 #include "language.h"
 #include "quploaddlgex.h"
 
@@ -10,7 +11,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
-#include <QTextCodec>
 
 #include <cstring>
 
@@ -38,8 +38,7 @@ void UploadTrd::showBatMsg()
     const qsizetype zero = output.indexOf('\0');
     if (zero >= 0)
         output.truncate(zero);
-    QTextCodec *codec = QTextCodec::codecForLocale();
-    const QString text = codec ? codec->toUnicode(output) : QString::fromLocal8Bit(output);
+    const QString text = Gb2312Codec::toUnicode(output);
     for (const QString &line : text.split(QStringLiteral("\r\n"))) {
         if (!line.isEmpty())
             emit information(line, true);
@@ -79,7 +78,7 @@ void UploadTrd::writeLog(const QString &message)
         return;
     const QString line = QTime::currentTime().toString(QStringLiteral("hh:mm:ss.zzz")) + QLatin1Char(':') + message
                          + QLatin1Char('\n');
-    file.write(line.toLocal8Bit());
+    file.write(Gb2312Codec::fromUnicode(line));
 }
 
 bool UploadTrd::copyDirectory(const QString &from, const QString &to, bool overwrite)
@@ -212,8 +211,7 @@ int UploadTrd::sendPassword()
     }
     PanelCmdBlock block(PanelCmd::PasswordCMD);
     const QString password = dialog->m_sPassword;
-    QTextCodec *codec = QTextCodec::codecForLocale();
-    const QByteArray bytes = codec ? codec->fromUnicode(password) : password.toLatin1();
+    const QByteArray bytes = Gb2312Codec::fromUnicode(password);
     for (int i = 0; i < qMin(int(bytes.size()), PanelProtocol::kPasswordBytes); ++i)
         block.setByte(18 + i, bytes.at(i));
     return writeBlock(block) == 1 ? 1 : 0;

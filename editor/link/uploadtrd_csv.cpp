@@ -1,6 +1,7 @@
 // The export of a panel's logged data from its SQLite files into one CSV file per group.
 #include "uploadtrd.h"
 
+#include "gb2312codec.h"
 #include "language.h"
 
 #include <QDateTime>
@@ -12,7 +13,6 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QStringList>
-#include <QTextCodec>
 
 #include <algorithm>
 
@@ -85,7 +85,6 @@ bool UploadTrd::exportHisDataToCsv(const QString &folder, const QString &sourceD
         e.db.setDatabaseName(saveFile);
         if (!e.db.open())
             return false;
-        QTextCodec *codec = QTextCodec::codecForLocale();
         QSqlQuery groups(e.db);
         if (groups.exec(QStringLiteral("select * from collectGroupName"))) {
             while (groups.next()) {
@@ -114,7 +113,7 @@ bool UploadTrd::exportHisDataToCsv(const QString &folder, const QString &sourceD
                             for (int j = 0; j + 2 < columns; ++j)
                                 line += (j < groupNames.size() ? groupNames.at(j) : dataLabel + QString::number(j))
                                     + QLatin1Char(',');
-                            file.write((codec ? codec->fromUnicode(line) : line.toLocal8Bit()) + "\r\n");
+                            file.write(Gb2312Codec::fromUnicode(line) + "\r\n");
                             header = true;
                         }
                         const QString stamp = rows.value(1).toString();
@@ -125,7 +124,7 @@ bool UploadTrd::exportHisDataToCsv(const QString &folder, const QString &sourceD
                         QString line = when.value(0) + QLatin1Char(',') + when.value(1) + QLatin1Char(',');
                         for (int c = 2; c < columns; ++c)
                             line += rows.value(c).toString() + QLatin1Char(',');
-                        file.write((codec ? codec->fromUnicode(line) : line.toLocal8Bit()) + "\r\n");
+                        file.write(Gb2312Codec::fromUnicode(line) + "\r\n");
                     }
                 }
                 if (!file.flush())

@@ -8,12 +8,18 @@
 
 namespace {
 
-QByteArray recordOf(QItemGroup *item)
+QByteArray recordOf(QItemGroup *item, QDataStream::FloatingPointPrecision precision = QDataStream::DoublePrecision)
 {
     QByteArray bytes;
     TvnDataStream out(&bytes, QIODevice::WriteOnly);
+    out.setFloatingPointPrecision(precision);
     item->save(out);
     return bytes;
+}
+
+QItemGroup *asComposite(QGraphicsItem *item)
+{
+    return item && item->type() == ItemGroupType ? dynamic_cast<QItemGroup *>(item) : nullptr;
 }
 
 // A new item of the group's kind read from its record; null when the record does not read back.
@@ -38,7 +44,7 @@ OpenedItem::~OpenedItem() = default;
 void OpenedItem::keep(QGraphicsItem *source, bool inPlace)
 {
     m_item.reset();
-    auto *group = source && source->type() == ItemGroupType ? dynamic_cast<QItemGroup *>(source) : nullptr;
+    QItemGroup *group = asComposite(source);
     if (!group)
         return;
     std::unique_ptr<QItemGroup> copy = readBack(group);
@@ -81,9 +87,22 @@ QByteArray OpenedItem::settingsRecord(QItemGroup *item) const
     return recordOf(copy.get());
 }
 
+bool OpenedItem::storesAsKept(QGraphicsItem *item) const
+{
+    QItemGroup *group = asComposite(item);
+    return m_item && group && recordOf(group) == recordOf(m_item.get());
+}
+
+bool OpenedItem::storesNearly(QGraphicsItem *edited) const
+{
+    QItemGroup *group = asComposite(edited);
+    return sameSettings(edited)
+        && recordOf(group, QDataStream::SinglePrecision) == recordOf(m_item.get(), QDataStream::SinglePrecision);
+}
+
 bool OpenedItem::sameSettings(QGraphicsItem *edited) const
 {
-    auto *group = edited && edited->type() == ItemGroupType ? dynamic_cast<QItemGroup *>(edited) : nullptr;
+    QItemGroup *group = asComposite(edited);
     if (!m_item || !group || group->getItemKind() != m_item->getItemKind())
         return false;
     const QByteArray now = settingsRecord(group);

@@ -41,6 +41,12 @@ public:
     // setting outside its shapes (its dialog draws the shapes from them); false when nothing is
     // kept or `edited` is of another kind.
     bool sameSettings(QGraphicsItem *edited) const;
+    // Whether `item` stores what the kept copy stores, to the last bit.
+    bool storesAsKept(QGraphicsItem *item) const;
+    // Whether `edited` stores the kept copy's settings to the last bit and its shapes but for
+    // the last digits of their numbers (the two records alike in single precision): what is left
+    // of an OK that changed nothing once the item was drawn to a preview and scaled back.
+    bool storesNearly(QGraphicsItem *edited) const;
     // What an OK hands over: the kept copy when `unchanged` and a copy is kept, else `edited`.
     QGraphicsItem *handOver(QGraphicsItem *edited, bool unchanged) const;
     // Gives the kept copy away (null when nothing is kept).

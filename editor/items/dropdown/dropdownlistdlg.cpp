@@ -114,7 +114,6 @@ void DropDownListDlg::fillMacroCombo()
 void DropDownListDlg::initData(DropDownListItem *item)
 {
     if (item) {
-        m_bExisting = true;
         const DropDownListPara &p = item->para();
         m_monitorAddr = p.monitorAddr;
         m_backColor = p.backColor;
@@ -132,13 +131,16 @@ void DropDownListDlg::initData(DropDownListItem *item)
             if (e.texts.isEmpty())
                 e.texts.append(QString());
         m_bUseMacro = p.bUseMacro;
-        m_sStoredMacro = p.sMacroName;
         ui->comboBox_dataType->setCurrentIndex(p.nDataType);
         ui->edit_operatingAddr->setText(m_monitorAddr.sText);
         ui->macro_groupBox->setChecked(p.bUseMacro);
-        // A macro the library no longer offers is kept by OK: the box shows its name.
-        ui->comboBox_macroIndex->setPlaceholderText(p.sMacroName);
-        ui->comboBox_macroIndex->setCurrentIndex(ui->comboBox_macroIndex->findText(p.sMacroName, Qt::MatchExactly | Qt::MatchCaseSensitive));
+        // A macro the list runs is kept by OK while the library does not offer it, and the box
+        // shows its name: storing the box's choice would bind the list to another macro or none.
+        // A name it does not run binds nothing: the box shows no choice and OK stores none.
+        const int listed = ui->comboBox_macroIndex->findText(p.sMacroName, Qt::MatchExactly | Qt::MatchCaseSensitive);
+        m_sStoredMacro = listed < 0 && p.bUseMacro ? p.sMacroName : QString();
+        ui->comboBox_macroIndex->setPlaceholderText(m_sStoredMacro);
+        ui->comboBox_macroIndex->setCurrentIndex(listed);
         // The macro settings of a placed list are locked until a double click opens them.
         ui->macro_groupBox->setEnabled(false);
         ui->back_color_btn->setStyleSheet(swatchSheet(m_backColor));
@@ -408,11 +410,8 @@ void DropDownListDlg::on_m_okBtn_clicked()
     p.nDirection = m_nDirection;
     p.nReserved = m_nReserved;
     p.bUseMacro = ui->macro_groupBox->isChecked();
-    // A placed list keeps the macro it names while the library does not offer it.
-    if (ui->comboBox_macroIndex->currentIndex() >= 0)
-        p.sMacroName = ui->comboBox_macroIndex->currentText();
-    else if (m_bExisting)
-        p.sMacroName = m_sStoredMacro;
+    // A placed list keeps the macro it runs while the library does not offer it.
+    p.sMacroName = ui->comboBox_macroIndex->currentIndex() >= 0 ? ui->comboBox_macroIndex->currentText() : m_sStoredMacro;
     p.entries = m_entries;
     p.styles = m_styles;
     m_pItem->setPara(p);

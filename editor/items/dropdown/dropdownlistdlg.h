@@ -90,9 +90,8 @@ private:
     QColor m_textColor;
     qint16 m_nDirection = 0;
     int m_nReserved = 5;
-    // The macro the edited list names, kept when the library no longer offers it.
+    // The macro the edited list runs, kept while the library does not offer it; empty otherwise.
     QString m_sStoredMacro;
-    bool m_bExisting = false;
     // The list the dialog was opened on, handed back by an OK that changed no setting.
     OpenedItem m_opened;
     // The row values and data type of the edited list as it was read.

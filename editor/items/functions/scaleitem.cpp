@@ -38,9 +38,9 @@ void CalibrationItem::save(QDataStream &stream)
 {
     QVisableItem::save(stream);
     const ScaleInfo &i = m_info;
-    stream << i.bShowText << i.sTextDirection << i.nReservedA << i.nPosition << i.nReservedE << i.nReservedD
-           << i.nPointNum << i.sLineColor << i.nMainDivs << i.sMax << i.sMin << i.nSubDivs << i.nTextDirection
-           << i.nReservedB << i.nReservedC << i.sTextColor << i.nFontSizeIndex << i.sFontSize;
+    stream << i.bShowText << i.sTextDirection << i.nReservedA << i.nDirection << i.nReservedE << i.nReservedD
+           << i.nPointNum << i.sLineColor << i.nMainScale << i.sMax << i.sMin << i.nSubScale << i.nTextDirection
+           << i.nReservedB << i.nReservedC << i.sTextColor << i.nFontSize << i.sFontSize;
 }
 
 void CalibrationItem::load(QDataStream &stream)
@@ -49,9 +49,9 @@ void CalibrationItem::load(QDataStream &stream)
     if (stream.status() != QDataStream::Ok)
         return;
     ScaleInfo &i = m_info;
-    stream >> i.bShowText >> i.sTextDirection >> i.nReservedA >> i.nPosition >> i.nReservedE >> i.nReservedD
-        >> i.nPointNum >> i.sLineColor >> i.nMainDivs >> i.sMax >> i.sMin >> i.nSubDivs >> i.nTextDirection
-        >> i.nReservedB >> i.nReservedC >> i.sTextColor >> i.nFontSizeIndex >> i.sFontSize;
+    stream >> i.bShowText >> i.sTextDirection >> i.nReservedA >> i.nDirection >> i.nReservedE >> i.nReservedD
+        >> i.nPointNum >> i.sLineColor >> i.nMainScale >> i.sMax >> i.sMin >> i.nSubScale >> i.nTextDirection
+        >> i.nReservedB >> i.nReservedC >> i.sTextColor >> i.nFontSize >> i.sFontSize;
 }
 
 QGraphicsItem *CalibrationItem::Clone()

@@ -11,16 +11,16 @@ struct ScaleInfo {
     qint32 nReservedA = 0;
     QString sLineColor;
     QString sTextColor;
-    qint16 nPosition = 0; // 1 left, 2 right (vertical scales), 3 top, 4 bottom
+    qint16 nDirection = 0; // 1 left, 2 right (vertical scales), 3 top, 4 bottom
     qint16 nTextDirection = 0;
     QString sTextDirection;
-    qint16 nMainDivs = 0;
-    qint16 nSubDivs = 0;
+    qint16 nMainScale = 0;
+    qint16 nSubScale = 0;
     bool bShowText = false;
     QString sMax;
     QString sMin;
     qint16 nPointNum = 0;
-    qint16 nFontSizeIndex = 0; // index in the list "5" .. "20"
+    qint16 nFontSize = 0; // index in the list "5" .. "20"
     QString sFontSize;
     qint32 nReservedB = 0;
     qint32 nReservedC = 0;

@@ -531,10 +531,10 @@ void QValueBaseDlg::init(DataDisplayItem *item)
         ui->checkBox_2->setChecked(n.bInputIsMonitor);
         on_checkBox_2_clicked(n.bInputIsMonitor);
         ui->m_scalGroupBox->setChecked(n.bScale);
-        if (n.bScale) {
-            ui->m_GainBox->setText(n.sGain);
-            ui->m_OffsetBox->setText(n.sOffset);
-        }
+        // The boxes show the stored gain and offset also while scaling is off, as OK stores what
+        // they show: the defaults in their place would overwrite what the user set.
+        ui->m_GainBox->setText(n.sGain);
+        ui->m_OffsetBox->setText(n.sOffset);
         const int t = adjustTypeForS7Vd(n.monitorAddr.nLinkNo, n.monitorAddr.sLinkName, n.monitorAddr.sRegister,
                                         n.nDataType);
         ui->m_DataTypefontCmbBox->setCurrentIndex(t);

@@ -139,16 +139,16 @@ void ScalesDlg::initData(CalibrationItem *item)
         showColor(ui->m_textcolorbtn, ItemModifier::stringToColor(i.sTextColor));
         // A stored position no button has leaves the group unchecked and the text directions
         // empty; OK then stores none (-1). The spin boxes show the counts within their ranges.
-        if (QAbstractButton *button = m_directionGroup->button(i.nPosition))
+        if (QAbstractButton *button = m_directionGroup->button(i.nDirection))
             button->setChecked(true);
-        OnScaleDirectionChange(i.nPosition);
+        OnScaleDirectionChange(i.nDirection);
         ui->m_textdirectioncmb->setCurrentIndex(i.nTextDirection);
-        ui->m_mainspin->setValue(i.nMainDivs);
-        ui->m_subspin->setValue(i.nSubDivs);
+        ui->m_mainspin->setValue(i.nMainScale);
+        ui->m_subspin->setValue(i.nSubScale);
         ui->m_showtextcheck->setChecked(i.bShowText);
         ui->m_minedit->setText(i.sMin);
         ui->m_maxedit->setText(i.sMax);
-        ui->m_fontsizecmb->setCurrentIndex(i.nFontSizeIndex);
+        ui->m_fontsizecmb->setCurrentIndex(i.nFontSize);
         ui->m_pointnumcmb->setCurrentIndex(i.nPointNum);
         on_m_showtextcheck_clicked(i.bShowText);
     }
@@ -161,15 +161,15 @@ void ScalesDlg::saveData(ScaleInfo *info)
         return;
     info->sLineColor = colourText(lineColor());
     info->sTextColor = colourText(textColor());
-    info->nPosition = qint16(m_directionGroup->checkedId());
+    info->nDirection = qint16(m_directionGroup->checkedId());
     info->nTextDirection = qint16(ui->m_textdirectioncmb->currentIndex());
     info->sTextDirection = ui->m_textdirectioncmb->currentText();
-    info->nMainDivs = qint16(ui->m_mainspin->value());
-    info->nSubDivs = qint16(ui->m_subspin->value());
+    info->nMainScale = qint16(ui->m_mainspin->value());
+    info->nSubScale = qint16(ui->m_subspin->value());
     info->bShowText = ui->m_showtextcheck->isChecked();
     info->sMax = ui->m_maxedit->text();
     info->sMin = ui->m_minedit->text();
-    info->nFontSizeIndex = qint16(ui->m_fontsizecmb->currentIndex());
+    info->nFontSize = qint16(ui->m_fontsizecmb->currentIndex());
     info->sFontSize = ui->m_fontsizecmb->currentText();
     info->nPointNum = qint16(ui->m_pointnumcmb->currentIndex());
 }

@@ -91,7 +91,7 @@ QImageShowDlg::QImageShowDlg(QGraphicsItem *item, QWidget *parent) : QDialog(par
     std::unique_ptr<QGraphicsItem> copy;
     if (auto *edited = dynamic_cast<ImageItem *>(item)) {
         copy.reset(edited->Clone());
-        m_opened.keep(edited);
+        m_opened.keep(edited, true);
     }
     initData(dynamic_cast<ImageItem *>(copy.get()));
     // Return is OK wherever the focus stands: without a default of its own the dialog would
@@ -504,29 +504,35 @@ void QImageShowDlg::confyButton()
         warn(this, pickText("图片有误，请重新选择!", "Picture is wrong, please choose!"));
         return;
     }
-    keepStoredPicture();
-    if (!saveSettings(m_pNewItem->m_para))
+    // The checks come before the stored item takes the preview's place: a refused OK leaves the
+    // preview as it stands.
+    const bool keepStored = storedPictureFits();
+    ImageShowPara para = keepStored ? m_opened.as<ImageItem>()->m_para : m_pNewItem->m_para;
+    if (!saveSettings(para))
         return;
     if (!m_pSecurityWidget->save())
         return;
+    if (keepStored)
+        setNewItem(static_cast<ImageItem *>(m_opened.release()));
+    m_pNewItem->m_para = para;
     m_pNewItem->setSecurity(m_pSecurityWidget->m_security);
     m_pNewItem->m_states = m_states;
     accept();
 }
 
-void QImageShowDlg::keepStoredPicture()
+bool QImageShowDlg::storedPictureFits() const
 {
     auto *stored = m_opened.as<ImageItem>();
-    if (!stored || stored->curState() != m_pNewItem->curState() || stored->m_states.size() != m_states.size()
-        || !stored->pictureChild())
-        return;
+    if (!stored || !m_pNewItem || stored->curState() != m_pNewItem->curState()
+        || stored->m_states.size() != m_states.size() || !stored->pictureChild())
+        return false;
     for (int i = 0; i < m_states.size(); ++i) {
         const StatePicture &now = m_states.at(i);
         const StatePicture &was = stored->m_states.at(i);
         if (now.sName != was.sName || now.sPath != was.sPath || now.nSource != was.nSource)
-            return;
+            return false;
     }
-    setNewItem(static_cast<ImageItem *>(m_opened.release()));
+    return true;
 }
 
 void QImageShowDlg::loadHelp()

@@ -76,12 +76,13 @@ private:
     QPointF newItemCorner() const;
     int currentState() const;
     bool isStatic() const;
-    // The item the dialog was opened on, as its record holds it: while its pictures are the
-    // ones the states name and it shows the state it was opened in, the OK gives it back with
-    // the settings, its pictures and shapes as stored rather than drawn again from the file
-    // (a new encoding of the same picture) at the preview's place.
-    void keepStoredPicture();
+    // Whether the pictures of the item the dialog was opened on are still the ones the states
+    // name and it shows the state it was opened in: the OK then gives that item back with the
+    // settings, its pictures and shapes as stored, where they stand, rather than drawn again from
+    // the file (a new encoding of the same picture) at the preview's place.
+    bool storedPictureFits() const;
 
+    // The item the dialog was opened on, as its record holds it.
     OpenedItem m_opened;
 };
 

@@ -2,11 +2,7 @@
 #include "addresschecks.h"
 #include "ui_qrcodegeneral.h"
 
-#include <QMessageBox>
-
 #include "addressinputdialog.h"
-#include "gb2312codec.h"
-#include "language.h"
 #include "pageaddressedit.h"
 #include "projectaddresses.h"
 #include "qrcodeitem.h"
@@ -70,17 +66,10 @@ void QRcodeGeneral::on_btn_writeAddr_clicked()
 
 bool QRcodeGeneral::save(QRcodePara &p)
 {
-    const QString link = ui->lineEdit_link->text().simplified();
-    // The panel reads the description up to the first zero byte of its 256-byte field.
-    if (Gb2312Codec::fromUnicode(link).size() > QRcodeItem::kMaxLinkBytes) {
-        QMessageBox::warning(this, pickText("提示", "Prompt"),
-                             pickText("描述太长：编码后不能超过 255 字节。",
-                                      "The description is too long: it may take at most 255 bytes when encoded."));
-        ui->lineEdit_link->setFocus(Qt::OtherFocusReason);
-        return false;
-    }
     p.picture = m_picture;
-    p.sLink = link;
+    // Stored as typed, however long: the compile cuts what the panel's field cannot hold and
+    // says so.
+    p.sLink = ui->lineEdit_link->text().simplified();
     p.sWriteAddr = ui->lineEdit_writeAddr->text();
     p.nLength = ui->spinBox_Length->value();
     if (!checkPageAddressEdit(m_writeAddr, writeAddressLabel(), ui->lineEdit_writeAddr, 1, this))

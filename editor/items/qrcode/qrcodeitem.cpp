@@ -3,7 +3,6 @@
 #include "qrcodeitem.h"
 
 #include <QDataStream>
-#include <QTextCodec>
 #include <QtEndian>
 
 #include <array>
@@ -143,22 +142,9 @@ constexpr int kLengthAt = 456;
 
 QByteArray QRcodeItem::panelLink(const QString &text, bool *cut)
 {
-    QTextCodec *codec = Gb2312Codec::codec();
-    QByteArray out;
+    const QByteArray out = Gb2312Codec::fromUnicodeBounded(text, kMaxLinkBytes);
     if (cut)
-        *cut = false;
-    // Character by character, so that a two-byte character never loses its second byte.
-    for (int i = 0; i < text.size();) {
-        const int length = text.at(i).isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
-        const QByteArray bytes = codec ? codec->fromUnicode(text.mid(i, length)) : text.mid(i, length).toLocal8Bit();
-        if (out.size() + bytes.size() > kMaxLinkBytes) {
-            if (cut)
-                *cut = true;
-            break;
-        }
-        out += bytes;
-        i += length;
-    }
+        *cut = out.size() < Gb2312Codec::fromUnicode(text).size();
     return out;
 }
 

@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "compilefilenames.h"
+#include "gb2312codec.h"
 #include "language.h"
 #include "macrolib.h"
 #include "mainwindowservices.h"
@@ -22,9 +23,10 @@ void put(std::array<quint8, SwitchItem::kFilledSize> &b, int at, T v)
     qToLittleEndian(v, b.data() + at);
 }
 
+// A text field of the panel: GB2312, at most 10 bytes, ending after a whole character.
 void putText10(std::array<quint8, SwitchItem::kFilledSize> &b, int at, const QString &text)
 {
-    const QByteArray bytes = text.toLocal8Bit().left(10);
+    const QByteArray bytes = Gb2312Codec::fromUnicodeBounded(text, 10);
     memcpy(b.data() + at, bytes.constData(), size_t(bytes.size()));
 }
 

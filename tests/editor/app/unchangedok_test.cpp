@@ -28,6 +28,7 @@
 #include "mainwindow.h"
 #include "modelcatalog.h"
 #include "newitempictures.h"
+#include "openeditem.h"
 #include "projectsysdata.h"
 #include "movetrackitem.h"
 #include "mygraphicsview.h"
@@ -436,20 +437,20 @@ TEST_F(UnchangedOkTest, AStoredValueItsDialogShowsOtherwiseIsStoredAsShownByAnUn
              EXPECT_EQ(bar(i)->m_nOrder, -1);
              EXPECT_EQ(bar(i)->m_nPattern, -1);
          }},
-        {"scale position no button has", KIND_SCALE, [&](QGraphicsItem *i) { scale(i).nPosition = 7; },
+        {"scale position no button has", KIND_SCALE, [&](QGraphicsItem *i) { scale(i).nDirection = 7; },
          [&](QGraphicsItem *i) {
-             EXPECT_EQ(scale(i).nPosition, -1);
+             EXPECT_EQ(scale(i).nDirection, -1);
              EXPECT_EQ(scale(i).nTextDirection, -1);
              EXPECT_EQ(scale(i).sTextDirection, QString());
          }},
         {"scale divisions beyond the spin boxes", KIND_SCALE,
          [&](QGraphicsItem *i) {
-             scale(i).nMainDivs = 50;
-             scale(i).nSubDivs = 99;
+             scale(i).nMainScale = 50;
+             scale(i).nSubScale = 99;
          },
          [&](QGraphicsItem *i) {
-             EXPECT_EQ(scale(i).nMainDivs, 20);
-             EXPECT_EQ(scale(i).nSubDivs, 5);
+             EXPECT_EQ(scale(i).nMainScale, 20);
+             EXPECT_EQ(scale(i).nSubScale, 5);
          }},
         {"scale text direction the list lacks", KIND_SCALE, [&](QGraphicsItem *i) { scale(i).nTextDirection = 5; },
          [&](QGraphicsItem *i) {
@@ -1134,12 +1135,13 @@ protected:
     }
 
     // The fixture's project closed, the New command's project of that name open on a 7-inch
-    // panel, and its first screen the one the tests place items on (null when none opened).
-    void newProject(const QString &name)
+    // panel (upright for the direction entry 1), and its first screen the one the tests place
+    // items on (null when none opened).
+    void newProject(const QString &name, int direction = 0)
     {
         window->m_bSaved = true;
         window->closeProject();
-        newByWizard(window.get(), name, QStringLiteral("ULK070"));
+        newByWizard(window.get(), name, QStringLiteral("ULK070"), nullptr, direction);
         screen = window->m_bNoProject ? nullptr : window->m_sceneList.value(window->m_nCurScene);
     }
 
@@ -1167,20 +1169,7 @@ protected:
         ASSERT_TRUE(QDir().mkpath(folder));
         window->m_pNewProjectInfo->projectFolder = folder;
         giveDataLog();
-        int placed = 0;
-        for (int kind : ItemKindRegistry::compositeKinds()) {
-            if (!familyOfKind(kind) || (kind == KIND_TREND && !withTrend))
-                continue;
-            SCOPED_TRACE(familyOfKind(kind)->command);
-            QGraphicsItem *item = created(*familyOfKind(kind));
-            ASSERT_NE(item, nullptr);
-            window->m_pendingItem = item;
-            g_currentShapeId = 32;
-            screen->m_pressPos = screen->m_releasePos = QPointF(20 + 125 * (placed % 6), 20 + 115 * (placed / 6));
-            window->AddItemToScene();
-            ASSERT_EQ(item->scene(), screen);
-            ++placed;
-        }
+        const int placed = placeEveryFamily(withTrend, [](int n) { return QPointF(20 + 125 * (n % 6), 20 + 115 * (n / 6)); });
         // One turn: the step, then each item's record by its kind, and the saved file.
         const auto turn = [&](QMap<int, QByteArray> *records) {
             step();
@@ -1188,9 +1177,7 @@ protected:
             for (QGraphicsItem *top : screen->TopItems())
                 if (familyOfKind(kindOf(top)))
                     records->insert(kindOf(top), stored(top));
-            EXPECT_TRUE(window->createsavedlg()) << shown.join(QLatin1Char('|')).toStdString();
-            const QStringList saved = QDir(folder).entryList({QStringLiteral("*.xdh")});
-            return saved.size() == 1 ? readFile(folder + saved.first()) : QByteArray();
+            return saveProject(folder);
         };
         const auto turns = [&] {
             before();
@@ -1212,7 +1199,56 @@ protected:
             SCOPED_TRACE("new project");
             turns();
         }
+        reopenProject(folder);
+        ASSERT_NE(screen, nullptr);
+        {
+            SCOPED_TRACE("reopened project");
+            turns();
+        }
+    }
+
+    // Every family's item (the trend left out when asked) made by its create command and placed
+    // on the screen, the n-th at where(n); `then` runs on each once it is placed. The number
+    // placed.
+    int placeEveryFamily(bool withTrend, const std::function<QPointF(int)> &where,
+                         const std::function<void(QGraphicsItem *)> &then = nullptr)
+    {
+        int placed = 0;
+        for (int kind : ItemKindRegistry::compositeKinds()) {
+            if (!familyOfKind(kind) || (kind == KIND_TREND && !withTrend))
+                continue;
+            SCOPED_TRACE(familyOfKind(kind)->command);
+            QGraphicsItem *item = created(*familyOfKind(kind));
+            EXPECT_NE(item, nullptr);
+            if (!item)
+                continue;
+            window->m_pendingItem = item;
+            g_currentShapeId = 32;
+            screen->m_pressPos = screen->m_releasePos = where(placed);
+            window->AddItemToScene();
+            EXPECT_EQ(item->scene(), screen);
+            if (then)
+                then(item);
+            ++placed;
+        }
+        return placed;
+    }
+
+    // The open project saved into the folder: the one project file there, read; empty when the
+    // save failed or left no single file.
+    QByteArray saveProject(const QString &folder)
+    {
+        EXPECT_TRUE(window->createsavedlg()) << shown.join(QLatin1Char('|')).toStdString();
         const QStringList saved = QDir(folder).entryList({QStringLiteral("*.xdh")});
+        return saved.size() == 1 ? readFile(folder + saved.first()) : QByteArray();
+    }
+
+    // The project saved in the folder closed and opened again; `screen` is its current screen
+    // (null when none opened).
+    void reopenProject(const QString &folder)
+    {
+        const QStringList saved = QDir(folder).entryList({QStringLiteral("*.xdh")});
+        screen = nullptr;
         ASSERT_EQ(saved.size(), 1);
         window->m_bSaved = true;
         window->closeProject();
@@ -1220,11 +1256,6 @@ protected:
         window->createopenprodlg(folder + saved.first());
         ASSERT_FALSE(window->m_bNoProject) << shown.join(QLatin1Char('|')).toStdString();
         screen = window->currentDrawScene();
-        ASSERT_NE(screen, nullptr);
-        {
-            SCOPED_TRACE("reopened project");
-            turns();
-        }
     }
 
     // The fixture's project closed and a new one made by the New command, in the folder a user
@@ -1872,4 +1903,88 @@ TEST_F(NewProjectItemDialogs, AStoredChoiceItsListLacksIsCompiledAsItsUntouchedO
         for (const Field &f : c.compiled)
             EXPECT_EQ(record.mid(f.at, f.size), QByteArray(f.size, char(0xFF))) << "at " << f.at;
     }
+}
+
+
+// A project turned level and back upright in the system settings holds places and sizes of no
+// whole pixels. Every family's item as a user makes it (and a bit lamp) and looks at it once in
+// its dialog, OK'd untouched after the turns, keeps every byte of its record, on every OK, and the saved file its
+// bytes; so on that project saved and opened again. The one exception is the first OK of a
+// history data display, which builds its table afresh in whole units of its grid: it keeps every
+// setting, and every later OK every byte. The trend is left out: its OK draws its preview curves
+// afresh.
+TEST_F(NewProjectItemDialogs, OnAProjectTurnedLevelAndBackEveryUntouchedOkKeepsTheItemsBytes)
+{
+    newProject(QStringLiteral("Turned"), 1);
+    ASSERT_NE(screen, nullptr);
+    const QString folder = dir.path() + QStringLiteral("/Project/");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    window->m_pNewProjectInfo->projectFolder = folder;
+    giveDataLog();
+    const auto where = [](int n) { return QPointF(20 + 115 * (n % 4), 20 + 100 * (n / 4)); };
+    int placed = placeEveryFamily(false, where, [&](QGraphicsItem *item) { EXPECT_NE(okInPlace(item), nullptr); });
+    // A bit lamp: the switch dialog's indicator, whose lamp a bit lights.
+    inDialog = [](QDialog *dialog) { dialog->findChild<QAbstractButton *>(QStringLiteral("radio_indicator"))->click(); };
+    auto *lamp = static_cast<SwitchItem *>(created(*familyOfKind(KIND_SWITCH)));
+    inDialog = nullptr;
+    ASSERT_NE(lamp, nullptr);
+    EXPECT_EQ(lamp->m_nSwitchType, int(SwitchItem::IndicatorLamp));
+    EXPECT_EQ(lamp->m_monitor.nKind, 1);
+    window->m_pendingItem = lamp;
+    screen->m_pressPos = screen->m_releasePos = where(placed);
+    window->AddItemToScene();
+    ASSERT_NE(okInPlace(lamp), nullptr);
+    ++placed;
+    const auto turn = [&](int mode) {
+        window->dialog_runner = [this, mode](QDialog *dialog) {
+            if (auto *box = qobject_cast<QMessageBox *>(dialog)) {
+                shown << QStringLiteral("box:") + box->text();
+                return int(QMessageBox::Ok);
+            }
+            dialog->findChild<QComboBox *>(QStringLiteral("nDisplayMode"))->setCurrentIndex(mode);
+            return pressOk(dialog);
+        };
+        shown.clear();
+        window->treeItemLDclick(window->tree_sys_param, 0);
+        EXPECT_TRUE(shown.isEmpty()) << shown.join(QLatin1Char('|')).toStdString();
+    };
+    turn(0);
+    EXPECT_EQ(screen->m_pageRect, QRectF(0, 0, 800, 480));
+    turn(1);
+    EXPECT_EQ(screen->m_pageRect, QRectF(0, 0, 480, 800));
+    // Each item OK'd untouched; `rebuilt` lets a history data display keep only its settings.
+    const auto okEachUntouched = [&](bool rebuilt) {
+        int confirmed = 0;
+        for (QGraphicsItem *top : screen->TopItems()) {
+            if (!familyOfKind(kindOf(top)))
+                continue;
+            SCOPED_TRACE(familyOfKind(kindOf(top))->command);
+            const QByteArray before = stored(top);
+            OpenedItem asBefore;
+            asBefore.keep(top, true);
+            QGraphicsItem *now = okInPlace(top);
+            ASSERT_NE(now, nullptr);
+            const QByteArray after = stored(now);
+            if (rebuilt && kindOf(now) == KIND_HIS_DATA) {
+                EXPECT_TRUE(asBefore.sameSettings(now));
+            } else {
+                EXPECT_TRUE(after == before) << firstDifference(before, after);
+            }
+            ++confirmed;
+        }
+        EXPECT_EQ(confirmed, placed);
+    };
+    okEachUntouched(true);
+    const QByteArray first = saveProject(folder);
+    ASSERT_FALSE(first.isEmpty());
+    okEachUntouched(false);
+    const QByteArray second = saveProject(folder);
+    EXPECT_TRUE(second == first) << firstDifference(first, second);
+
+    reopenProject(folder);
+    ASSERT_NE(screen, nullptr);
+    SCOPED_TRACE("reopened project");
+    okEachUntouched(false);
+    const QByteArray reopened = saveProject(folder);
+    EXPECT_TRUE(reopened == first) << firstDifference(first, reopened);
 }

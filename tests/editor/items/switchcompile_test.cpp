@@ -239,6 +239,45 @@ TEST_F(SwitchCompile, ScreenAndFunctionSwitches)
     fake.sceneList.clear();
 }
 
+// A screen switch's screen name and a function switch's text reach the panel in GB2312, in
+// at most 10 bytes that end after a whole character.
+TEST_F(SwitchCompile, ScreenNamesAndFunctionTextsAreGb2312CutAtAWholeCharacter)
+{
+    const struct {
+        int type;
+        const char *text;
+        QByteArray bytes;
+    } cases[] = {
+        {SwitchItem::ScreenSwitch, "主画面", QByteArray::fromHex("d6f7bbadc3e600000000")},
+        {SwitchItem::ScreenSwitch, "主画面主画面", QByteArray::fromHex("d6f7bbadc3e6d6f7bbad")},
+        {SwitchItem::ScreenSwitch, "a主画面主画", QByteArray::fromHex("61d6f7bbadc3e6d6f700")},
+        {SwitchItem::FunctionSwitch, "设置", QByteArray::fromHex("c9e8d6c3000000000000")},
+        {SwitchItem::FunctionSwitch, "12345设置画面", QByteArray::fromHex("3132333435c9e8d6c300")},
+    };
+    for (const auto &c : cases) {
+        const QString text = QString::fromUtf8(c.text);
+        SCOPED_TRACE(c.text);
+        auto *target = new TvnDrawScene;
+        target->m_sName = text;
+        fake.sceneList = {target};
+        SwitchItem *s = placed(c.type);
+        if (c.type == SwitchItem::ScreenSwitch) {
+            ScreenOperation screen;
+            screen.sScreenName = text;
+            s->setScreenOperation(screen);
+        } else {
+            FunctionOperation f;
+            f.sText = text;
+            s->setFunctionOperation(f);
+        }
+        const Record r = compile(s);
+        EXPECT_EQ(r.b.mid(170, 10).toHex().toStdString(), c.bytes.toHex().toStdString());
+        delete s;
+        delete target;
+        fake.sceneList.clear();
+    }
+}
+
 TEST_F(SwitchCompile, MultiStateSwitchAndFlickerBytes)
 {
     SwitchItem *s = placed(SwitchItem::MultiStateSwitch);

@@ -7,6 +7,7 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include "compilefixture.h"
@@ -334,6 +335,41 @@ TEST_F(UploadTest, LoggedDataBecomesOneCsvPerGroup)
     const QSqlDatabase db = QSqlDatabase::database(QLatin1String(QSqlDatabase::defaultConnection), false);
     EXPECT_EQ(db.driverName(), QStringLiteral("QSQLITE"));
     EXPECT_FALSE(db.isOpen());
+}
+
+// The Chinese labels go into the files in GB2312, as every other text of the export.
+TEST_F(UploadTest, TheChineseLabelsAreWrittenInGb2312)
+{
+    g_bEnglish = 0;
+    makeDatabases(dir.path());
+    const QString out = dir.path() + QStringLiteral("/out");
+    ASSERT_TRUE(UploadTrd::exportHisDataToCsv(out, dir.path()));
+    // 日期,时间,Temp,Pressure,Level,数据3,数据4,数据5,
+    const QByteArray header = QByteArray::fromHex("c8d5c6da2ccab1bce42c") + "Temp,Pressure,Level,"
+        + QByteArray::fromHex("cafdbedd33") + "," + QByteArray::fromHex("cafdbedd34") + ","
+        + QByteArray::fromHex("cafdbedd35") + ",\r\n";
+    const QByteArray file = readAll(out + QStringLiteral("/Line A.csv"));
+    EXPECT_EQ(file.left(header.size()).toHex().toStdString(), header.toHex().toStdString());
+}
+
+// A line of the thread's log is the time, a colon and the message in GB2312.
+TEST(UploadLog, ALogLineIsTheTimeAndTheMessageInGb2312)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString before = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(dir.path()));
+    UploadTrd::writeLog(QString::fromUtf8("上载完成"));
+    UploadTrd::writeLog(QStringLiteral("done"));
+    const QByteArray log = readAll(dir.filePath(QStringLiteral("log.txt")));
+    QDir::setCurrent(before);
+    const QList<QByteArray> lines = log.split('\n');
+    ASSERT_EQ(lines.size(), 3) << log.toHex().toStdString();
+    EXPECT_TRUE(lines.at(2).isEmpty());
+    const QRegularExpression time(QStringLiteral("^\\d\\d:\\d\\d:\\d\\d\\.\\d\\d\\d:"));
+    EXPECT_TRUE(time.match(QString::fromLatin1(lines.at(0))).hasMatch()) << lines.at(0).toStdString();
+    EXPECT_EQ(lines.at(0).mid(13).toHex().toStdString(), QByteArray::fromHex("c9cfd4d8cdeab3c9").toHex().toStdString());
+    EXPECT_EQ(lines.at(1).mid(13), QByteArray("done"));
 }
 
 TEST_F(UploadTest, AShortAddressRowStopsTheExportAndKeepsTheFiles)

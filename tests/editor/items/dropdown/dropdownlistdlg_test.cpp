@@ -278,6 +278,39 @@ TEST(DropDownListDialog, AnEmptiedCellKeepsWhatItShows)
     EXPECT_EQ(p.entries.at(0).texts.first(), QStringLiteral("state_0"));
 }
 
+// A placed list that runs no macro and names one the library no longer offers: the box shows
+// no choice and OK stores no name; a listed name it names is shown and kept.
+TEST(DropDownListDialog, AnUnusedMacroNameTheLibraryLacksIsShownAsNoneAndStoredEmpty)
+{
+    std::unique_ptr<MainWindow> window = projectWindow();
+    addMacro(*window, QStringLiteral("other"), true);
+    addMacro(*window, QStringLiteral("ready"), true);
+    const struct {
+        const char *stored;
+        int shown;
+        const char *kept;
+    } cases[] = {{"gone", -1, ""}, {"ready", 1, "ready"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.stored);
+        DropDownListPara stored = listPara({QStringLiteral("10"), QStringLiteral("20")},
+                                           {QStringLiteral("low"), QStringLiteral("high")});
+        stored.bUseMacro = false;
+        stored.sMacroName = QString::fromLatin1(c.stored);
+        std::unique_ptr<DropDownListItem> item(makeList(stored));
+        DropDownListDlg dialog(item.get(), window.get());
+        dialog.show();
+        auto *macros = child<QComboBox>(dialog, "comboBox_macroIndex");
+        EXPECT_FALSE(child<QGroupBox>(dialog, "macro_groupBox")->isChecked());
+        EXPECT_EQ(macros->currentIndex(), c.shown);
+        EXPECT_EQ(macros->currentIndex() < 0 ? macros->placeholderText() : macros->currentText(),
+                  QString::fromLatin1(c.kept));
+        QTest::mouseClick(child<QPushButton>(dialog, "m_okBtn"), Qt::LeftButton);
+        ASSERT_EQ(dialog.result(), QDialog::Accepted);
+        EXPECT_EQ(dialog.m_pItem->para().sMacroName, QString::fromLatin1(c.kept));
+        EXPECT_FALSE(dialog.m_pItem->para().bUseMacro);
+    }
+}
+
 // A placed list: its macro group is locked until a double click, a macro the library no
 // longer offers is kept, and OK builds a new list with every setting.
 TEST(DropDownListDialog, EditingAPlacedList)

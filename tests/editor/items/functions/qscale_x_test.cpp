@@ -129,7 +129,7 @@ REAL_INPUT_TEST(EscapeAndCancelLeaveTheEditedScale)
             ASSERT_TRUE(clickOn(dialog->findChild<QPushButton *>(QStringLiteral("cancel"))));
         ASSERT_TRUE(QTest::qWaitFor([this] { return closed(); }, 60000));
         EXPECT_EQ(dialog->result(), QDialog::Rejected);
-        EXPECT_EQ(edited->m_info.nMainDivs, 4);
+        EXPECT_EQ(edited->m_info.nMainScale, 4);
         EXPECT_EQ(edited->childItems().size(), parts);
         dialog.reset();
     }

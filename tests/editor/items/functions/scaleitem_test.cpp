@@ -41,16 +41,16 @@ ScaleInfo sampleInfo()
     i.nReservedA = 11;
     i.sLineColor = QStringLiteral("1+2+3");
     i.sTextColor = QStringLiteral("4+5+6");
-    i.nPosition = 3;
+    i.nDirection = 3;
     i.nTextDirection = 1;
     i.sTextDirection = QStringLiteral("向右");
-    i.nMainDivs = 7;
-    i.nSubDivs = 2;
+    i.nMainScale = 7;
+    i.nSubScale = 2;
     i.bShowText = true;
     i.sMax = QStringLiteral("250");
     i.sMin = QStringLiteral("-20");
     i.nPointNum = 2;
-    i.nFontSizeIndex = 9;
+    i.nFontSize = 9;
     i.sFontSize = QStringLiteral("14");
     i.nReservedB = 22;
     i.nReservedC = 33;
@@ -116,8 +116,8 @@ TEST(ScaleItemStream, TheRecordComesBackAndIsWrittenInStreamOrder)
               QList<int>({a.nReservedA, a.nReservedB, a.nReservedC, a.nReservedD, a.nReservedE}));
     EXPECT_EQ(QStringList({b.sLineColor, b.sTextColor, b.sTextDirection, b.sMax, b.sMin, b.sFontSize}),
               QStringList({a.sLineColor, a.sTextColor, a.sTextDirection, a.sMax, a.sMin, a.sFontSize}));
-    EXPECT_EQ(QList<int>({b.nPosition, b.nTextDirection, b.nMainDivs, b.nSubDivs, b.nPointNum, b.nFontSizeIndex}),
-              QList<int>({a.nPosition, a.nTextDirection, a.nMainDivs, a.nSubDivs, a.nPointNum, a.nFontSizeIndex}));
+    EXPECT_EQ(QList<int>({b.nDirection, b.nTextDirection, b.nMainScale, b.nSubScale, b.nPointNum, b.nFontSize}),
+              QList<int>({a.nDirection, a.nTextDirection, a.nMainScale, a.nSubScale, a.nPointNum, a.nFontSize}));
     EXPECT_EQ(b.bShowText, a.bShowText);
     EXPECT_EQ(back->childItems().size(), 1);
 
@@ -125,9 +125,9 @@ TEST(ScaleItemStream, TheRecordComesBackAndIsWrittenInStreamOrder)
     QByteArray tail;
     {
         TvnDataStream out(&tail, QIODevice::WriteOnly);
-        out << a.bShowText << a.sTextDirection << a.nReservedA << a.nPosition << a.nReservedE << a.nReservedD
-            << a.nPointNum << a.sLineColor << a.nMainDivs << a.sMax << a.sMin << a.nSubDivs << a.nTextDirection
-            << a.nReservedB << a.nReservedC << a.sTextColor << a.nFontSizeIndex << a.sFontSize;
+        out << a.bShowText << a.sTextDirection << a.nReservedA << a.nDirection << a.nReservedE << a.nReservedD
+            << a.nPointNum << a.sLineColor << a.nMainScale << a.sMax << a.sMin << a.nSubScale << a.nTextDirection
+            << a.nReservedB << a.nReservedC << a.sTextColor << a.nFontSize << a.sFontSize;
     }
     EXPECT_TRUE(bytes.endsWith(tail));
 }
@@ -147,7 +147,7 @@ TEST(ScaleItem, CopyKeepsTheRecordAndTheDrawnChildren)
     EXPECT_EQ(partsOf(copy.get()).keys(), QStringList({QStringLiteral("MainLine")}));
     // A new record does not redraw: the children stay as drawn.
     ScaleInfo other = sampleInfo();
-    other.nMainDivs = 10;
+    other.nMainScale = 10;
     copy->setScaleInfo(other);
     EXPECT_EQ(copy->childItems().size(), 1);
     CalibrationItem bare;
@@ -305,7 +305,7 @@ TEST(ScaleDrawing, FontIndex10RaisesVerticalLabelsBy8AndNoDirectionCollapsesTheS
 
     // A stored direction outside 1..4 selects no button: only the main line, at one point.
     std::unique_ptr<CalibrationItem> odd(sampleScale());
-    odd->m_info.nPosition = 7;
+    odd->m_info.nDirection = 7;
     qScale edit(odd.get(), window.get());
     EXPECT_EQ(edit.m_pScalePage->direction(), -1);
     ASSERT_EQ(edit.m_pScaleItem->childItems().size(), 1);
@@ -340,10 +340,10 @@ TEST(ScaleDialog, AMinimumAboveTheMaximumIsRefusedAndEqualOnesAccepted)
     const ScaleInfo &info = dialog.m_pScaleItem->m_info;
     EXPECT_EQ(info.sMin, QStringLiteral("5"));
     EXPECT_EQ(info.sMax, QStringLiteral("5"));
-    EXPECT_EQ(info.nPosition, 2);
-    EXPECT_EQ(info.nMainDivs, 4);
-    EXPECT_EQ(info.nSubDivs, 1);
-    EXPECT_EQ(info.nFontSizeIndex, 11);
+    EXPECT_EQ(info.nDirection, 2);
+    EXPECT_EQ(info.nMainScale, 4);
+    EXPECT_EQ(info.nSubScale, 1);
+    EXPECT_EQ(info.nFontSize, 11);
     EXPECT_EQ(info.sFontSize, QStringLiteral("16"));
     EXPECT_EQ(info.sLineColor, QStringLiteral("0+0+0"));
     EXPECT_TRUE(info.bShowText);
@@ -367,7 +367,7 @@ TEST(ScaleDialog, EditingShowsTheItemsRecordAndLeavesTheItem)
     EXPECT_EQ(child<QComboBox>(*page, "m_textdirectioncmb")->currentText(), QStringLiteral("向上"));
     child<QSpinBox>(*page, "m_mainspin")->setValue(3);
     dialog.reject();
-    EXPECT_EQ(scale->m_info.nMainDivs, 7);
+    EXPECT_EQ(scale->m_info.nMainScale, 7);
     EXPECT_EQ(scale->childItems().size(), 1);
     // Values off: the range, size and decimals rows are off with them.
     child<QCheckBox>(*page, "m_showtextcheck")->click();
@@ -393,7 +393,7 @@ TEST(ScaleDialog, AScaleWithoutPartsLeavesThePageAsItsFormHasIt)
     page->m_directionGroup->button(4)->click();
     EXPECT_EQ(partsOf(dialog.m_pScaleItem).count(QStringLiteral("SubLine0")), 1);
     dialog.reject();
-    EXPECT_EQ(bare.m_info.nPosition, 3);
+    EXPECT_EQ(bare.m_info.nDirection, 3);
     EXPECT_EQ(bare.m_info.sMax, QStringLiteral("250"));
 }
 

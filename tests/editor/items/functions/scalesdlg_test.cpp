@@ -27,11 +27,11 @@ CalibrationItem *storedScale(int position)
     ScaleInfo info;
     info.sLineColor = QStringLiteral("10+20+30");
     info.sTextColor = QStringLiteral("40+50+60");
-    info.nPosition = qint16(position);
+    info.nDirection = qint16(position);
     info.nTextDirection = 1;
-    info.nMainDivs = 6;
+    info.nMainScale = 6;
     info.sMin = QStringLiteral("-5");
-    info.nFontSizeIndex = 4;
+    info.nFontSize = 4;
     scale->setScaleInfo(info);
     return scale;
 }

@@ -357,7 +357,12 @@ TEST_F(NumericDialog, OkWithoutChangesKeepsEveryStoredFieldOfEachKindInBothLangu
         noInput->m_numeric.nLimitSource = 0;
         noInput->m_numeric.sMaxLimit = QStringLiteral("500");
         noInput->m_numeric.sMinLimit = QStringLiteral("-20");
-        for (DataDisplayItem *item : {items[0].get(), items[1].get(), items[2].get(), noInput.get()}) {
+        // A gain and an offset set while scaling was on stay stored once it is off.
+        std::unique_ptr<DataDisplayItem> unscaled(numericItem());
+        unscaled->m_numeric.bScale = false;
+        unscaled->m_numeric.sGain = QStringLiteral("2.5");
+        unscaled->m_numeric.sOffset = QStringLiteral("170.0");
+        for (DataDisplayItem *item : {items[0].get(), items[1].get(), items[2].get(), noInput.get(), unscaled.get()}) {
             const QByteArray before = recordBytes(*item);
             QValueDlg dialog(item);
             EXPECT_EQ(dialog.kind(), item->nDisplayType);

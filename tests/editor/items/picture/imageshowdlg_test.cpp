@@ -18,6 +18,7 @@
 #include "language.h"
 #include "mainwindow.h"
 #include "modelparam.h"
+#include "librarydisplay.h"
 #include "pictureitemsupport.h"
 #include "qimageshowdlg.h"
 #include "sysparameter.h"
@@ -283,6 +284,41 @@ TEST_F(ImageShowDialog, OkRefusesUntilAPictureAndAnItemAndAGoodAddressAreThere)
     // The edited item is untouched.
     EXPECT_EQ(placed.m_para.monitorAddr, PlcAddr());
     EXPECT_EQ(placed.curState(), 1);
+}
+
+// A placed display of library pictures: an OK refused for its monitor address leaves the
+// preview showing the state's picture; the OK that passes gives the display back as stored, with
+// the address typed.
+TEST_F(ImageShowDialog, ARefusedOkLeavesThePreviewOfAPlacedDisplayAsItStands)
+{
+    const QString vector = writeVector(dir.path(), "lamp.tvg");
+    const std::unique_ptr<ImageItem> placed = libraryDisplay(window.get(), vector);
+    ASSERT_NE(placed, nullptr);
+    ASSERT_EQ(placed->m_para.nSwitchCond, 1);
+
+    QImageShowDlg dialog(placed.get(), window.get());
+    dialog.show();
+    ImageItem *shown = dialog.m_pNewItem;
+    ASSERT_NE(shown, nullptr);
+    ASSERT_EQ(shown->scene(), dialog.m_pScene);
+    dialog.ui->m_MonitorAddress->setText(QStringLiteral("LW9"));
+    const QStringList refused = okBoxes(dialog);
+    ASSERT_EQ(refused.size(), 1);
+    EXPECT_TRUE(refused.first().startsWith(pickText("位地址", "bit addr")));
+    EXPECT_EQ(dialog.result(), 0);
+    EXPECT_EQ(dialog.focusWidget(), dialog.ui->m_MonitorAddress);
+    EXPECT_FALSE(dialog.m_pScene->items().isEmpty());
+    ASSERT_EQ(dialog.m_pNewItem, shown);
+    EXPECT_EQ(shown->scene(), dialog.m_pScene);
+
+    dialog.ui->m_MonitorAddress->setText(QStringLiteral("LB7"));
+    EXPECT_TRUE(okBoxes(dialog).isEmpty());
+    ASSERT_EQ(dialog.result(), int(QDialog::Accepted));
+    EXPECT_NE(dialog.m_pNewItem, shown);
+    EXPECT_EQ(dialog.m_pNewItem->m_para.monitorAddr.sText, QStringLiteral("LB7"));
+    EXPECT_EQ(dialog.m_pNewItem->m_para.sMonitorAddr, QStringLiteral("LB7"));
+    EXPECT_EQ(dialog.m_pNewItem->m_states.size(), 2);
+    EXPECT_EQ(placed->m_para.monitorAddr.sText, QStringLiteral("LB3"));
 }
 
 TEST_F(ImageShowDialog, DeletingTheOnlyPictureClearsThePreview)

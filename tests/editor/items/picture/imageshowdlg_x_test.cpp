@@ -2,12 +2,17 @@
 // test's own with a window manager, every click and key a real input event sent through it.
 #include "../../../support/keyopensbox.h"
 
+#include <QGraphicsView>
+#include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include "functions/functionsfixture.h"
 #include "functions/giffixture.h"
+#include "librarydisplay.h"
 #include "pictureitemsupport.h"
 #include "qimageshowdlg.h"
 #include "ui_qimageshowdlg.h"
@@ -92,6 +97,42 @@ REAL_INPUT_TEST(ReturnWithoutAPictureIsRefusedAndEscapeCancels)
         EXPECT_EQ(dialog->result(), QDialog::Rejected);
         dialog.reset();
     });
+}
+
+// A placed display of library pictures: OK clicked with a monitor address its bit condition
+// refuses meets the refusal box, and once the box is closed the preview still shows the
+// state's picture.
+REAL_INPUT_TEST(AnOkRefusedForItsAddressLeavesThePreviewShowingThePicture)
+{
+    const QString vector = writeVector(dir.path(), QStringLiteral("lamp.tvg"));
+    const std::unique_ptr<ImageItem> placed = libraryDisplay(window.get(), vector);
+    ASSERT_NE(placed, nullptr);
+    dialog = std::make_unique<QImageShowDlg>(placed.get(), window.get());
+    ASSERT_TRUE(showActive(dialog.get()));
+    // The picture's green, as the preview shows it.
+    const auto greenShown = [this] {
+        const QImage seen = ui()->MainView->viewport()->grab().toImage();
+        int green = 0;
+        for (int y = 0; y < seen.height(); ++y)
+            for (int x = 0; x < seen.width(); ++x)
+                green += seen.pixelColor(x, y) == QColor(0, 255, 0);
+        return green;
+    };
+    ASSERT_TRUE(QTest::qWaitFor([&] { return greenShown() > 0; }, 60000));
+    ui()->m_MonitorAddress->setText(QStringLiteral("LW9"));
+    QTimer watch;
+    ShownBox shown;
+    noteNextBox(watch, shown);
+    ASSERT_TRUE(clickOn(ui()->m_okBtn));
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        return !shown.text.isEmpty() && !qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+    }, 60000));
+    EXPECT_TRUE(shown.text.startsWith(pickText("位地址", "bit addr"))) << shown.text.toStdString();
+    EXPECT_TRUE(dialog->isVisible());
+    ASSERT_TRUE(QTest::qWaitFor([this] { return dialog->isActiveWindow(); }, 60000));
+    dialog->repaint();
+    EXPECT_GT(greenShown(), 0);
+    EXPECT_EQ(QApplication::focusWidget(), ui()->m_MonitorAddress);
 }
 
 } // namespace

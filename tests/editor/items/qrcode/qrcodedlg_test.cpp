@@ -143,28 +143,22 @@ TEST_F(QrDialog, TheMonitorAddressLengthIsTheCompiles)
     screen.removeItem(item.get());
 }
 
-// A description whose GB2312 bytes would not fit the panel's field is refused with a message;
-// one that just fits is taken.
-TEST_F(QrDialog, ADescriptionTooLongForThePanelIsRefused)
+// A description is stored as typed, however long: the compile cuts what the panel's field
+// cannot hold and says so.
+TEST_F(QrDialog, ADescriptionLongerThanThePanelsFieldIsStoredWhole)
 {
     QRcodeItem *item = placedCode(25, QStringLiteral("keep"));
     const QByteArray before = savedItem(*item);
     QRcodeDlg dialog(item, window.get());
-    const QByteArray previewBefore = savedItem(*dialog.m_pItem);
-    dialog.m_pGeneral->ui->lineEdit_link->setText(QStringLiteral("a") + QString(128, QChar(0x4E2D))); // 257 bytes
+    const QString longer = QStringLiteral("a") + QString(128, QChar(0x4E2D)); // 257 bytes
+    dialog.m_pGeneral->ui->lineEdit_link->setText(longer);
     MessageWatcher messages;
     clickOk(dialog);
     QTest::qWait(20);
-    EXPECT_TRUE(dialog.isVisible());
-    EXPECT_EQ(messages.texts.size(), 1);
-    EXPECT_EQ(dialog.focusWidget(), dialog.m_pGeneral->ui->lineEdit_link);
-    EXPECT_EQ(savedItem(*dialog.m_pItem), previewBefore);
-    EXPECT_EQ(savedItem(*item), before);
-
-    dialog.m_pGeneral->ui->lineEdit_link->setText(QStringLiteral("a") + QString(127, QChar(0x4E2D))); // 255 bytes
-    clickOk(dialog);
+    EXPECT_TRUE(messages.texts.isEmpty()) << messages.texts.join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
-    EXPECT_EQ(dialog.m_pItem->qrPara().sLink.size(), 128);
+    EXPECT_EQ(dialog.m_pItem->qrPara().sLink, longer);
+    EXPECT_EQ(savedItem(*item), before);
 }
 
 TEST_F(QrDialog, AnEmptyMonitorAddressIsRefused)

@@ -178,8 +178,8 @@ TEST_F(QrFiles, RecordFields)
     EXPECT_EQ(Gb2312Codec::fromUnicode(chinese).size(), 10);
 }
 
-// A description from an older file that does not fit the field is cut after its last whole
-// character, with a notice in the compile's output.
+// A description that does not fit the field is cut after its last whole character, with a
+// notice in the compile's output.
 TEST_F(QrFiles, ALongDescriptionIsCutAtAWholeCharacter)
 {
     QRcodePara p = newQrPara();
