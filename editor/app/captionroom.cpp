@@ -2,13 +2,22 @@
 
 #include "textwidth.h"
 
+#include <QAbstractItemModel>
+#include <QComboBox>
 #include <QDialog>
 #include <QEvent>
 #include <QLabel>
+#include <QLayout>
 
 namespace {
 
+// On a dialog: its captions get their room from its first showing on.
 const char kDone[] = "tvnCaptionRoom";
+// On a box grown by hand: the box its form (or its dialog's code) gave it, and the box it grew to.
+const char kGiven[] = "tvnCaptionGiven";
+const char kGrown[] = "tvnCaptionGrown";
+// On a list: a change of its entries asks for a new layout.
+const char kWatched[] = "tvnCaptionWatched";
 
 // The widest the box can be made, growing from its own edge in one direction, before it meets a
 // sibling it does not already overlap or its parent's edge.
@@ -47,6 +56,7 @@ void growPlaced(QWidget *widget, int needed)
 {
     auto *label = qobject_cast<QLabel *>(widget);
     const bool rightAligned = label && (label->alignment() & Qt::AlignRight);
+    const QRect before = widget->geometry();
     // A right-aligned label keeps its right edge; anything else its left one, and turns to the
     // other side only when that one is taken.
     for (bool right : {!rightAligned, rightAligned}) {
@@ -60,42 +70,119 @@ void growPlaced(QWidget *widget, int needed)
         else
             widget->setGeometry(own.right() + 1 - width, own.top(), width, own.height());
         if (widget->width() >= needed)
-            return;
+            break;
     }
+    if (widget->geometry() == before)
+        return;
+    // A box grown before keeps the box it was given, unless its dialog has placed it since.
+    if (widget->property(kGrown).toRect() != before)
+        widget->setProperty(kGiven, before);
+    widget->setProperty(kGrown, widget->geometry());
+}
+
+// The siblings that grew over the place of a control shown since give that place back and take
+// their room anew from the boxes they were given, now that the control bars it.
+void yieldTo(QWidget *shown)
+{
+    QWidget *parent = shown->parentWidget();
+    if (!parent)
+        return;
+    for (QObject *child : parent->children()) {
+        auto *sibling = qobject_cast<QWidget *>(child);
+        if (!sibling || sibling == shown || sibling->isWindow() || !sibling->property(kGrown).isValid())
+            continue;
+        const QRect grown = sibling->property(kGrown).toRect();
+        if (sibling->geometry() != grown || !grown.intersects(shown->geometry()))
+            continue;
+        sibling->setGeometry(sibling->property(kGiven).toRect());
+        sibling->setProperty(kGrown, QVariant());
+        growPlaced(sibling, TextWidth::shownNeed(sibling));
+    }
+}
+
+// A list whose entries change asks its parent for a new layout, as a caption whose text changes
+// does by itself.
+void watchEntries(QWidget *widget)
+{
+    auto *combo = qobject_cast<QComboBox *>(widget);
+    if (!combo || combo->isEditable() || !combo->model() || combo->property(kWatched).toBool())
+        return;
+    combo->setProperty(kWatched, true);
+    QAbstractItemModel *model = combo->model();
+    const auto changed = [combo] { combo->updateGeometry(); };
+    QObject::connect(model, &QAbstractItemModel::rowsInserted, combo, changed);
+    QObject::connect(model, &QAbstractItemModel::dataChanged, combo, changed);
+    QObject::connect(model, &QAbstractItemModel::modelReset, combo, changed);
+}
+
+// Forgets the sizes the layout and the layouts nested in it have worked out, which a caption's new
+// least width makes stale before the layout is next run.
+void invalidateAll(QLayout *layout)
+{
+    for (int i = 0; i < layout->count(); ++i)
+        if (QLayout *nested = layout->itemAt(i)->layout())
+            invalidateAll(nested);
+    layout->invalidate();
+}
+
+// A dialog fixed at a width its layout can no longer give its captions widens to the width the
+// layout needs, and stays fixed there.
+void widenFixedWindow(QWidget *window)
+{
+    QLayout *layout = window->layout();
+    if (!layout || !qobject_cast<QDialog *>(window) || window->minimumWidth() != window->maximumWidth())
+        return;
+    invalidateAll(layout);
+    const int needed = layout->totalMinimumSize().width();
+    if (needed > window->width())
+        window->setFixedWidth(needed);
 }
 
 } // namespace
 
 void CaptionRoom::makeRoom(QWidget *root)
 {
+    bool laidOutGrew = false;
     for (QWidget *widget : root->findChildren<QWidget *>()) {
         if (widget->isWindow() || !widget->parentWidget())
             continue;
+        watchEntries(widget);
         const int needed = TextWidth::shownNeed(widget);
         if (needed <= widget->width() || widget->maximumWidth() < needed)
             continue;
-        if (TextWidth::laidOut(widget))
+        if (TextWidth::laidOut(widget)) {
             widget->setMinimumWidth(needed);
-        else
+            laidOutGrew = true;
+        } else {
             growPlaced(widget, needed);
+        }
     }
+    if (laidOutGrew)
+        widenFixedWindow(root->window());
 }
 
 bool CaptionRoom::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::Show && watched->isWidgetType()) {
-        auto *widget = static_cast<QWidget *>(watched);
+    const QEvent::Type type = event->type();
+    if ((type != QEvent::Show && type != QEvent::LayoutRequest) || !watched->isWidgetType())
+        return QObject::eventFilter(watched, event);
+    auto *widget = static_cast<QWidget *>(watched);
+    const bool shownDialog = widget->window()->property(kDone).toBool();
+    if (type == QEvent::Show) {
         auto *dialog = qobject_cast<QDialog *>(widget);
-        if (dialog && !dialog->property(kDone).toBool()) {
+        if (dialog && !shownDialog) {
             dialog->setProperty(kDone, true);
             makeRoom(dialog);
-        } else if (!widget->isWindow() && !widget->property(kDone).toBool()
-                   && widget->window()->property(kDone).toBool()) {
-            // A page a dialog puts in after it was first shown (the operation page a choice
-            // brings up) gets its room when it first shows.
-            widget->setProperty(kDone, true);
+        } else if (!widget->isWindow() && shownDialog) {
+            // A control a dialog shows after it was first shown (the list a choice brings up, the
+            // operation page it puts in) takes back the place a caption grew into, and gets its
+            // own captions' room.
+            yieldTo(widget);
             makeRoom(widget);
         }
+    } else if (shownDialog && widget->isVisible()) {
+        // A caption whose text or entries the dialog's code changed asks its parent for a layout.
+        makeRoom(widget);
     }
     return QObject::eventFilter(watched, event);
 }

@@ -1,7 +1,11 @@
 #include "datatransdialog.h"
 #include "ui_datatransdialog.h"
 
+#include <QHeaderView>
 #include <QMessageBox>
+#include <QStyle>
+
+#include <algorithm>
 
 #include "datatranspropertydialog.h"
 #include "dialoghost.h"
@@ -17,6 +21,16 @@ DataTransProperty entryOf(const QTreeWidgetItem *row)
     return data.canConvert<DataTransProperty>() ? data.value<DataTransProperty>() : DataTransProperty();
 }
 
+// The width a heading's text needs between the margins the header keeps on its two sides, in
+// the font its style sheets give it.
+int headingWidth(QHeaderView *header, int column)
+{
+    header->ensurePolished();
+    const int margin = header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+    return header->fontMetrics().horizontalAdvance(header->model()->headerData(column, Qt::Horizontal).toString())
+        + 2 * margin;
+}
+
 } // namespace
 
 DataTransDialog::DataTransDialog(QWidget *parent, QVector<DataTransProperty> *list)
@@ -26,7 +40,17 @@ DataTransDialog::DataTransDialog(QWidget *parent, QVector<DataTransProperty> *li
     Q_UNUSED(registered);
     ui->setupUi(this);
     setFixedSize(size());
-    const int widths[] = {200, 200, 80, 320, 40};
+    // No column is narrower than its heading (the English heading of the transfer mode needs more
+    // than the mode's own words). The trigger column, whose texts leave the most of their room
+    // free, gives up what the headings take, so the list still fits its view without scrolling;
+    // the last column takes the room left, as its header stretches it.
+    int widths[] = {200, 200, 80, 320, 40};
+    const int trigger = 3;
+    for (int c = 0; c < trigger; ++c) {
+        const int lack = std::max(0, headingWidth(ui->vDataTrans->header(), c) - widths[c]);
+        widths[c] += lack;
+        widths[trigger] -= lack;
+    }
     for (int c = 0; c < 5; ++c)
         ui->vDataTrans->setColumnWidth(c, widths[c]);
     connect(ui->DeleteButton, &QPushButton::clicked, this, &DataTransDialog::handleDeleteDataTrans);

@@ -16,6 +16,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QListView>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QStringList>
 #include <QStyle>
@@ -56,7 +57,9 @@ inline QString captionOf(QWidget *widget)
 inline bool knownLeft(const QString &line)
 {
     static const char *const left[] = {
-        "DataTransDialog: QTreeWidget/vDataTrans header 2 ",
+        // The data transfer list sets its columns' widths, and the scale page fits its labels to
+        // their texts, in code: the bare forms cut what the running dialogs, measured as the
+        // project tree and the tool box open them, show whole.
         "editor/settings/datatransdialog.ui: QTreeWidget/vDataTrans header 2 ",
         "editor/items/pages/scalesdlg.ui: QLabel/label_9 ",
         "editor/items/pages/scalesdlg.ui: QLabel/label_3 ",
@@ -214,9 +217,98 @@ inline QStringList cutTabs(QTabBar *bar)
     return cut;
 }
 
+// The part of the widget's box its caption's ink lies in, the caption `needed` wide: where its
+// alignment puts it along the box, less the blank its first and last letters leave at its ends;
+// down the box a label's lines where its alignment puts them, a check box's or radio button's
+// line in the middle, a group box's title along its top, all of a push button's or a list's box.
+inline QRect captionPart(QWidget *widget, int needed)
+{
+    const int width = qMin(needed, widget->width());
+    const QFontMetrics metrics = widget->fontMetrics();
+    Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter;
+    int height = widget->height();
+    if (auto *label = qobject_cast<QLabel *>(widget)) {
+        align = QStyle::visualAlignment(label->layoutDirection(), label->alignment());
+        height = label->wordWrap()
+            ? label->heightForWidth(label->width())
+            : metrics.height() * int(label->text().count(QLatin1Char('\n')) + 1) + 2 * label->frameWidth();
+    } else if (qobject_cast<QPushButton *>(widget)) {
+        align = Qt::AlignCenter;
+    } else if (qobject_cast<QAbstractButton *>(widget)) {
+        height = metrics.height();
+    } else if (qobject_cast<QGroupBox *>(widget)) {
+        align = Qt::AlignLeft | Qt::AlignTop;
+        height = metrics.height();
+    }
+    height = qMin(height, widget->height());
+    int left = 0;
+    if (align & Qt::AlignRight)
+        left = widget->width() - width;
+    else if (align & Qt::AlignHCenter)
+        left = (widget->width() - width) / 2;
+    int top = (widget->height() - height) / 2;
+    if (align & Qt::AlignTop)
+        top = 0;
+    else if (align & Qt::AlignBottom)
+        top = widget->height() - height;
+    QRect part(widget->x() + left, widget->y() + top, width, height);
+    // A one-line caption's letters leave their side bearings blank at its two ends.
+    QString text = captionOf(widget);
+    text.remove(QLatin1Char('&'));
+    if (!text.isEmpty() && !text.contains(QLatin1Char('\n')) && !qobject_cast<QComboBox *>(widget))
+        part.adjust(qMax(0, metrics.leftBearing(text.front())), 0, -qMax(0, metrics.rightBearing(text.back())), 0);
+    return part;
+}
+
+// The part of its box a widget paints over what lies behind it: a caption's ink, a picture, a
+// drawn frame or filled background, all of a control's box; nothing for a bare container or an
+// empty label.
+inline QRect paintedPart(QWidget *widget)
+{
+    const bool filled = widget->autoFillBackground();
+    if (auto *label = qobject_cast<QLabel *>(widget)) {
+        if (filled || label->frameShape() != QFrame::NoFrame || !label->pixmap().isNull() || label->movie())
+            return widget->geometry();
+        if (label->text().isEmpty())
+            return QRect();
+        const int needed = TextWidth::shownNeed(label);
+        return needed ? captionPart(label, needed) : widget->geometry();
+    }
+    if (qobject_cast<QAbstractButton *>(widget) && !qobject_cast<QPushButton *>(widget))
+        return filled ? widget->geometry() : captionPart(widget, qMax(TextWidth::shownNeed(widget), widget->sizeHint().width()));
+    if (qobject_cast<QGroupBox *>(widget))
+        return filled ? widget->geometry() : captionPart(widget, TextWidth::shownNeed(widget));
+    const QLatin1String kind(widget->metaObject()->className());
+    const bool bare = kind == QLatin1String("QWidget") || kind == QLatin1String("QFrame");
+    return bare && !filled ? QRect() : widget->geometry();
+}
+
+// The shown sibling stacked above the widget that paints over the part its caption is drawn in,
+// which hides that part of the caption; none when no sibling does.
+inline QWidget *coveringSibling(QWidget *widget, int needed)
+{
+    QWidget *parent = widget->parentWidget();
+    if (!parent || !needed)
+        return nullptr;
+    const QRect part = captionPart(widget, needed);
+    const QObjectList &siblings = parent->children();
+    // Later children are drawn over earlier ones.
+    for (qsizetype i = siblings.indexOf(widget) + 1; i < siblings.size(); ++i) {
+        auto *sibling = qobject_cast<QWidget *>(siblings.at(i));
+        if (sibling && !sibling->isWindow() && sibling->isVisible() && paintedPart(sibling).intersects(part))
+            return sibling;
+    }
+    return nullptr;
+}
+
+// How a caption is looked at: against its own box only (a bare form, whose dialog may still hide
+// or move what lies over it), or also against the siblings shown over it (a running dialog).
+enum class Covers { Ignored, Counted };
+
 // One line per caption the widgets under `root` now show cut: where, the text, the width it needs
-// and the width it has. Hidden widgets and pages not shown are not looked at.
-inline QStringList cutNow(QWidget *root)
+// and the width it has, or the sibling that covers it. Hidden widgets and pages not shown are not
+// looked at.
+inline QStringList cutNow(QWidget *root, Covers covers)
 {
     QStringList cut;
     for (QWidget *widget : root->findChildren<QWidget *>()) {
@@ -236,6 +328,8 @@ inline QStringList cutNow(QWidget *root)
                        .arg(nameOf(widget), captionOf(widget))
                        .arg(needed).arg(neededHeight).arg(has).arg(widget->height())
                    + (clipped ? QStringLiteral(" at %1,%2 past its parent's edge").arg(widget->x()).arg(widget->y()) : QString());
+        else if (QWidget *over = covers == Covers::Counted ? coveringSibling(widget, needed) : nullptr)
+            cut << QStringLiteral("%1 \"%2\" is covered by %3").arg(nameOf(widget), captionOf(widget), nameOf(over));
         if (auto *view = qobject_cast<QAbstractItemView *>(widget); view && !qobject_cast<QComboBox *>(view->parentWidget()))
             cut += cutEntries(view);
         if (auto *bar = qobject_cast<QTabBar *>(widget))
@@ -246,7 +340,7 @@ inline QStringList cutNow(QWidget *root)
 
 // Shows the dialog, then every page of each of its tab widgets in turn, and gives every cut
 // caption met, each once.
-inline QStringList cutOnEveryPage(QWidget *dialog)
+inline QStringList cutOnEveryPage(QWidget *dialog, Covers covers = Covers::Counted)
 {
     dialog->show();
     QApplication::processEvents();
@@ -254,7 +348,7 @@ inline QStringList cutOnEveryPage(QWidget *dialog)
     for (QTreeView *tree : dialog->findChildren<QTreeView *>())
         tree->expandAll();
     QApplication::processEvents();
-    QStringList cut = cutNow(dialog);
+    QStringList cut = cutNow(dialog, covers);
     for (QTabWidget *tabs : dialog->findChildren<QTabWidget *>()) {
         if (!tabs->isVisibleTo(dialog))
             continue;
@@ -262,7 +356,7 @@ inline QStringList cutOnEveryPage(QWidget *dialog)
         for (int i = 0; i < tabs->count(); ++i) {
             tabs->setCurrentIndex(i);
             QApplication::processEvents();
-            cut += cutNow(tabs->widget(i));
+            cut += cutNow(tabs->widget(i), covers);
         }
         tabs->setCurrentIndex(kept);
     }

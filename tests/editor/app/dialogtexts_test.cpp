@@ -24,6 +24,7 @@
 #include "newmacro.h"
 #include "mytreewidget.h"
 #include "projectinfo.h"
+#include "qfilepassworddlg.h"
 #include "qarcitem.h"
 #include "qlineitem.h"
 #include "qrectitem.h"
@@ -40,11 +41,15 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFrame>
+#include <QGridLayout>
 #include <QLayout>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QDialog>
+#include <QPointer>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QCheckBox>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QTreeWidgetItemIterator>
@@ -118,7 +123,8 @@ protected:
         QDir::setCurrent(oldDir);
     }
 
-    // Runs `open`; every modal dialog it leads to is measured on all its pages and closed.
+    // Runs `open`; every modal dialog it leads to is measured on all its pages, again after each
+    // choice it offers, and closed.
     // `choose`, when given, is what the user does in the first dialog before it is measured;
     // `confirm` closes that dialog with its OK button instead of cancelling it.
     void measureWhat(const QString &what, const std::function<void()> &open,
@@ -139,7 +145,10 @@ protected:
                 choose(dialog);
                 QApplication::processEvents();
             }
-            for (const QString &line : CutTexts::cutOnEveryPage(dialog)) {
+            QStringList lines = CutTexts::cutOnEveryPage(dialog);
+            lines += cutAfterEveryChoice(dialog);
+            lines.removeDuplicates();
+            for (const QString &line : std::as_const(lines)) {
                 const QString where = what + QStringLiteral(" > ")
                     + QString::fromLatin1(dialog->metaObject()->className()) + QStringLiteral(": ") + line;
                 if (!CutTexts::knownLeft(where))
@@ -158,6 +167,64 @@ protected:
         watchdog.stop();
         g_drawingBusy = false;
         g_currentShapeId = 0;
+    }
+
+    // What a choice sets off: the layouts it asks for, each asking its parent in turn.
+    static void settle()
+    {
+        for (int pass = 0; pass < 3; ++pass)
+            QApplication::processEvents();
+    }
+
+    // Every choice the dialog offers once it shows, made one after the other as a user makes
+    // them: each entry of each of its lists, each of its radio buttons and check boxes, on every
+    // page of its tabs. After each the dialog is measured again, so that what its code sets,
+    // fills or shows upon a choice is measured as the user then sees it. A dialog a choice opens
+    // is closed.
+    QStringList cutAfterEveryChoice(QDialog *dialog)
+    {
+        QList<QPointer<QWidget>> choices;
+        for (QWidget *widget : dialog->findChildren<QWidget *>()) {
+            auto *combo = qobject_cast<QComboBox *>(widget);
+            if ((combo && !combo->isEditable()) || qobject_cast<QRadioButton *>(widget)
+                || qobject_cast<QCheckBox *>(widget))
+                choices << widget;
+        }
+        QTimer closer;
+        QObject::connect(&closer, &QTimer::timeout, [dialog] {
+            QWidget *modal = QApplication::activeModalWidget();
+            if (auto *other = qobject_cast<QDialog *>(modal); other && other != dialog)
+                other->reject();
+        });
+        closer.start(10);
+        QStringList lines;
+        for (const QPointer<QWidget> &choice : std::as_const(choices)) {
+            if (!choice || !dialog->isVisible())
+                break;
+            // A choice on a page not shown is made with its page shown.
+            for (QWidget *up = choice->parentWidget(); up && up != dialog; up = up->parentWidget())
+                if (auto *tabs = qobject_cast<QTabWidget *>(up->parentWidget() ? up->parentWidget()->parentWidget() : nullptr);
+                    tabs && tabs->indexOf(up) >= 0)
+                    tabs->setCurrentWidget(up);
+            QApplication::processEvents();
+            if (!choice || !choice->isVisibleTo(dialog) || !choice->isEnabled())
+                continue;
+            if (auto *combo = qobject_cast<QComboBox *>(choice.data())) {
+                for (int i = 0; combo && i < combo->count(); ++i) {
+                    combo->setCurrentIndex(i);
+                    emit combo->activated(i);
+                    emit combo->textActivated(combo->itemText(i));
+                    settle();
+                    lines += CutTexts::cutNow(dialog, CutTexts::Covers::Counted);
+                }
+            } else if (auto *button = qobject_cast<QAbstractButton *>(choice.data())) {
+                button->click();
+                settle();
+                lines += CutTexts::cutNow(dialog, CutTexts::Covers::Counted);
+            }
+        }
+        lines.removeDuplicates();
+        return lines;
     }
 
     // A fixed-size dialog that gives its tabs less than the least they need squeezes the captions
@@ -234,6 +301,14 @@ TEST_P(DialogTexts, EveryProjectCommandDialogShowsItsCaptionsWhole)
                             w->ui->action_datasamp, w->ui->action_waring, w->ui->action_conalarm, w->ui->action_rep,
                             w->ui->action_upload, w->ui->action_USBdownload, w->ui->action_upgrade, w->ui->action_usbdriver})
         measureWhat(action->objectName(), [action] { action->trigger(); });
+    // The macro use table with one screen chosen, which brings up its list of screens.
+    measureWhat(QStringLiteral("macro use of one screen"), [this] { w->ui->action_macro_admin->trigger(); },
+                [](QDialog *dialog) {
+                    if (auto *one = dialog->findChild<QAbstractButton *>(QStringLiteral("m_radio2")))
+                        one->click();
+                    else
+                        ADD_FAILURE() << "no choice of one screen";
+                });
     EXPECT_GE(seen.size(), 10) << seen.join(QLatin1Char(' ')).toStdString();
     EXPECT_TRUE(cut.isEmpty()) << cut.join(QLatin1Char('\n')).toStdString();
 }
@@ -288,28 +363,41 @@ TEST_P(DialogTexts, EveryChartKindShowsItsPagesWhole)
 
 // The switch dialog shows the page of each of its operations whole, as the choice of the
 // operation brings it up; the screen operation's page also with each operation that names a
-// screen or a window.
+// screen or a window, and the function page with each function whose type list it fills once the
+// function is chosen.
 TEST_P(DialogTexts, EverySwitchOperationShowsItsPageWhole)
 {
     const struct {
         const char *operation;
-        int screenOperation; // chosen on the screen operation's page; -1 none
-    } choices[] = {{"radio_bit", -1},   {"radio_word", -1},   {"radio_scene", -1}, {"radio_scene", 2},
-                   {"radio_function", -1}, {"radio_Mstate", -1}, {"radio_indicator", -1}};
+        const char *list; // a list of the operation's page chosen from after it shows; none when null
+        int entry;
+    } choices[] = {{"radio_bit", nullptr, -1},
+                   {"radio_word", nullptr, -1},
+                   {"radio_scene", nullptr, -1},
+                   {"radio_scene", "comboBox_operType", 2},
+                   {"radio_function", nullptr, -1},
+                   // History data, recipe, alarm, language switching and download.
+                   {"radio_function", "combo_Funciton", 9},
+                   {"radio_function", "combo_Funciton", 10},
+                   {"radio_function", "combo_Funciton", 11},
+                   {"radio_function", "combo_Funciton", 12},
+                   {"radio_function", "combo_Funciton", 15},
+                   {"radio_Mstate", nullptr, -1},
+                   {"radio_indicator", nullptr, -1}};
     for (const auto &c : choices) {
-        measureWhat(QStringLiteral("switch %1 %2").arg(QLatin1String(c.operation)).arg(c.screenOperation),
+        measureWhat(QStringLiteral("switch %1 %2 %3").arg(QLatin1String(c.operation), QLatin1String(c.list)).arg(c.entry),
                     [this] { w->createbitbtndlg(); },
                     [c](QDialog *dialog) {
                         if (auto *button = dialog->findChild<QAbstractButton *>(QLatin1String(c.operation));
                             button && button->isEnabled())
                             button->click();
-                        if (c.screenOperation < 0)
+                        if (!c.list)
                             return;
                         QApplication::processEvents();
-                        if (auto *combo = dialog->findChild<QComboBox *>(QStringLiteral("comboBox_operType")))
-                            combo->setCurrentIndex(c.screenOperation);
+                        if (auto *combo = dialog->findChild<QComboBox *>(QLatin1String(c.list)))
+                            combo->setCurrentIndex(c.entry);
                         else
-                            ADD_FAILURE() << "no screen operation list";
+                            ADD_FAILURE() << "no list " << c.list;
                     });
     }
     EXPECT_EQ(seen.size(), int(std::size(choices))) << seen.join(QLatin1Char(' ')).toStdString();
@@ -367,18 +455,42 @@ TEST_P(DialogTexts, TheMacroEditorAndItsDialogsShowTheirCaptionsWhole)
     FindDialog find(w);
     measure(QStringLiteral("find"), &find);
 
-    // Each refusal: the name typed, then OK pressed or not.
+    // Each reason as the user meets it: the dialog shown, the name typed, then OK pressed or not.
+    // The longest name there can be, in capitals, names a macro of the list.
+    w->m_macroLibs << makeNewMacro(QStringLiteral("ABCDEFGHIJKLMNOPQRSTU"), true);
     const std::pair<const char *, bool> refusals[] = {
-        {"1st", false}, {"", true}, {"Motor_start_sequence1", true}, {"synchronized", true}};
+        {"", false}, {"", true}, {"ABCDEFGHIJKLMNOPQRSTU", true}, {"synchronized", true}};
     for (const auto &[name, pressOk] : refusals) {
-        AddLib dialog(w->m_macroLibs, w);
-        dialog.setWindowTitle(pickText("添加宏", "Add macros"));
-        dialog.m_lineEdit->setText(QString::fromLatin1(name));
-        if (pressOk)
-            dialog.findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->click();
-        ASSERT_FALSE(dialog.message().isEmpty()) << name;
-        measure(QStringLiteral("name dialog after \"%1\"").arg(QLatin1String(name)), &dialog);
+        seen.clear();
+        measureWhat(QStringLiteral("name dialog after \"%1\"%2").arg(QLatin1String(name), pressOk ? " and OK" : ""),
+                    [this] {
+                        AddLib dialog(w->m_macroLibs, w);
+                        dialog.setWindowTitle(pickText("添加宏", "Add macros"));
+                        dialog.exec();
+                    },
+                    [name = name, pressOk = pressOk](QDialog *dialog) {
+                        auto *add = static_cast<AddLib *>(dialog);
+                        // A text typed and taken back leaves the entry empty.
+                        add->m_lineEdit->setText(QString::fromLatin1(*name ? name : "a"));
+                        if (!*name)
+                            add->m_lineEdit->clear();
+                        if (pressOk)
+                            add->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->click();
+                        EXPECT_FALSE(add->message().isEmpty()) << name;
+                    });
+        EXPECT_EQ(seen, QStringList{QStringLiteral("AddLib")}) << name;
     }
+    EXPECT_TRUE(cut.isEmpty()) << cut.join(QLatin1Char('\n')).toStdString();
+}
+
+// The file password prompt, as the opening of a protected project shows it.
+TEST_P(DialogTexts, TheFilePasswordPromptShowsItsCaptionsWhole)
+{
+    measureWhat(QStringLiteral("file password"), [this] {
+        QFilePassWordDlg prompt(QStringLiteral("Open1"), w);
+        prompt.exec();
+    });
+    EXPECT_EQ(seen, QStringList{QStringLiteral("QFilePassWordDlg")});
     EXPECT_TRUE(cut.isEmpty()) << cut.join(QLatin1Char('\n')).toStdString();
 }
 
@@ -488,7 +600,7 @@ TEST_P(DialogTexts, EveryFormShowsItsCaptionsAndEntriesWhole)
             built.release();
             shown = holder.get();
         }
-        for (const QString &line : CutTexts::cutOnEveryPage(shown)) {
+        for (const QString &line : CutTexts::cutOnEveryPage(shown, CutTexts::Covers::Ignored)) {
             const QString where = QLatin1String(form.file) + QStringLiteral(": ") + line;
             if (!CutTexts::knownLeft(where))
                 cut << where;
@@ -536,6 +648,91 @@ TEST(CaptionRoom, ACaptionGrowsIntoFreeRoomOnly)
         EXPECT_EQ(label->width(), c.width < 0 ? need : c.width) << c.name;
         EXPECT_GE(label->x(), 0) << c.name;
     }
+}
+
+// What a dialog's code changes once the dialog shows gets its room as it changes: a text it sets,
+// entries it fills into a list, a control it shows over the place a caption grew into (the
+// caption then grows on its other side), a message that the layout of a dialog fixed at its
+// size cannot hold (the dialog widens, and stays fixed).
+TEST(CaptionRoom, WhatADialogChangesOnceShownGetsItsRoomThen)
+{
+    CaptionRoom room;
+    qApp->installEventFilter(&room);
+    const QString longText = QStringLiteral("Historical alarm control alarm down page");
+    const auto settle = [] {
+        for (int pass = 0; pass < 3; ++pass)
+            QApplication::processEvents();
+    };
+    struct Case {
+        const char *name;
+        // Builds the dialog's controls and gives the one whose caption is looked at.
+        std::function<QWidget *(QDialog &)> build;
+        // What the dialog's code does once it shows.
+        std::function<void(QDialog &, QWidget *)> change;
+        bool fixedLayout = false;
+    };
+    const Case cases[] = {
+        {"a text set",
+         [](QDialog &dialog) {
+             auto *label = new QLabel(QStringLiteral("Type:"), &dialog);
+             label->setGeometry(10, 10, 60, 20);
+             return label;
+         },
+         [&](QDialog &, QWidget *caption) { static_cast<QLabel *>(caption)->setText(longText); }},
+        {"entries filled",
+         [](QDialog &dialog) {
+             auto *list = new QComboBox(&dialog);
+             list->setGeometry(10, 10, 60, 22);
+             return list;
+         },
+         [&](QDialog &, QWidget *caption) { static_cast<QComboBox *>(caption)->addItems({QStringLiteral("USB"), longText}); }},
+        {"a control shown over the grown caption",
+         [](QDialog &dialog) {
+             auto *choice = new QRadioButton(QStringLiteral("Display Assign Screen"), &dialog);
+             choice->setGeometry(300, 10, 60, 20);
+             auto *list = new QComboBox(&dialog);
+             list->setObjectName(QStringLiteral("list"));
+             list->setGeometry(365, 10, 100, 20);
+             list->hide();
+             return choice;
+         },
+         [](QDialog &dialog, QWidget *) { dialog.findChild<QWidget *>(QStringLiteral("list"))->show(); }},
+        {"a message in a fixed layout",
+         [](QDialog &dialog) {
+             auto *grid = new QGridLayout(&dialog);
+             auto *message = new QLabel(&dialog);
+             grid->addWidget(message, 0, 0);
+             grid->addWidget(new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog), 0, 1);
+             return message;
+         },
+         [&](QDialog &, QWidget *caption) { static_cast<QLabel *>(caption)->setText(longText); },
+         true},
+    };
+    for (const Case &c : cases) {
+        QDialog dialog;
+        dialog.resize(500, 80);
+        QWidget *caption = c.build(dialog);
+        if (c.fixedLayout)
+            dialog.setFixedSize(300, 80);
+        dialog.show();
+        settle();
+        c.change(dialog, caption);
+        settle();
+        const int need = TextWidth::shownNeed(caption);
+        ASSERT_GT(need, 100) << c.name;
+        EXPECT_GE(caption->width(), need) << c.name;
+        EXPECT_GE(caption->x(), 0) << c.name;
+        EXPECT_LE(caption->geometry().right(), dialog.width()) << c.name;
+        for (QWidget *other : dialog.findChildren<QWidget *>())
+            if (other != caption && other->isVisible() && other->parentWidget() == &dialog)
+                EXPECT_FALSE(other->geometry().intersects(caption->geometry()))
+                    << c.name << " over " << other->metaObject()->className();
+        if (c.fixedLayout) {
+            EXPECT_GT(dialog.width(), 300) << c.name;
+            EXPECT_EQ(dialog.minimumSize(), dialog.maximumSize()) << c.name << " stays fixed";
+        }
+    }
+    qApp->removeEventFilter(&room);
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, DialogTexts, ::testing::Values(false, true),

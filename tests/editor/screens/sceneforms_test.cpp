@@ -7,6 +7,7 @@
 #include "qnewwindowdlg.h"
 #include "qtreectrlnewscreendlg.h"
 
+#include <QLabel>
 #include <QRect>
 
 #include <gtest/gtest.h>
@@ -100,7 +101,9 @@ TEST(SceneForms, EveryControlStandsWhereItsFormPutsIt)
         {&copyWindow, "pushButton_cancle", {187, 40, 75, 23}},
 
         {&prompt, "labelfileprotection", {78, 15, 201, 21}},
-        {&prompt, "label_2", {78, 41, 95, 20}},
+        // The prompt wraps its words between the picture and the entry, from below the first
+        // line to above the buttons: on one line the English one runs under the entry.
+        {&prompt, "label_2", {78, 36, 91, 33}},
         {&prompt, "label", {10, 10, 61, 61}},
         {&prompt, "FilePassWordEntry", {170, 40, 113, 20}},
         {&prompt, "OKBtn", {133, 70, 75, 23}},
@@ -123,4 +126,5 @@ TEST(SceneForms, EveryControlStandsWhereItsFormPutsIt)
                                                  {&prompt, {288, 100}}, {&about, {489, 209}}};
     for (const auto &[dialog, size] : sizes)
         EXPECT_EQ(dialog->size(), size) << dialog->metaObject()->className();
+    EXPECT_TRUE(prompt.findChild<QLabel *>(QStringLiteral("label_2"))->wordWrap());
 }

@@ -8,13 +8,16 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QSpinBox>
+#include <QStyle>
 #include <QTabWidget>
 #include <QTreeWidget>
 
@@ -250,7 +253,14 @@ TEST_F(DataLogForms, DataTransferListForm)
             ? QStringList{"Source Addr", "Target Addr", "Transmission Mode", "Trigger mode", "Length"}
             : QStringList{"源地址", "目标地址", "传输方式", "触发方式", "长度"};
         EXPECT_EQ(headers, expectedHeaders);
-        const int widths[] = {200, 200, 80, 320, 40};
+        // The columns as given, but the transfer mode's as wide as its English heading, which the
+        // trigger column gives up: the list keeps its width and shows every heading whole.
+        QHeaderView *header = tree->header();
+        const int heading = header->fontMetrics().horizontalAdvance(headers.value(2))
+            + 2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+        const int mode = english ? heading : 80;
+        ASSERT_EQ(heading > 80, bool(english)) << heading;
+        const int widths[] = {200, 200, mode, 320 - (mode - 80), 40};
         for (int c = 0; c < 5; ++c)
             EXPECT_EQ(tree->columnWidth(c), widths[c]) << c;
         // The buttons stand in one row: New, Delete, Change, then OK, Cancel, Help.
@@ -264,6 +274,9 @@ TEST_F(DataLogForms, DataTransferListForm)
         // The form makes none of its buttons the dialog's default.
         for (QPushButton *b : buttons)
             EXPECT_FALSE(b->isDefault()) << b->objectName().toStdString();
+        dialog.show();
+        QApplication::processEvents();
+        EXPECT_FALSE(tree->horizontalScrollBar()->isVisible()) << "the columns fit the list";
     });
 }
 
