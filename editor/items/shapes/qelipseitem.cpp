@@ -26,7 +26,9 @@ void QElipseItem::initDefaults()
     m_backColor = QColor(255, 255, 255);
     m_frontColor = QColor(0, 0, 0);
     m_ringRatio = 0;
-    setPen(ItemStreamIO::defaultPen());
+    // The toolkit's own default pen, one unit wide: the outline grows with the zoom as the
+    // ellipse does.
+    setPen(QPen());
     setPattern(1);
     m_lineType = 1;
     setLineType(1);
@@ -265,7 +267,7 @@ QDataStream &operator>>(QDataStream &in, QElipseItem *item)
     item->setName(name);
     item->setAuxInt(aux);
     item->setPattern(pattern);
-    QPen p = ItemStreamIO::defaultPen();
+    QPen p;
     p.setColor(penColor);
     p.setWidth(penWidth);
     item->setPen(p);
