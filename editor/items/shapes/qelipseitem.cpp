@@ -203,11 +203,19 @@ void QElipseItem::setRotation(qreal degrees)
 
 QElipseItem *QElipseItem::Clone()
 {
-    QElipseItem *copy;
-    if (getSpanAngle() == 360) {
-        copy = new QElipseItem(mapRectToScene(rect()));
-    } else {
-        copy = new QElipseItem(rect());
+    QElipseItem *copy = new QElipseItem(copyRect());
+    copyInto(copy);
+    return copy;
+}
+
+QRectF QElipseItem::copyRect() const
+{
+    return getSpanAngle() == 360 ? mapRectToScene(rect()) : rect();
+}
+
+void QElipseItem::copyInto(QElipseItem *copy)
+{
+    if (getSpanAngle() != 360) {
         copy->setSpanAngle(getSpanAngle());
         copy->setStartAngle(getStartAngle());
         copy->setPos(mapToScene(rect().topLeft()) - copy->boundingRect().topLeft());
@@ -223,7 +231,6 @@ QElipseItem *QElipseItem::Clone()
     copy->m_itemId = m_itemId;
     copy->setFlag(ItemIsSelectable, true);
     copy->setFlag(ItemIsMovable, true);
-    return copy;
 }
 
 QDataStream &operator<<(QDataStream &out, QElipseItem *item)
