@@ -17,6 +17,7 @@
 #include "itemdatakey.h"
 #include "itemmodifier.h"
 #include "itemtypeid.h"
+#include "kindnamelabel.h"
 #include "language.h"
 #include "lineitemcommand.h"
 #include "mainwindowbinding.h"
@@ -483,7 +484,8 @@ void MainWindow::createStatusBar()
     itemCountField = field(60);
     resolution_label = caption("分辨率", 60);
     m_pResolutionEdit = field(80);
-    item_name_label = caption("按钮名称", 80);
+    item_name_label = new KindNameLabel(QString::fromUtf8("按钮名称"));
+    item_name_label->setFrameShadow(QFrame::Sunken);
     position_label = caption("控件坐标:", 80);
     top_label = caption("上:", 0);
     y_field = field(60);
@@ -506,10 +508,6 @@ void MainWindow::createStatusBar()
     bar->setSizeGripEnabled(true);
     setStatusBarTexts(g_bEnglish != 0);
 
-    // The kind names of the items are longer than the caption it starts with ("History data
-    // display"): the label takes the width of the name it shows.
-    item_name_label->setMinimumWidth(80);
-    item_name_label->setMaximumWidth(QWIDGETSIZE_MAX);
     item_name_label->setEnabled(false);
     for (QLineEdit *f : {x_field, y_field, width_field, height_field})
         f->setEnabled(false);

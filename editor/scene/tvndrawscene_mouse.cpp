@@ -592,12 +592,21 @@ void TvnDrawScene::mouseReleaseEvent(QGraphicsSceneMouseEvent *event)
     if (!isActive())
         return;
 
+    // The end of a placement by any button: the select tool again, and no rubber band left.
+    const auto endPlacing = [this] {
+        endPlacement();
+        if (TvnDrawTool *rectTool = TvnDrawTool::findTool(2))
+            rectTool->dropPreview(this);
+    };
+
     // Another button inside the page opens the context menu, except on the start screen.
     if (event->button() != Qt::LeftButton && event->scenePos().x() <= sceneRect().width()
         && event->scenePos().y() <= sceneRect().height() && g_mainServices && firstView(this)
         && firstView(this) == g_mainServices->mainView()) {
-        // The menu ends no gesture: an item waiting to be placed still waits for the next
-        // left click.
+        // Only a left release places: another button ends the placing without placing, before
+        // the menu opens, so that a paste chosen from the menu starts its own placing.
+        if (g_currentShapeId == 32)
+            endPlacing();
         if (QGraphicsItem *item = itemAt(m_releasePos, viewTransform(this)))
             topParentItem(item)->setSelected(true);
         const QString start = g_bEnglish ? tr("Start") : tr("启动");
@@ -690,9 +699,7 @@ void TvnDrawScene::mouseReleaseEvent(QGraphicsSceneMouseEvent *event)
     } else if (g_currentShapeId == 32) {
         if (event->button() == Qt::LeftButton && g_mainServices)
             g_mainServices->AddItemToScene();
-        endPlacement();
-        if (TvnDrawTool *rectTool = TvnDrawTool::findTool(2))
-            rectTool->dropPreview(this);
+        endPlacing();
     }
 
     emitEditResult(this, event);

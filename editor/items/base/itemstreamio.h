@@ -29,8 +29,8 @@ public:
     // own this is scenePos(); a rotated item is not shifted by its own rotation.
     static QPointF scenePosition(const QGraphicsItem *item);
 
-    // The pen a shape starts from: the one-pixel cosmetic pen (width 0) that the stored
-    // widths assume, whatever width the toolkit gives a default pen.
+    // The pen the rectangles and the lines start from: the one-pixel cosmetic pen (width 0)
+    // that their stored widths assume, whatever width the toolkit gives a default pen.
     static QPen defaultPen();
 
     // The largest angle, in degrees either way, that an item keeps: the toolkit holds an

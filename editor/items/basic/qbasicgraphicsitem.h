@@ -2,7 +2,6 @@
 #define QBASICGRAPHICSITEM_H
 
 #include <QGraphicsItem>
-#include <memory>
 
 #include "itemsecurity.h"
 #include "tvndatastream.h"
@@ -28,26 +27,13 @@ protected:
     ItemSecurity m_security;
 };
 
-// The copy of a Basic shape: its shape class makes the copy, which is carried over into a new
-// object of the Basic class through the shape's own stream form (what the stream does not hold,
-// the pen and the transform, is copied as well); then the permission record, and the copy is
-// selectable and movable.
+// The copy of a Basic shape: a new object of the Basic class, made as its shape class makes its
+// own copy, goes through that class's copy steps one for one; then the permission record, and
+// the copy is selectable and movable.
 template <class Shape, class Basic>
 Basic *cloneBasicShape(Basic *source, Basic *copy)
 {
-    std::unique_ptr<QGraphicsItem> made(source->Shape::Clone());
-    if (auto *plain = dynamic_cast<Shape *>(made.get())) {
-        QByteArray bytes;
-        {
-            TvnDataStream out(&bytes, QIODevice::WriteOnly);
-            out << plain;
-        }
-        TvnDataStream in(bytes);
-        in >> static_cast<Shape *>(copy);
-        copy->setPen(plain->pen());
-        copy->setTransform(plain->transform());
-        copy->m_itemId = plain->m_itemId;
-    }
+    source->Shape::copyInto(copy);
     copy->setSecurity(source->getSecurity());
     copy->setFlag(QGraphicsItem::ItemIsSelectable, true);
     copy->setFlag(QGraphicsItem::ItemIsMovable, true);

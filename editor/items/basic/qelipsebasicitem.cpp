@@ -10,7 +10,7 @@ QElipseBasicItem::QElipseBasicItem(const QRectF &rect) : QElipseItem(rect)
 
 QElipseBasicItem *QElipseBasicItem::Clone()
 {
-    return cloneBasicShape<QElipseItem>(this, new QElipseBasicItem());
+    return cloneBasicShape<QElipseItem>(this, new QElipseBasicItem(copyRect()));
 }
 
 void QElipseBasicItem::compile(int sceneIndex, int *compileState, int itemIndex)

@@ -9,7 +9,7 @@ QLineCircleBasicItem::QLineCircleBasicItem(const QPainterPath &path, QGraphicsIt
 
 QLineCircleBasicItem *QLineCircleBasicItem::Clone()
 {
-    return cloneBasicShape<QLineCircleItem>(this, new QLineCircleBasicItem());
+    return cloneBasicShape<QLineCircleItem>(this, new QLineCircleBasicItem(mapToScene(path()), nullptr));
 }
 
 void QLineCircleBasicItem::compile(int sceneIndex, int *compileState, int itemIndex)

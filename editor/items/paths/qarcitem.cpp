@@ -153,6 +153,12 @@ double QArcItem::vectorAngle(double dx, double dy)
 QGraphicsItem *QArcItem::Clone()
 {
     auto *copy = new QArcItem();
+    copyInto(copy);
+    return copy;
+}
+
+void QArcItem::copyInto(QArcItem *copy)
+{
     const QRectF source = mapRectToScene(rect);
     copy->setRect(rect);
     copy->setStartAngle(startAngle);
@@ -169,7 +175,6 @@ QGraphicsItem *QArcItem::Clone()
     copy->setPos(source.topLeft() - copy->boundingRect().topLeft());
     copy->setAlpha(frontColor.alpha());
     copy->m_itemId = m_itemId;
-    return copy;
 }
 
 void QArcItem::writeTo(QDataStream &out, bool withItemId)

@@ -14,6 +14,9 @@ public:
     int type() const override { return ArcItemType; }
     QRectF boundingRect() const override { return rect; }
     QGraphicsItem *Clone() override;
+    // The copy steps of Clone, on a new object that the caller made as Clone makes its own
+    // (the classes built on this one make theirs).
+    void copyInto(QArcItem *copy);
 
     int handleCount() const override { return 10; }
     QPointF handlePoint(int n, const QRectF &r) const override;

@@ -155,6 +155,12 @@ void QRoundedRect::setRectKeepPen(const QRectF &r)
 QGraphicsItem *QRoundedRect::Clone()
 {
     auto *copy = new QRoundedRect();
+    copyInto(copy);
+    return copy;
+}
+
+void QRoundedRect::copyInto(QRoundedRect *copy)
+{
     const QRectF source = sceneBoundingRect();
     copy->setXRadius(xRadius);
     copy->setYRadius(yRadius);
@@ -172,7 +178,6 @@ QGraphicsItem *QRoundedRect::Clone()
     copy->setPos(source.topLeft() - copy->boundingRect().topLeft());
     copy->setAlpha(copy->frontColor.alpha());
     copy->m_itemId = m_itemId;
-    return copy;
 }
 
 void QRoundedRect::writeTo(QDataStream &out, bool withItemId)

@@ -55,6 +55,9 @@ public:
     int type() const override { return RoundedRectType; }
     QRectF boundingRect() const override;
     QGraphicsItem *Clone() override;
+    // The copy steps of Clone, on a new object that the caller made as Clone makes its own
+    // (the classes built on this one make theirs).
+    void copyInto(QRoundedRect *copy);
 
     double getWidth() const { return width; }
     double getHeight() const { return height; }

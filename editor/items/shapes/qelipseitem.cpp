@@ -26,7 +26,9 @@ void QElipseItem::initDefaults()
     m_backColor = QColor(255, 255, 255);
     m_frontColor = QColor(0, 0, 0);
     m_ringRatio = 0;
-    setPen(ItemStreamIO::defaultPen());
+    // The toolkit's own default pen, one unit wide: the outline grows with the zoom as the
+    // ellipse does.
+    setPen(QPen());
     setPattern(1);
     m_lineType = 1;
     setLineType(1);
@@ -201,11 +203,19 @@ void QElipseItem::setRotation(qreal degrees)
 
 QElipseItem *QElipseItem::Clone()
 {
-    QElipseItem *copy;
-    if (getSpanAngle() == 360) {
-        copy = new QElipseItem(mapRectToScene(rect()));
-    } else {
-        copy = new QElipseItem(rect());
+    QElipseItem *copy = new QElipseItem(copyRect());
+    copyInto(copy);
+    return copy;
+}
+
+QRectF QElipseItem::copyRect() const
+{
+    return getSpanAngle() == 360 ? mapRectToScene(rect()) : rect();
+}
+
+void QElipseItem::copyInto(QElipseItem *copy)
+{
+    if (getSpanAngle() != 360) {
         copy->setSpanAngle(getSpanAngle());
         copy->setStartAngle(getStartAngle());
         copy->setPos(mapToScene(rect().topLeft()) - copy->boundingRect().topLeft());
@@ -221,7 +231,6 @@ QElipseItem *QElipseItem::Clone()
     copy->m_itemId = m_itemId;
     copy->setFlag(ItemIsSelectable, true);
     copy->setFlag(ItemIsMovable, true);
-    return copy;
 }
 
 QDataStream &operator<<(QDataStream &out, QElipseItem *item)
@@ -265,7 +274,7 @@ QDataStream &operator>>(QDataStream &in, QElipseItem *item)
     item->setName(name);
     item->setAuxInt(aux);
     item->setPattern(pattern);
-    QPen p = ItemStreamIO::defaultPen();
+    QPen p;
     p.setColor(penColor);
     p.setWidth(penWidth);
     item->setPen(p);

@@ -23,6 +23,11 @@ public:
     QRectF boundingRect() const override { return rect(); }
     void paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget) override;
     QElipseItem *Clone() override;
+    // The rectangle a copy is made with: in the scene for a whole turn, else the item's own.
+    QRectF copyRect() const;
+    // The copy steps of Clone after the copy is made with copyRect, on a new object that the
+    // caller made (the classes built on this one make theirs).
+    void copyInto(QElipseItem *copy);
     void compile(int sceneIndex, int *compileState, int itemIndex);
 
     qreal getLeft() const { return rect().x(); }

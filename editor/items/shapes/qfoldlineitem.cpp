@@ -46,8 +46,13 @@ void QFoldLineItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *opt
 QGraphicsItem *QFoldLineItem::Clone()
 {
     auto *copy = new QFoldLineItem();
-    copyLineInto(copy, this, true);
+    copyInto(copy);
     return copy;
+}
+
+void QFoldLineItem::copyInto(QFoldLineItem *copy)
+{
+    copyLineInto(copy, this, true);
 }
 
 QPolygonF QFoldLineItem::getScenePoints() const
@@ -73,8 +78,13 @@ void QFreeLineItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *opt
 QGraphicsItem *QFreeLineItem::Clone()
 {
     auto *copy = new QFreeLineItem();
-    copyLineInto(copy, this, false);
+    copyInto(copy);
     return copy;
+}
+
+void QFreeLineItem::copyInto(QFreeLineItem *copy)
+{
+    copyLineInto(copy, this, false);
 }
 
 QPolygonF QFreeLineItem::getScenePoints() const

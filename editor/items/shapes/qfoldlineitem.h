@@ -16,6 +16,9 @@ public:
     int type() const override { return FoldLineItemType; }
     void paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget) override;
     QGraphicsItem *Clone() override;
+    // The copy steps of Clone, on a new object that the caller made as Clone makes its own
+    // (the classes built on this one make theirs).
+    void copyInto(QFoldLineItem *copy);
     // The line's points in scene coordinates.
     QPolygonF getScenePoints() const;
 };
@@ -30,6 +33,9 @@ public:
     int type() const override { return FreeLineItemType; }
     void paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget) override;
     QGraphicsItem *Clone() override;
+    // The copy steps of Clone, on a new object that the caller made as Clone makes its own
+    // (the classes built on this one make theirs).
+    void copyInto(QFreeLineItem *copy);
     QPolygonF getScenePoints() const;
 
 protected:

@@ -30,13 +30,18 @@ void QLineCircleItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *o
 QGraphicsItem *QLineCircleItem::Clone()
 {
     auto *copy = new QLineCircleItem(mapToScene(path()), nullptr);
+    copyInto(copy);
+    return copy;
+}
+
+void QLineCircleItem::copyInto(QLineCircleItem *copy)
+{
     copy->setPen(pen());
     copy->setLineType(getLineType());
     copy->arrowType = arrowType;
     copy->m_itemId = m_itemId;
     copy->setFlag(ItemIsSelectable, true);
     copy->setFlag(ItemIsMovable, true);
-    return copy;
 }
 
 QList<QPointF> QLineCircleItem::getEndPoints() const

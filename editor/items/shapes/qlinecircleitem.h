@@ -16,6 +16,9 @@ public:
     int type() const override { return LineCircleItemType; }
     void paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget) override;
     QGraphicsItem *Clone() override;
+    // The copy steps of Clone after the copy is made with the path in scene coordinates, on a
+    // new object that the caller made (the classes built on this one make theirs).
+    void copyInto(QLineCircleItem *copy);
     // The vertices in scene coordinates: the first segment's start, then every segment's end.
     QList<QPointF> getEndPoints() const;
 

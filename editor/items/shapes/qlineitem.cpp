@@ -140,6 +140,12 @@ QString QLineItem::name() const
 QLineItem *QLineItem::Clone()
 {
     QLineItem *copy = new QLineItem();
+    copyInto(copy);
+    return copy;
+}
+
+void QLineItem::copyInto(QLineItem *copy)
+{
     copy->setPath(mapToScene(path()));
     copy->setPen(pen());
     copy->setLineType(m_lineType);
@@ -151,7 +157,6 @@ QLineItem *QLineItem::Clone()
     copy->setVisible(isVisible());
     copy->arrowType = arrowType;
     copy->m_itemId = m_itemId;
-    return copy;
 }
 
 QDataStream &operator<<(QDataStream &out, QLineItem *item)

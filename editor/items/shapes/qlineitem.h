@@ -22,6 +22,9 @@ public:
     int type() const override { return LineItemType; }
     QRectF moveVertex(int index, const QPointF &scenePoint) override;
     QLineItem *Clone() override;
+    // The copy steps of Clone, on a new object that the caller made as Clone makes its own
+    // (the classes built on this one make theirs).
+    void copyInto(QLineItem *copy);
     // The compile step of the scene calls every shape; a line has nothing to compile.
     virtual void compile(int sceneIndex, int *compileState, int itemIndex);
 

@@ -33,6 +33,12 @@ void QPolygonItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *opti
 QGraphicsItem *QPolygonItem::Clone()
 {
     auto *copy = new QPolygonItem();
+    copyInto(copy);
+    return copy;
+}
+
+void QPolygonItem::copyInto(QPolygonItem *copy)
+{
     copy->setName(getName());
     copy->setPolygon(mapToScene(polygon()));
     copy->setPen(pen());
@@ -43,7 +49,6 @@ QGraphicsItem *QPolygonItem::Clone()
     copy->setFlag(ItemIsSelectable, true);
     copy->setFlag(ItemIsMovable, true);
     copy->m_itemId = m_itemId;
-    return copy;
 }
 
 void QPolygonItem::setLineWidth(int width)

@@ -19,6 +19,9 @@ public:
     int type() const override { return PolygonItemType; }
     void paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget) override;
     QGraphicsItem *Clone() override;
+    // The copy steps of Clone, on a new object that the caller made as Clone makes its own
+    // (the classes built on this one make theirs).
+    void copyInto(QPolygonItem *copy);
     void compile(int, int *, int) {}
 
     void setLineWidth(int width);

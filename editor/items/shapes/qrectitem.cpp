@@ -194,6 +194,12 @@ void QRectItem::setRotation(qreal degrees)
 QRectItem *QRectItem::Clone()
 {
     QRectItem *copy = new QRectItem();
+    copyInto(copy);
+    return copy;
+}
+
+void QRectItem::copyInto(QRectItem *copy)
+{
     copy->setRect(mapRectToScene(rect()));
     copy->setBackColor(m_backColor);
     copy->setFrontColor(m_frontColor);
@@ -206,7 +212,6 @@ QRectItem *QRectItem::Clone()
     copy->setLineWidth(getLineWidth());
     copy->setJoinStyle(getJoinStyle());
     copy->m_itemId = m_itemId;
-    return copy;
 }
 
 QDataStream &operator<<(QDataStream &out, QRectItem *item)

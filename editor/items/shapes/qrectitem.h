@@ -24,6 +24,9 @@ public:
     QRectF boundingRect() const override;
     void paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget) override;
     QRectItem *Clone() override;
+    // The copy steps of Clone, on a new object that the caller made as Clone makes its own
+    // (the classes built on this one make theirs).
+    void copyInto(QRectItem *copy);
     void compile(int sceneIndex, int *compileState, int itemIndex);
 
     qreal getLeft() const { return rect().x(); }

@@ -494,12 +494,14 @@ TEST_P(DialogTexts, TheFilePasswordPromptShowsItsCaptionsWhole)
     EXPECT_TRUE(cut.isEmpty()) << cut.join(QLatin1Char('\n')).toStdString();
 }
 
-// The status bar names the kind of the one selected item whole, for every kind there is.
+// The status bar names the kind of the one selected item whole, for every kind there is, also
+// in a window too narrow for the whole bar.
 TEST_P(DialogTexts, TheStatusBarNamesEveryKindWhole)
 {
     TvnDrawScene *screen = w->m_sceneList.first();
     QLabel *name = w->item_name_label;
-    w->resize(1600, 900); // the editor runs maximised
+    // At the window's first size, where the bar has less room than its widgets ask for.
+    ASSERT_EQ(w->size(), QSize(1373, 892));
     w->show();
     int named = 0;
     for (int kind : ItemKindRegistry::compositeKinds()) {
@@ -526,7 +528,8 @@ TEST_P(DialogTexts, TheStatusBarNamesEveryShapeAndAMultipleSelectionWhole)
 {
     TvnDrawScene *screen = w->m_sceneList.first();
     QLabel *name = w->item_name_label;
-    w->resize(1600, 900); // the editor runs maximised
+    // At the window's first size, where the bar has less room than its widgets ask for.
+    ASSERT_EQ(w->size(), QSize(1373, 892));
     w->show();
     using Maker = QGraphicsItem *(*)();
     const Maker makers[] = {

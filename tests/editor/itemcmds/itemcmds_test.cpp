@@ -1009,8 +1009,8 @@ TEST_F(ItemCmdsMouseTest, AClickPlacesThePendingItem)
 
 // A picture part (tag 198) dragged from bottom-right to top-left takes the dragged size with its
 // top-left corner at the press, not at the rectangle's top-left; a right-button click inside the
-// page with an item waiting places nothing and opens the page's menu, and the item goes on
-// waiting for the next left click.
+// page with an item waiting places nothing, opens the page's menu and brings the selection tool
+// back, so the left click after it places nothing either.
 TEST_F(ItemCmdsMouseTest, APicturePartSitsAtThePressAndARightClickPlacesNothing)
 {
     QGraphicsItem *part = probe(QRectF(0, 0, 20, 20), 12);
@@ -1033,10 +1033,12 @@ TEST_F(ItemCmdsMouseTest, APicturePartSitsAtThePressAndARightClickPlacesNothing)
     w->m_pendingItem = waiting;
     g_currentShapeId = 32;
     bool menuShown = false;
+    int shapeUnderMenu = -1;
     QTimer closer;
     QObject::connect(&closer, &QTimer::timeout, [&] {
         if (QWidget *popup = QApplication::activePopupWidget()) {
             menuShown = true;
+            shapeUnderMenu = g_currentShapeId;
             popup->close();
             closer.stop();
         }
@@ -1046,15 +1048,15 @@ TEST_F(ItemCmdsMouseTest, APicturePartSitsAtThePressAndARightClickPlacesNothing)
     send(QEvent::MouseButtonRelease, QPointF(400, 300), Qt::RightButton, Qt::NoButton);
     closer.stop();
     EXPECT_TRUE(menuShown);
+    EXPECT_EQ(shapeUnderMenu, 0) << "the placing ends before the menu opens";
     EXPECT_EQ(waiting->scene(), nullptr);
-    EXPECT_EQ(w->m_pendingItem, waiting);
-    EXPECT_EQ(g_currentShapeId, 32) << "the menu ended no placing";
+    EXPECT_EQ(w->m_pendingItem, waiting) << "the item stays unplaced";
+    EXPECT_EQ(g_currentShapeId, 0) << "the right click left the placing on";
     EXPECT_EQ(steps(), 1);
 
-    // The next left click places the item that waited, and the selection tool is back. The
-    // window is active again once the menu has gone, as on a window system.
-    // The closed menu may hand the activation back after the test asked for it, so it is asked
-    // again until the window and its scene are active.
+    // The next left click selects; nothing is placed. The window is active again once the menu
+    // has gone, as on a window system. The closed menu may hand the activation back after the
+    // test asked for it, so it is asked again until the window and its scene are active.
     ASSERT_TRUE(QTest::qWaitFor([&] {
         if (!w->isActiveWindow())
             QApplication::setActiveWindow(w);
@@ -1062,10 +1064,9 @@ TEST_F(ItemCmdsMouseTest, APicturePartSitsAtThePressAndARightClickPlacesNothing)
     }, 10000));
     send(QEvent::MouseButtonPress, QPointF(400, 300), Qt::LeftButton, Qt::LeftButton);
     send(QEvent::MouseButtonRelease, QPointF(400, 300), Qt::LeftButton, Qt::NoButton);
-    EXPECT_EQ(waiting->scene(), scene);
-    EXPECT_EQ(w->m_pendingItem, nullptr);
+    EXPECT_EQ(waiting->scene(), nullptr) << "the left click after the right one placed the item";
     EXPECT_EQ(g_currentShapeId, 0);
-    EXPECT_EQ(steps(), 2);
+    EXPECT_EQ(steps(), 1);
 }
 
 } // namespace

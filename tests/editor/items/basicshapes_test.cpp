@@ -74,7 +74,8 @@ void mark(QGraphicsItem *item)
 }
 
 // For one Basic class: its bytes are its shape's bytes with the record in front of the id; it
-// reads back with the record and saves again byte for byte; its copy keeps class and record.
+// reads back with the record and saves again byte for byte; its copy, made after a move, keeps
+// class and record and is otherwise its shape class's copy.
 template <class Basic, class Shape>
 void checkBasic(Basic *item, int expectedType)
 {
@@ -103,6 +104,7 @@ void checkBasic(Basic *item, int expectedType)
     EXPECT_EQ(back.data(ItemIdListKey).toStringList(), QStringList({"id1", "id2"}));
     EXPECT_EQ(save(&back), basic);
 
+    item->setPos(7, 9);
     std::unique_ptr<QGraphicsItem> made(item->Clone());
     auto *copy = dynamic_cast<Basic *>(made.get());
     ASSERT_NE(copy, nullptr);
@@ -112,6 +114,14 @@ void checkBasic(Basic *item, int expectedType)
     EXPECT_TRUE(copy->flags() & QGraphicsItem::ItemIsSelectable);
     EXPECT_TRUE(copy->flags() & QGraphicsItem::ItemIsMovable);
     EXPECT_EQ(copy->sceneBoundingRect(), item->sceneBoundingRect());
+    // The copy is the one its shape class makes, byte for byte, and a line's end mark lies
+    // where the original's does.
+    std::unique_ptr<QGraphicsItem> plainMade(item->Shape::Clone());
+    auto *plainCopy = dynamic_cast<Shape *>(plainMade.get());
+    ASSERT_NE(plainCopy, nullptr);
+    EXPECT_EQ(save(static_cast<Shape *>(copy)), save(plainCopy));
+    if (auto *line = dynamic_cast<QGraphicsPathItem *>(copy); line)
+        EXPECT_EQ(line->mapToScene(line->path()), item->mapToScene(dynamic_cast<QGraphicsPathItem *>(item)->path()));
 
     int state = 0;
     item->compile(0, &state, 0);

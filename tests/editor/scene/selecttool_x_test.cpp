@@ -11,6 +11,7 @@
 #include "language.h"
 #include "mainwindow.h"
 #include "mygraphicsview.h"
+#include "qlinecirclebasicitem.h"
 #include "qlineitem.h"
 #include "qrectitem.h"
 #include "qroundedrect.h"
@@ -317,6 +318,53 @@ REAL_INPUT_TEST(ControlPressOnTheSelectedItemCopiesItAndTheDragMovesTheCopy)
         stack()->undo();
     EXPECT_EQ(scene()->TopItems(), QList<QGraphicsItem *>{rect});
     EXPECT_TRUE(near(rect->sceneBoundingRect(), R, 0.01));
+}
+
+// A drawn curve line with an end mark, moved on the page, copied by a Control drag: the copy's
+// line and end mark are the original's, only shifted, and it keeps its class.
+REAL_INPUT_TEST(AControlDraggedCopyOfACurveLineKeepsItsEndMark)
+{
+    QPainterPath path;
+    path.moveTo(0, 0);
+    path.lineTo(30, 10);
+    path.lineTo(60, 40);
+    auto *line = new QLineCircleBasicItem(path, nullptr);
+    line->setArrowType(2);
+    line->setFlag(QGraphicsItem::ItemIsSelectable, true);
+    line->setFlag(QGraphicsItem::ItemIsMovable, true);
+    scene()->addItemEx(line, -1.0);
+    line->setPos(207, 159);
+    // A press inside the filled end mark, which a pointer can hit whatever the view's rounding.
+    const QPolygonF mark = line->path().toSubpathPolygons().last();
+    const QPointF onLine = line->mapToScene(mark.boundingRect().center());
+    ASSERT_TRUE(scene()->items(onLine).contains(line));
+    ASSERT_TRUE(clickAt(onLine));
+    ASSERT_TRUE(line->isSelected());
+    const QPainterPath shown = line->mapToScene(line->path());
+
+    ASSERT_TRUE(xdo({QStringLiteral("keydown"), QStringLiteral("ctrl")}));
+    ASSERT_TRUE(pressAt(onLine));
+    ASSERT_TRUE(dragTo(onLine + QPointF(60, 20)));
+    ASSERT_TRUE(dragTo(onLine + QPointF(120, 40)));
+    ASSERT_TRUE(releaseButton());
+    ASSERT_TRUE(xdo({QStringLiteral("keyup"), QStringLiteral("ctrl")}));
+
+    const QList<QGraphicsItem *> top = scene()->TopItems();
+    ASSERT_EQ(top.size(), 2);
+    auto *copy = dynamic_cast<QLineCircleBasicItem *>(top.first());
+    ASSERT_NE(copy, nullptr) << "the copy lies on top, of the original's class";
+    ASSERT_NE(copy, line);
+    EXPECT_EQ(line->mapToScene(line->path()), shown) << "the original stays";
+    const QPainterPath copied = copy->mapToScene(copy->path());
+    ASSERT_EQ(copied.elementCount(), shown.elementCount());
+    ASSERT_GT(shown.elementCount(), 3) << "the end mark follows the line's three points";
+    const QPointF shift = QPointF(copied.elementAt(0)) - QPointF(shown.elementAt(0));
+    EXPECT_GT(shift.x(), 100);
+    for (int i = 0; i < shown.elementCount(); ++i) {
+        const QPointF want = QPointF(shown.elementAt(i)) + shift;
+        EXPECT_NEAR(copied.elementAt(i).x, want.x(), 0.01) << i;
+        EXPECT_NEAR(copied.elementAt(i).y, want.y(), 0.01) << i;
+    }
 }
 
 // Shift held while the end point of a straight line is dragged snaps the point level with the

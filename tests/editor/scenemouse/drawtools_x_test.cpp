@@ -12,17 +12,21 @@
 #include "ui_mainwindow.h"
 #include "mygraphicsview.h"
 #include "qarcitem.h"
+#include "qelipseitem.h"
 #include "qpolygonbasicitem.h"
 #include "qrectitem.h"
 #include "tvndrawitembase.h"
 #include "tvndrawscene.h"
 #include "tvndrawtool.h"
+#include "tvndatastream.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QPushButton>
 #include <QTimer>
 #include <QDialog>
+#include <QImage>
+#include <QPen>
 #include <QTest>
 #include <QUndoStack>
 
@@ -142,6 +146,51 @@ REAL_INPUT_TEST(BoxToolsDrawOneShapeByAClickOrADrag)
         EXPECT_EQ(dragged->scene(), scene());
         EXPECT_TRUE(dragged->isSelected());
     }
+}
+
+// An ellipse drawn with the tool has the toolkit's default pen, one unit wide: on the screen
+// zoomed to 200 % its outline is two pixels thick, and its record stores the width 1.
+REAL_INPUT_TEST(AnEllipseDrawnAtDoubleZoomHasAnOutlineOfTwoPixels)
+{
+    scene()->clear();
+    while (window->zoom_percent < 200)
+        window->OnSetZoomEnlarge();
+    ASSERT_EQ(window->zoom_percent, 200);
+    window->m_sceneView->centerOn(QPointF(100, 70));
+    QCoreApplication::processEvents();
+    window->OnDrawEllipse();
+    ASSERT_TRUE(dragOnScene(QPointF(40, 40), QPointF(160, 100)));
+    const QList<QGraphicsItem *> drawn = itemsOfType(ElipseBasicItemType);
+    ASSERT_EQ(drawn.size(), 1);
+    auto *ellipse = dynamic_cast<QElipseItem *>(drawn.first());
+    ASSERT_NE(ellipse, nullptr);
+    EXPECT_EQ(ellipse->pen().widthF(), 1.0);
+    EXPECT_FALSE(ellipse->pen().isCosmetic());
+    EXPECT_EQ(ellipse->pen(), QPen());
+
+    // Across the left edge, on the line through the centre, with the selection marks gone.
+    scene()->clearSelection();
+    QCoreApplication::processEvents();
+    const QRectF r = ellipse->sceneBoundingRect();
+    const QImage shown = window->m_sceneView->viewport()->grab().toImage();
+    QGraphicsView *view = window->m_sceneView;
+    const int y = view->mapFromScene(r.center()).y();
+    int dark = 0;
+    for (int x = view->mapFromScene(QPointF(r.left() - 4, 0)).x(); x <= view->mapFromScene(QPointF(r.left() + 4, 0)).x(); ++x)
+        if (qGray(shown.pixel(x, y)) < 80)
+            ++dark;
+    EXPECT_EQ(dark, 2) << "pixels of the outline across its left edge";
+
+    QByteArray bytes;
+    {
+        TvnDataStream out(&bytes, QIODevice::WriteOnly);
+        out << ellipse;
+    }
+    TvnDataStream in(bytes);
+    QColor penColour;
+    qint32 penWidth = -1;
+    in >> penColour >> penWidth;
+    EXPECT_EQ(penWidth, 1) << "the stored pen width";
 }
 
 // A real drag of a drawn arc's start radius to the right of its centre turns the arc to start

@@ -1,7 +1,7 @@
 // The screen of a project made by the New command, as a person meets it on a real window system:
 // an X server of the test's own with a window manager, every click, wheel turn and key a real
-// input event sent through the server. The right button's menu on the page, the item that waits
-// for its placing click across that menu, Control with the wheel and the arrow keys' undo steps.
+// input event sent through the server. The right button's menu on the page, the placing of a
+// waiting item that the menu's click ends, Control with the wheel and the arrow keys' undo steps.
 #include "../../support/keysdelivered.h"
 #include "../../support/realinput.h"
 #include "newprojectscreen.h"
@@ -215,10 +215,10 @@ REAL_INPUT_TEST(TheRightButtonOnItemsSelectsThemAndAimsThePropertyEntry)
     window->dialog_runner = nullptr;
 }
 
-// An item set up by its command waits for a left click on the page: a right click there opens
-// the menu and places nothing, and the item still waits; the next left click places it where
-// it is made and the selection tool is back.
-REAL_INPUT_TEST(AnItemWaitingToBePlacedOutlastsThePagesMenu)
+// An item set up by its command waits for a left click on the page: a right click there places
+// nothing, opens the menu and ends the placing, so the left click after it places nothing
+// either and the selection tool is back.
+REAL_INPUT_TEST(ARightClickOnThePageEndsThePlacingOfAWaitingItem)
 {
     QGraphicsItem *waiting = flowBlockWaiting();
     ASSERT_NE(waiting, nullptr);
@@ -228,19 +228,14 @@ REAL_INPUT_TEST(AnItemWaitingToBePlacedOutlastsThePagesMenu)
     const MenuSeen seen = rightClickAt(QPointF(300, 200), &SceneMenuRealInput::escape);
     EXPECT_TRUE(seen.shown);
     EXPECT_EQ(waiting->scene(), nullptr);
-    EXPECT_EQ(window->m_pendingItem, waiting);
-    EXPECT_EQ(g_currentShapeId, 32) << "the menu ended the placing";
+    EXPECT_EQ(window->m_pendingItem, waiting) << "the item stays unplaced";
+    EXPECT_EQ(g_currentShapeId, 0) << "the right click left the placing on";
 
     ASSERT_TRUE(at(onScreen(QPointF(200, 150)), {QStringLiteral("click"), QStringLiteral("1")}));
     ASSERT_TRUE(inputDelivered());
-    EXPECT_EQ(waiting->scene(), scene()) << "the left click placed the item that waited";
-    EXPECT_EQ(window->m_pendingItem, nullptr);
+    EXPECT_EQ(waiting->scene(), nullptr) << "the left click after the right one placed the item";
     EXPECT_EQ(g_currentShapeId, 0);
-    EXPECT_EQ(window->m_pUndoStack->count(), steps + 1);
-    if (waiting->scene() == scene()) {
-        EXPECT_NEAR(waiting->sceneBoundingRect().left(), 200, 1.0);
-        EXPECT_NEAR(waiting->sceneBoundingRect().top(), 150, 1.0);
-    }
+    EXPECT_EQ(window->m_pUndoStack->count(), steps);
 }
 
 // The wheel zooms the view one step per notch only with Control alone held; with Shift as well,
