@@ -52,11 +52,10 @@ bool saveBeforeSimulation(MainWindow *w, const QString &question)
 
 // The marker step of the download and offline simulation commands: a marker file that is
 // already there is pointed out and the user decides; OK goes on and leaves it, none is made.
-// False when the command ends there; `made` tells whether this command made the marker.
-bool takeCompileMarker(MainWindow *w, bool ownCaptions, bool *made)
+// False when the command ends there.
+bool takeCompileMarker(MainWindow *w, bool ownCaptions)
 {
-    *made = !CompileMarker::exists();
-    if (*made) {
+    if (!CompileMarker::exists()) {
         CompileMarker::create();
         return true;
     }
@@ -235,17 +234,13 @@ void MainWindow::ExecuteOffLineMonitor()
         qDebug() << "thread->isRunning()";
         return;
     }
-    bool markerMade = false;
-    if (!takeCompileMarker(this, false, &markerMade))
+    if (!takeCompileMarker(this, false))
         return;
+    // A declined save ends the command with the marker left in place: the next command that
+    // looks at it asks the user, who may go on.
     if (!saveBeforeSimulation(this, pickText("运行离线模拟之前要保存工程，是否保存?",
-                                             "To save the project before running offline simulation, save?"))) {
-        // No compile follows: the marker this command made goes with it, or it would warn the
-        // next command of a compile that never ran.
-        if (markerMade)
-            CompileMarker::remove();
+                                             "To save the project before running offline simulation, save?")))
         return;
-    }
     startChainedCompile(this, CompileThrd::ModeOfflineSimulation);
 }
 
@@ -255,8 +250,7 @@ void MainWindow::USB_DownLoad()
         qDebug() << "thread->isRunning()";
         return;
     }
-    bool markerMade = false;
-    if (!takeCompileMarker(this, true, &markerMade))
+    if (!takeCompileMarker(this, true))
         return;
     // Nothing changed since the last compile: its files go as they are, and the download
     // dialog removes the marker when it ends.

@@ -1432,11 +1432,13 @@ COMMANDS_ON_X_TEST(AFailedCompileFromOfflineSimulationShowsItsMessages)
     }
 }
 
-// A save prompt of Offline Simulation cancelled with a real click leaves no marker: the next
-// Offline Simulation asks to save again (no warning of another compile) and compiles.
-COMMANDS_ON_X_TEST(ACancelledSavePromptLeavesTheNextOfflineSimulationWorking)
+// A save prompt of Offline Simulation cancelled with a real click ends the command with the
+// marker it made still there: the next Offline Simulation asks about it first, then to save,
+// and answered OK both times compiles and starts the simulator.
+COMMANDS_ON_X_TEST(ACancelledSavePromptLeavesItsMarkerForTheNextOfflineSimulationToAskAbout)
 {
     window->setModified();
+    QFile::remove(QStringLiteral("gEKip"));
     {
         BoxClicks boxes;
         boxes.answers = {QMessageBox::Cancel};
@@ -1444,14 +1446,16 @@ COMMANDS_ON_X_TEST(ACancelledSavePromptLeavesTheNextOfflineSimulationWorking)
         ASSERT_TRUE(QTest::qWaitFor([&] { return boxes.texts.size() == 1 && boxes.settled(); }, 60000));
         ASSERT_TRUE(inputDelivered());
         EXPECT_EQ(boxes.texts, QStringList{kSavePrompt});
-        EXPECT_FALSE(QFile::exists(QStringLiteral("gEKip")));
+        EXPECT_TRUE(QFile::exists(QStringLiteral("gEKip")));
         EXPECT_FALSE(window->m_pCompileThrd->isRunning());
         EXPECT_FALSE(window->m_bSaved);
     }
+    const QString question = QString::fromUtf8("有其他组态正在编译中，继续可能会造成文件冲突，是否继续");
     QStringList prompts;
-    EXPECT_TRUE(offlineSimulationStarts(&prompts)) << outputRows().join(QLatin1Char('|')).toStdString();
-    ASSERT_TRUE(inputDelivered());
-    EXPECT_EQ(prompts, QStringList{kSavePrompt}) << "no warning of another compile";
+    ASSERT_TRUE(offlineSimulationAnswered({QMessageBox::Ok, QMessageBox::Ok}, &prompts));
+    EXPECT_EQ(prompts, (QStringList{question, kSavePrompt}));
+    ASSERT_TRUE(compileEnded());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return simulatorStarts == 1; }, 30000)) << outputRows().join(QLatin1Char('|')).toStdString();
 }
 
 // A marker file in the program folder, which no running editor holds, is asked about when
