@@ -90,30 +90,6 @@ bool checkRecordCount(const QString &name, int items, int macros)
     return false;
 }
 
-// The panel serves one data group display per screen: it finds the first among the screen's
-// records and never looks at another, which stays blank or shows the first one's values. All are
-// compiled; the output pane says which ones the panel leaves unserved.
-void noteUnservedDataGroups(const QString &name, const QList<QGraphicsItem *> &compiled)
-{
-    if (!g_mainServices)
-        return;
-    QList<QItemGroup *> groups;
-    for (QGraphicsItem *item : compiled)
-        if (auto *group = dynamic_cast<QItemGroup *>(item); group && group->getItemKind() == KIND_DATA_GROUP)
-            groups.append(group);
-    for (int i = 1; i < groups.size(); ++i) {
-        QItemGroup *group = groups.at(i);
-        const QPoint at = group->sceneBoundingRect().topLeft().toPoint();
-        g_mainServices->emitInformation(
-            pickText("画面:%1 有 %2 个数据群组显示，下位只运行第一个；位于 (%4, %5) 的%3不运行。",
-                     "Screen:%1 holds %2 data group displays; the panel serves only the first, so %3 at (%4, %5) "
-                     "is left unserved.")
-                .arg(name, QString::number(groups.size()), group->getItemName(), QString::number(at.x()),
-                     QString::number(at.y())),
-            MSG_INFO);
-    }
-}
-
 // A project stored before its pages refused read-only registers can still hold a writer on
 // one; the panel would send nothing for it, so the compile refuses it as the pages do.
 bool checkWrittenAddresses(const QString &name, const QList<QGraphicsItem *> &compiled)
@@ -260,7 +236,6 @@ void TvnDrawScene::checkItemsInScreen(int index, int *passOn)
     if (!checkRecordCount(m_sName, int(compiled.size()), int(m_macros.size()))
         || !checkWrittenAddresses(m_sName, compiled))
         return;
-    noteUnservedDataGroups(m_sName, compiled);
     int number = 0;
     for (QGraphicsItem *item : std::as_const(compiled))
         compileItem(item, index, passOn, number++);
