@@ -8,9 +8,12 @@
 #include <QPainterPath>
 #include <QVector>
 
+#include <algorithm>
+
 #include "addresschecks.h"
 #include "addresscompiler.h"
 #include "compilefilenames.h"
+#include "itemdatakey.h"
 #include "itemkind.h"
 #include "itemtypeid.h"
 #include "language.h"
@@ -224,13 +227,41 @@ QList<QGraphicsItem *> TvnDrawScene::compileOrder()
     return overlapping + freeStanding;
 }
 
+bool TvnDrawScene::isUserGroup(QGraphicsItem *item)
+{
+    return item && item->type() == ItemGroupType && item->data(ItemTagKey).toInt() == 199;
+}
+
+QList<QGraphicsItem *> TvnDrawScene::throughUserGroup(QGraphicsItem *item)
+{
+    if (!isUserGroup(item))
+        return {item};
+    QList<QGraphicsItem *> found;
+    // The children come in the group's stacking order, lowest first.
+    const QList<QGraphicsItem *> children = item->childItems();
+    for (QGraphicsItem *child : children)
+        found += throughUserGroup(child);
+    std::stable_sort(found.begin(), found.end(),
+                     [](const QGraphicsItem *a, const QGraphicsItem *b) { return a->zValue() < b->zValue(); });
+    return found;
+}
+
+QList<QGraphicsItem *> TvnDrawScene::compiledItems()
+{
+    QList<QGraphicsItem *> compiled;
+    const QList<QGraphicsItem *> order = compileOrder();
+    for (QGraphicsItem *top : order) {
+        const QList<QGraphicsItem *> items = throughUserGroup(top);
+        for (QGraphicsItem *item : items)
+            if (isIndexedItem(item))
+                compiled.append(item);
+    }
+    return compiled;
+}
+
 void TvnDrawScene::checkItemsInScreen(int index, int *passOn)
 {
-    const QList<QGraphicsItem *> order = compileOrder();
-    QList<QGraphicsItem *> compiled;
-    for (QGraphicsItem *item : order)
-        if (isIndexedItem(item))
-            compiled.append(item);
+    const QList<QGraphicsItem *> compiled = compiledItems();
     // Refused before any record is written: the scene's entry counts items and macros in one
     // byte, and the picture pass numbers no more items than that.
     if (!checkRecordCount(m_sName, int(compiled.size()), int(m_macros.size()))
