@@ -41,15 +41,7 @@ SwitchItem *placeToggle(TvnDrawScene *screen, const QPointF &at, int bit, const 
     plain.nAlpha = 255;
     plain.backColor = colour;
     s->setExterior(false, {{blank}, {blank}}, {plain, plain});
-    BitOperation toggle;
-    toggle.address = internalAddr("LB", bit);
-    toggle.nOperateType = 3;
-    s->setBitOperation(toggle);
-    MonitorSetting lamp;
-    lamp.nKind = 1;
-    lamp.bFollowOperation = true;
-    lamp.address = toggle.address;
-    s->setMonitor(lamp);
+    makeToggleLamp(s, internalAddr("LB", bit));
     return s;
 }
 
