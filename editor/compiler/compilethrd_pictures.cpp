@@ -235,10 +235,8 @@ void CompileThrd::renderScreenItems(int screenIndex)
     }
     quint32 total = 0;
     int index = 0;
-    const QList<QGraphicsItem *> order = scene->compileOrder();
+    const QList<QGraphicsItem *> order = scene->compiledItems();
     for (QGraphicsItem *graphics : order) {
-        if (!TvnDrawScene::isIndexedItem(graphics))
-            continue;
         // The tables have no slot beyond the last one; the scene's record count refuses the
         // scene with its own message.
         if (index >= CompileTables::kItemSlots)

@@ -184,8 +184,18 @@ public:
     // and macros together: its entry counts them in one byte.
     static constexpr int kMaxSheetRecords = 255;
     // The top items in compile order: overlapping items by ascending z, then free-standing
-    // ones topmost first. The item pictures are numbered in the same order.
+    // ones topmost first. The compiled items are numbered in this order (compiledItems).
     QList<QGraphicsItem *> compileOrder();
+    // A group the user made (Edit > Group) is no item of the panel's: the items inside it are.
+    static bool isUserGroup(QGraphicsItem *item);
+    // What stands for a top item in the compile: the item itself, or for a group the user made
+    // the items inside it, through the groups made within it, ordered by their own z value
+    // (equal z in the group's stacking order).
+    static QList<QGraphicsItem *> throughUserGroup(QGraphicsItem *item);
+    // The items that take an index, in the order of their indices: the top items in compile
+    // order, each group the user made standing for the items inside it. Both the picture pass
+    // and the record pass walk this list, so an item's pictures and its record share the index.
+    QList<QGraphicsItem *> compiledItems();
     // Whether the item takes an index (and a record) among the scene's compiled items: the widget
     // items of the kinds the panel draws from pictures, static texts only when they can change.
     static bool isIndexedItem(QGraphicsItem *item);
@@ -244,6 +254,8 @@ private:
     // Ends a placement (mode 32): back to the select tool, arrow cursor, no rubber band.
     void endPlacement();
     void compileSheet(int index, bool window);
+    // Hides or shows the separately drawn items among the top items and inside the user's groups.
+    void setSeparateWidgetsVisible(const QList<QGraphicsItem *> &tops, bool visible);
 };
 
 #endif

@@ -8,9 +8,12 @@
 #include <QPainterPath>
 #include <QVector>
 
+#include <algorithm>
+
 #include "addresschecks.h"
 #include "addresscompiler.h"
 #include "compilefilenames.h"
+#include "itemdatakey.h"
 #include "itemkind.h"
 #include "itemtypeid.h"
 #include "language.h"
@@ -88,30 +91,6 @@ bool checkRecordCount(const QString &name, int items, int macros)
                     .arg(macros)
                     .arg(TvnDrawScene::kMaxSheetRecords));
     return false;
-}
-
-// The panel serves one data group display per screen: it finds the first among the screen's
-// records and never looks at another, which stays blank or shows the first one's values. All are
-// compiled; the output pane says which ones the panel leaves unserved.
-void noteUnservedDataGroups(const QString &name, const QList<QGraphicsItem *> &compiled)
-{
-    if (!g_mainServices)
-        return;
-    QList<QItemGroup *> groups;
-    for (QGraphicsItem *item : compiled)
-        if (auto *group = dynamic_cast<QItemGroup *>(item); group && group->getItemKind() == KIND_DATA_GROUP)
-            groups.append(group);
-    for (int i = 1; i < groups.size(); ++i) {
-        QItemGroup *group = groups.at(i);
-        const QPoint at = group->sceneBoundingRect().topLeft().toPoint();
-        g_mainServices->emitInformation(
-            pickText("画面:%1 有 %2 个数据群组显示，下位只运行第一个；位于 (%4, %5) 的%3不运行。",
-                     "Screen:%1 holds %2 data group displays; the panel serves only the first, so %3 at (%4, %5) "
-                     "is left unserved.")
-                .arg(name, QString::number(groups.size()), group->getItemName(), QString::number(at.x()),
-                     QString::number(at.y())),
-            MSG_INFO);
-    }
 }
 
 // A project stored before its pages refused read-only registers can still hold a writer on
@@ -248,19 +227,46 @@ QList<QGraphicsItem *> TvnDrawScene::compileOrder()
     return overlapping + freeStanding;
 }
 
+bool TvnDrawScene::isUserGroup(QGraphicsItem *item)
+{
+    return item && item->type() == ItemGroupType && item->data(ItemTagKey).toInt() == 199;
+}
+
+QList<QGraphicsItem *> TvnDrawScene::throughUserGroup(QGraphicsItem *item)
+{
+    if (!isUserGroup(item))
+        return {item};
+    QList<QGraphicsItem *> found;
+    // The children come in the group's stacking order, lowest first.
+    const QList<QGraphicsItem *> children = item->childItems();
+    for (QGraphicsItem *child : children)
+        found += throughUserGroup(child);
+    std::stable_sort(found.begin(), found.end(),
+                     [](const QGraphicsItem *a, const QGraphicsItem *b) { return a->zValue() < b->zValue(); });
+    return found;
+}
+
+QList<QGraphicsItem *> TvnDrawScene::compiledItems()
+{
+    QList<QGraphicsItem *> compiled;
+    const QList<QGraphicsItem *> order = compileOrder();
+    for (QGraphicsItem *top : order) {
+        const QList<QGraphicsItem *> items = throughUserGroup(top);
+        for (QGraphicsItem *item : items)
+            if (isIndexedItem(item))
+                compiled.append(item);
+    }
+    return compiled;
+}
+
 void TvnDrawScene::checkItemsInScreen(int index, int *passOn)
 {
-    const QList<QGraphicsItem *> order = compileOrder();
-    QList<QGraphicsItem *> compiled;
-    for (QGraphicsItem *item : order)
-        if (isIndexedItem(item))
-            compiled.append(item);
+    const QList<QGraphicsItem *> compiled = compiledItems();
     // Refused before any record is written: the scene's entry counts items and macros in one
     // byte, and the picture pass numbers no more items than that.
     if (!checkRecordCount(m_sName, int(compiled.size()), int(m_macros.size()))
         || !checkWrittenAddresses(m_sName, compiled))
         return;
-    noteUnservedDataGroups(m_sName, compiled);
     int number = 0;
     for (QGraphicsItem *item : std::as_const(compiled))
         compileItem(item, index, passOn, number++);

@@ -74,6 +74,18 @@ bool TvnDrawScene::isSeparateWidget(QGraphicsItem *item)
     }
 }
 
+// A widget item inside a group the user made is drawn by the panel as a free one is: it stays
+// out of the background and of the other items' pictures.
+void TvnDrawScene::setSeparateWidgetsVisible(const QList<QGraphicsItem *> &tops, bool visible)
+{
+    for (QGraphicsItem *top : tops) {
+        const QList<QGraphicsItem *> items = throughUserGroup(top);
+        for (QGraphicsItem *item : items)
+            if (isSeparateWidget(item))
+                item->setVisible(visible);
+    }
+}
+
 void TvnDrawScene::hideWidgetItems()
 {
     const QList<QGraphicsItem *> tops = TopItems();
@@ -82,9 +94,7 @@ void TvnDrawScene::hideWidgetItems()
         if (QGraphicsItem *mark = managedLockMark(item))
             mark->setVisible(false);
     }
-    for (QGraphicsItem *item : tops)
-        if (isSeparateWidget(item))
-            item->setVisible(false);
+    setSeparateWidgetsVisible(tops, false);
 }
 
 void TvnDrawScene::showWidgetItems()
@@ -94,9 +104,7 @@ void TvnDrawScene::showWidgetItems()
         if (QGraphicsItem *mark = managedLockMark(item))
             if (!(item->flags() & QGraphicsItem::ItemIsMovable))
                 mark->setVisible(true);
-    for (QGraphicsItem *item : tops)
-        if (isSeparateWidget(item))
-            item->setVisible(true);
+    setSeparateWidgetsVisible(tops, true);
 }
 
 void TvnDrawScene::setLockMarkHidden(QGraphicsItem *item, bool hide)

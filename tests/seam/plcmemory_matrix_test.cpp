@@ -572,17 +572,7 @@ void placeDisplayAndWriter(CompileFixture &f, const Area &area, const PlcAddr &a
         item->setPos(item->pos() + QPointF(to) - item->sceneBoundingRect().topLeft());
     };
     if (isBitArea(area)) {
-        SwitchItem *shows = plainSwitch(QStringLiteral("OFF"), QStringLiteral("ON"));
-        BitOperation toggle;
-        toggle.address = at;
-        toggle.nOperateType = 3;
-        shows->setBitOperation(toggle);
-        MonitorSetting watch;
-        watch.nKind = 1;
-        watch.bFollowOperation = true;
-        watch.address = at;
-        watch.nStateCount = 2;
-        shows->setMonitor(watch);
+        SwitchItem *shows = alternatingLamp(at);
         // An area the driver only reads takes no writer: its switch is a lamp.
         if (!area.writable)
             shows->m_nSwitchType = SwitchItem::IndicatorLamp;

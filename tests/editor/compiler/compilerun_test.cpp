@@ -15,6 +15,7 @@
 #include "compiledpictures.h"
 #include "compilemarker.h"
 #include "compilefixture.h"
+#include "itemdatakey.h"
 #include "itemkind.h"
 #include "../macro/macrobuildfixture.h"
 #include "plcaddrfixture.h"
@@ -347,6 +348,55 @@ TEST_F(CompileRunTest, RawPicturesGoToOneFilePerScene)
     EXPECT_FALSE(QFile::exists(path("compile/ControlPixel.dat")));
     for (int s = 0; s < 3; ++s)
         EXPECT_EQ(f.tables().m_nSheetPicLen[s], 0u);
+}
+
+// The numeric display and a drop-down list above it, put together with a rectangle by Edit >
+// Group: each is pictured and recorded under one index, its pictures where its record says, and
+// the background shows the rectangle but neither item, nor does either item's picture show the
+// other.
+TEST_F(CompileRunTest, WidgetItemsInsideAUserGroupArePicturedAndRecordedUnderOneIndex)
+{
+    CompileFixture &f = make(0);
+    auto *drop = new LookItem(KIND_DROPDOWN, QRectF(230, 110, 30, 20));
+    f.screenA->addItemEx(drop, 3);
+    auto *frame = new QRectItem(QRectF(200, 150, 100, 10), nullptr);
+    frame->setBrush(CompileFixture::kShapeColour);
+    frame->setPen(Qt::NoPen);
+    f.screenA->addItemEx(frame, 4);
+    f.window->m_nCurScene = 0;
+    for (QGraphicsItem *item : {static_cast<QGraphicsItem *>(f.numeric), static_cast<QGraphicsItem *>(drop),
+                                static_cast<QGraphicsItem *>(frame)}) {
+        item->setFlag(QGraphicsItem::ItemIsSelectable, true);
+        item->setSelected(true);
+    }
+    f.window->OnGroupItem();
+    ASSERT_NE(f.numeric->parentItem(), nullptr);
+    ASSERT_EQ(f.numeric->parentItem()->data(ItemTagKey).toInt(), 199);
+
+    ASSERT_TRUE(f.window->StartCompileThread());
+    ASSERT_TRUE(f.waitForCompile());
+    ASSERT_TRUE(f.outputLines().contains(QStringLiteral("Compile Success...")))
+        << f.outputLines().join(QLatin1Char('\n')).toStdString();
+    const quint32 numericRaw = 40 * 30 * 2, dropRaw = 30 * 20 * 2;
+    using Row = QVector<quint32>;
+    EXPECT_EQ(f.numeric->compiled, QVector<Row>({Row{0, 0, 0, numericRaw}}));
+    EXPECT_EQ(drop->compiled, QVector<Row>({Row{0, 1, numericRaw, dropRaw}}));
+    EXPECT_EQ(f.tables().m_nScreenPicBytesOf[0], numericRaw + dropRaw);
+
+    const QByteArray pictures = readAll(path("compile/ControlPixel0.dat"));
+    ASSERT_EQ(pictures.size(), int(numericRaw + dropRaw));
+    const QByteArray numeric = pictures.left(int(numericRaw));
+    EXPECT_EQ(pixelAt(numeric, 40, 5, 5), rgb565(LookItem::pictureColour(0)));
+    EXPECT_EQ(pixelAt(numeric, 40, 35, 15), rgb565(LookItem::pictureColour(0))) << "the list above it is left out";
+    EXPECT_EQ(pixelAt(pictures.mid(int(numericRaw)), 30, 15, 10), rgb565(LookItem::lookColour(0)));
+
+    const QByteArray sheet = readAll(path("compile/SheetPixel.dat"));
+    ASSERT_GE(sheet.size(), 480 * 272 * 2);
+    EXPECT_EQ(pixelAt(sheet, 480, 205, 105), rgb565(CompileFixture::kScreenColour));
+    EXPECT_EQ(pixelAt(sheet, 480, 245, 125), rgb565(CompileFixture::kScreenColour));
+    EXPECT_EQ(pixelAt(sheet, 480, 250, 155), rgb565(CompileFixture::kShapeColour));
+    EXPECT_TRUE(f.numeric->isVisible());
+    EXPECT_TRUE(drop->isVisible());
 }
 
 TEST_F(CompileRunTest, AFailedPictureWriteFailsTheCompileWithoutAFollowUp)

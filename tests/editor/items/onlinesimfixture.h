@@ -20,6 +20,7 @@
 #include "plcregistertable.h"
 #include "projectsysdata.h"
 #include "switchitem.h"
+#include "switchplacing.h"
 
 #include <gtest/gtest.h>
 
@@ -139,16 +140,7 @@ inline SwitchItem *plainSwitch(const QString &offText, const QString &onText)
 inline SwitchItem *alternatingLamp(const PlcAddr &bit)
 {
     SwitchItem *s = plainSwitch(QStringLiteral("OFF"), QStringLiteral("ON"));
-    BitOperation toggle;
-    toggle.address = bit;
-    toggle.nOperateType = 3;
-    s->setBitOperation(toggle);
-    MonitorSetting lamp;
-    lamp.nKind = 1;
-    lamp.bFollowOperation = true;
-    lamp.address = bit;
-    lamp.nStateCount = 2;
-    s->setMonitor(lamp);
+    makeToggleLamp(s, bit);
     return s;
 }
 

@@ -24,4 +24,19 @@ inline SwitchItem *placePlainSwitch(TvnDrawScene *screen, int id, const QPointF 
     return s;
 }
 
+// The switch toggles the bit at the address on each touch and shows it as its lamp.
+inline void makeToggleLamp(SwitchItem *s, const PlcAddr &bit)
+{
+    BitOperation toggle;
+    toggle.address = bit;
+    toggle.nOperateType = 3;
+    s->setBitOperation(toggle);
+    MonitorSetting lamp;
+    lamp.nKind = 1;
+    lamp.bFollowOperation = true;
+    lamp.address = toggle.address;
+    lamp.nStateCount = 2;
+    s->setMonitor(lamp);
+}
+
 #endif

@@ -41,15 +41,7 @@ TEST(SwitchInTheSimulator, ATouchOnACompiledSwitchWritesItsAddress)
     CompileFixture f(1, QString::fromStdString(dir.path()));
     f.window->m_modelParamMap[QStringLiteral("TestPanel")].addrRange = 9999;
     SwitchItem *bit = placeSwitch(f.screenA, QPointF(300, 150));
-    BitOperation toggle;
-    toggle.address = internalAddr("LB", 100);
-    toggle.nOperateType = 3;
-    bit->setBitOperation(toggle);
-    MonitorSetting lamp;
-    lamp.nKind = 1;
-    lamp.bFollowOperation = true;
-    lamp.address = toggle.address;
-    bit->setMonitor(lamp);
+    makeToggleLamp(bit, internalAddr("LB", 100));
 
     SwitchItem *word = placeSwitch(f.screenA, QPointF(300, 20));
     WordOperation set;

@@ -14,6 +14,9 @@
 #include "compiledpictures.h"
 #include "compilefilenames.h"
 #include "keyboardfitter.h"
+#include "groupcommand.h"
+#include "itemdatakey.h"
+#include "itemkind.h"
 #include "qelipseitem.h"
 #include "qitemgroup.h"
 #include "qlineitem.h"
@@ -347,6 +350,61 @@ TEST_F(CompileTest, ItemsCompileInOverlapThenFreeOrder)
     EXPECT_EQ(log.at(1), qMakePair(c, 1));
     EXPECT_EQ(log.at(2), qMakePair(a, 2));
     EXPECT_EQ(log.at(3), qMakePair(d, 3));
+}
+
+// Items put together with Edit > Group: the group is one top item of the compile order, and
+// the widget items inside it, through a group made within it, take its place by their own z.
+// A (z 3) and B (z 1) are grouped with a rectangle, C (z 2) is grouped with that group; the
+// outer group overlaps O (z 5) and is above it; F stands free. The outer group's place among
+// the overlapping items is its own z: O first, though A, B and C have lower z values.
+TEST_F(CompileTest, WidgetItemsInsideAUserGroupCompileInTheGroupsPlaceByTheirOwnZ)
+{
+    QList<QPair<KindItem *, int>> log;
+    auto *a = new KindItem(KIND_SWITCH, QRectF(0, 0, 20, 20), &log);
+    auto *b = new KindItem(KIND_NUMERIC, QRectF(30, 0, 20, 20), &log);
+    auto *c = new KindItem(KIND_MULTI_BUTTON, QRectF(60, 0, 20, 20), &log);
+    auto *o = new KindItem(KIND_SWITCH, QRectF(70, 10, 20, 20), &log);
+    auto *f = new KindItem(KIND_SWITCH, QRectF(200, 150, 20, 20), &log);
+    auto *frame = new QRectItem(QRectF(0, 30, 50, 10), nullptr);
+    scene.addItemEx(a, 3);
+    scene.addItemEx(b, 1);
+    scene.addItemEx(c, 2);
+    scene.addItemEx(o, 5);
+    scene.addItemEx(f, 0.5);
+    scene.addItemEx(frame, 4);
+    const auto group = [&](const QList<QGraphicsItem *> &items) {
+        scene.clearSelection();
+        for (QGraphicsItem *item : items) {
+            item->setFlag(QGraphicsItem::ItemIsSelectable, true);
+            item->setSelected(true);
+        }
+        fake.stack.push(new groupCommand(&scene));
+        QGraphicsItem *made = scene.selectedItems().value(0);
+        EXPECT_EQ(made->data(ItemTagKey).toInt(), 199);
+        return made;
+    };
+    QGraphicsItem *inner = group({a, b, frame});
+    QGraphicsItem *outer = group({inner, c});
+    ASSERT_GT(outer->zValue(), o->zValue());
+    ASSERT_EQ(a->parentItem(), inner);
+
+    EXPECT_EQ(scene.compiledItems(), QList<QGraphicsItem *>({o, b, c, a, f}));
+    scene.checkItemsInScreen(0, nullptr);
+    const QList<QPair<KindItem *, int>> expected = {{o, 0}, {b, 1}, {c, 2}, {a, 3}, {f, 4}};
+    EXPECT_EQ(log, expected);
+
+    // The background leaves out the panel's own items, inside the groups as well, and shows
+    // them again afterwards; the rectangle of the group stays in it.
+    scene.hideWidgetItems();
+    for (KindItem *item : {a, b, c, o, f})
+        EXPECT_FALSE(item->isVisible()) << item->getItemName().toStdString();
+    EXPECT_TRUE(frame->isVisible());
+    scene.isolateItemForRender(a, true);
+    EXPECT_TRUE(a->isVisible());
+    EXPECT_FALSE(b->isVisible());
+    scene.isolateItemForRender(a, false);
+    for (KindItem *item : {a, b, c, o, f})
+        EXPECT_TRUE(item->isVisible()) << item->getItemName().toStdString();
 }
 
 // The order the toolkit's own collision test gives: items grouped by touching (either item's

@@ -36,7 +36,6 @@ static ItemAddr *slotOf(ItemAttr &item, int s)
 
 #include <QLineEdit>
 #include <QSpinBox>
-#include <QTableWidget>
 
 extern int Item_Count;
 
@@ -132,34 +131,31 @@ TEST(DataGroupInTheSimulator, ARisingTriggerCollectsTheWordsAndTheCurveAppearsIn
 }
 
 // Two data group displays on one screen: both records are compiled and loaded, the panel serves
-// the first, and the output pane names the one it leaves unserved in a line that is no error.
-TEST(DataGroupInTheSimulator, TwoDisplaysOnAScreenAreBothLoadedAndTheUnservedOneIsNamed)
+// the first, and the compile has nothing to say about either: no line of the output pane names
+// a data group display.
+TEST(DataGroupInTheSimulator, TwoDisplaysOnAScreenAreBothCompiledAndLoadedWithoutALineAboutThem)
 {
     SimWorkDir dir;
     CompileFixture f(1, QString::fromStdString(dir.path()));
+    QString itemName;
     for (int i = 0; i < 2; ++i) {
         auto *group = new QTrendDataGroupAttr;
         group->addToGroup(new QGraphicsRectItem(QRectF(10, 10 + 130 * i, 200, 120)));
         group->m_vecChannels = {ChannelPara()};
         f.screenA->addItemEx(group, 5 + i);
+        itemName = group->getItemName();
     }
 
     ASSERT_TRUE(f.window->StartCompileThread()) << f.outputLines().join(QLatin1Char('\n')).toStdString();
     ASSERT_TRUE(f.waitForCompile());
     const QString lines = f.outputLines().join(QLatin1Char('\n'));
     ASSERT_TRUE(f.outputLines().contains(pickText("编译成功...", "Compile Success..."))) << lines.toStdString();
-    const QString note = pickText("画面:Main 有 2 个数据群组显示，下位只运行第一个；位于 (10, 140) 的数据群组不运行。",
-                                  "Screen:Main holds 2 data group displays; the panel serves only the first, so Data "
-                                  "Group at (10, 140) is left unserved.");
-    QTableWidget *pane = f.window->m_outputTable;
-    int noteRow = -1;
-    for (int r = 0; r < pane->rowCount(); ++r)
-        if (pane->item(r, 0) && pane->item(r, 0)->text() == note) {
-            EXPECT_EQ(noteRow, -1) << "named once";
-            noteRow = r;
-        }
-    ASSERT_GE(noteRow, 0) << lines.toStdString();
-    EXPECT_NE(pane->item(noteRow, 0)->foreground().color(), QColor(255, 0, 0)) << "an information line, no error";
+    ASSERT_FALSE(itemName.isEmpty());
+    for (const QString &line : f.outputLines()) {
+        EXPECT_FALSE(line.contains(itemName, Qt::CaseInsensitive)) << line.toStdString();
+        EXPECT_FALSE(line.contains(QStringLiteral("数据群组"))) << line.toStdString();
+        EXPECT_FALSE(line.contains(QStringLiteral("data group"), Qt::CaseInsensitive)) << line.toStdString();
+    }
 
     showTheCompiledScreen();
     QList<int> groups;
