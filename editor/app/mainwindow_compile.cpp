@@ -174,7 +174,8 @@ bool MainWindow::StartCompileThread()
         if (!scene)
             continue;
         int count = 0;
-        const QList<QGraphicsItem *> items = scene->TopItems();
+        // The items as the compile numbers them, those inside the user's groups among them.
+        const QList<QGraphicsItem *> items = scene->compiledItems();
         for (QGraphicsItem *item : items) {
             if (item->type() != ItemGroupType)
                 continue;

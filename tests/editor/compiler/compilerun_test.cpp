@@ -955,6 +955,22 @@ TEST_F(CompileRunTest, APictureLengthFileWaitsForAStartLogoStepHoweverLateItRuns
     EXPECT_FALSE(QFile::exists(QString::fromLatin1(CompileThrd::kLogoMarker)));
 }
 
+// The items put on the screen and grouped with a rectangle by Edit > Group, as a user groups them.
+void groupOnScreen(CompileFixture &x, TvnDrawScene *screen, int sceneIndex, const QList<QGraphicsItem *> &items)
+{
+    auto *frame = new QRectItem(QRectF(90, 90, 300, 60), nullptr);
+    screen->addItemEx(frame, 10);
+    screen->clearSelection();
+    for (QGraphicsItem *item : items)
+        screen->addItemEx(item, 11);
+    x.window->m_nCurScene = sceneIndex;
+    for (QGraphicsItem *item : items + QList<QGraphicsItem *>{frame}) {
+        item->setFlag(QGraphicsItem::ItemIsSelectable, true);
+        item->setSelected(true);
+    }
+    x.window->OnGroupItem();
+}
+
 TEST_F(CompileRunTest, RefusedCommandsLeaveFlagsAndMarkerAsTheTableSays)
 {
     struct Case {
@@ -982,6 +998,22 @@ TEST_F(CompileRunTest, RefusedCommandsLeaveFlagsAndMarkerAsTheTableSays)
         {"download, screen over the model's item limit",
          [](CompileFixture &x) { x.window->m_modelParamMap[QStringLiteral("TestPanel")].maxControl = 0; }, Case::Download,
          QStringLiteral("[ Main ]screen can't have more than 0 items,please delete some item")},
+        // Items inside a group the user made compile through it, so they count as they compile.
+        {"history trend inside a user group without data collection",
+         [](CompileFixture &x) {
+             groupOnScreen(x, x.screenB, 1, {new LookItem(KIND_HIS_TREND, QRectF(100, 100, 30, 30))});
+         },
+         Case::Offline,
+         QStringLiteral("Data collection is not established, and historical data displays and historical trend "
+                        "graphs cannot be used. Please delete and retry.")},
+        {"download, grouped items over the model's item limit",
+         [](CompileFixture &x) {
+             x.window->m_modelParamMap[QStringLiteral("TestPanel")].maxControl = 1;
+             groupOnScreen(x, x.screenA, 0,
+                           {new LookItem(KIND_DROPDOWN, QRectF(230, 110, 30, 20)),
+                            new LookItem(KIND_DROPDOWN, QRectF(300, 110, 30, 20))});
+         },
+         Case::Download, QStringLiteral("[ Main ]screen can't have more than 1 items,please delete some item")},
         {"history trend without data collection",
          [](CompileFixture &x) { x.screenB->addItemEx(new LookItem(KIND_HIS_TREND, QRectF(100, 100, 30, 30)), 3); },
          Case::Offline,
