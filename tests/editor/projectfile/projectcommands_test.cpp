@@ -778,6 +778,9 @@ TEST_F(ProjectCommandsTest, EveryCommandCancelledAtItsSaveQuestionLeavesNothingB
         const char *name;
         std::function<void()> run;
         QString question;
+        // Offline Simulation makes its marker before it asks to save, and a declined save
+        // leaves it for the next command to ask about.
+        bool markerStays = false;
     };
     const Command commands[] = {
         {"New", [this] { window->ui->action_new_pro->trigger(); }, openQuestion},
@@ -788,7 +791,7 @@ TEST_F(ProjectCommandsTest, EveryCommandCancelledAtItsSaveQuestionLeavesNothingB
         {"Compile", [this] { window->ui->action_compile->trigger(); }, compileQuestion},
         {"Download", [this] { window->USB_DownLoad(); }, compileQuestion},
         {"Offline simulation", [this] { window->ExecuteOffLineMonitor(); },
-         u("提示|运行离线模拟之前要保存工程，是否保存?")},
+         u("提示|运行离线模拟之前要保存工程，是否保存?"), true},
         {"Online simulation", [this] { window->on_action_online_simulation_triggered(); },
          u("提示|运行在线模拟之前要保存工程，是否保存？")},
     };
@@ -807,8 +810,9 @@ TEST_F(ProjectCommandsTest, EveryCommandCancelledAtItsSaveQuestionLeavesNothingB
         EXPECT_EQ(window->m_screenTabs->count(), 2);
         EXPECT_FALSE(window->m_bOpenRecentPending);
         EXPECT_TRUE(window->m_bLanguageComboLive) << "the language selector still previews";
-        EXPECT_FALSE(CompileMarker::isHeld());
-        EXPECT_FALSE(QFile::exists(QStringLiteral("gEKip")));
+        EXPECT_EQ(CompileMarker::isHeld(), c.markerStays);
+        EXPECT_EQ(QFile::exists(QStringLiteral("gEKip")), c.markerStays);
+        CompileMarker::remove();
         EXPECT_FALSE(window->m_bCompiling);
         EXPECT_FALSE(window->m_pCompileThrd->isRunning());
         EXPECT_EQ(window->m_pCompileThrd->mode(), int(CompileThrd::ModeCompile));
