@@ -726,10 +726,12 @@ TEST(CaptionRoom, WhatADialogChangesOnceShownGetsItsRoomThen)
         EXPECT_GE(caption->width(), need) << c.name;
         EXPECT_GE(caption->x(), 0) << c.name;
         EXPECT_LE(caption->geometry().right(), dialog.width()) << c.name;
-        for (QWidget *other : dialog.findChildren<QWidget *>())
-            if (other != caption && other->isVisible() && other->parentWidget() == &dialog)
+        for (QWidget *other : dialog.findChildren<QWidget *>()) {
+            if (other != caption && other->isVisible() && other->parentWidget() == &dialog) {
                 EXPECT_FALSE(other->geometry().intersects(caption->geometry()))
                     << c.name << " over " << other->metaObject()->className();
+            }
+        }
         if (c.fixedLayout) {
             EXPECT_GT(dialog.width(), 300) << c.name;
             EXPECT_EQ(dialog.minimumSize(), dialog.maximumSize()) << c.name << " stays fixed";

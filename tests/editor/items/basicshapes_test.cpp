@@ -120,8 +120,9 @@ void checkBasic(Basic *item, int expectedType)
     auto *plainCopy = dynamic_cast<Shape *>(plainMade.get());
     ASSERT_NE(plainCopy, nullptr);
     EXPECT_EQ(save(static_cast<Shape *>(copy)), save(plainCopy));
-    if (auto *line = dynamic_cast<QGraphicsPathItem *>(copy); line)
+    if (auto *line = dynamic_cast<QGraphicsPathItem *>(copy); line) {
         EXPECT_EQ(line->mapToScene(line->path()), item->mapToScene(dynamic_cast<QGraphicsPathItem *>(item)->path()));
+    }
 
     int state = 0;
     item->compile(0, &state, 0);
