@@ -156,11 +156,13 @@ void SendHistoryDataToPC()
 
 void Upload_ShowProgress()
 {
-    g_transferState = 10;
+    // Without a recipe there is no upload: the transfer state stays, so the transfer-message
+    // task stops no worker and puts up no upload message over a panel that goes on running.
     if (Recipe_Image[0] == 0) {
         replyText("NORECIPEYDATA", 13);
         return;
     }
+    g_transferState = 10;
     if (OS_IsRunning())
         Task_StopForTransfer();
     const uint8_t head[8] = {0, 3, 0x30, 8, Com1_Settings.plcType, Com1_Settings.plcSubtype,

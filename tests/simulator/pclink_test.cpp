@@ -1,6 +1,7 @@
 // The PC link task's reply records byte by byte, its request states, the history upload image and
 // the recipe upload in 32-byte chunks.
 #include "compiledwriter.h"
+#include "kernelrun.h"
 #include "messagewindow.h"
 #include "pclink.h"
 #include "projectload.h"
@@ -10,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -138,7 +140,7 @@ TEST_F(PcLinkTest, RecipeUploadSendsTheWholeImageAndNothingPastIt)
     PcLink_Pass();
     ASSERT_EQ(g_sent.size(), 1u);
     EXPECT_EQ(g_sent[0], text("NORECIPEYDATA", 13));
-    EXPECT_EQ(g_transferState, 10);
+    EXPECT_EQ(g_transferState, 0) << "no recipe, no upload";
 
     g_sent.clear();
     for (uint32_t i = 0; i < RECIPE_IMAGE_SIZE; ++i)
@@ -164,6 +166,48 @@ TEST_F(PcLinkTest, RecipeUploadSendsTheWholeImageAndNothingPastIt)
               std::vector<uint8_t>(24, 0));
     EXPECT_EQ(g_sent.back(), text("RECIPEDATAFINISH1234", 20));
     EXPECT_STREQ(MessageText, "UpLoading Finish!!!");
+}
+
+// A panel running a project without recipes, on the kernel's own tasks.
+class PcLinkRun : public KernelRunTest {
+protected:
+    void writeProject() override
+    {
+        dir.markProject();
+        dir.linkFont();
+        dir.write("compile/SheetPara.dat", sheetEntry(0, 0, 0, "Main", 480, 272));
+        SysParaWriter sys;
+        sys.screenCount(1);
+        dir.write("compile/SysPara.dat", sys.image);
+        PcLink_Reset();
+    }
+
+    static std::set<int> livePriorities()
+    {
+        std::set<int> prios;
+        for (int p = 0; p <= OS_LOWEST_PRIO; ++p)
+            if (OS_TaskExists(INT8U(p)))
+                prios.insert(p);
+        return prios;
+    }
+};
+
+// A recipe upload asked of a panel that holds no recipe is answered "NORECIPEYDATA" and is no
+// upload: the workers go on running and no upload message covers the screen.
+TEST_F(PcLinkRun, ARecipeUploadWithoutARecipeStopsNoTask)
+{
+    ASSERT_TRUE(OS_TickStep(400));
+    ASSERT_EQ(Recipe_Image[0], 0);
+    const std::set<int> running = livePriorities();
+    ASSERT_TRUE(running.count(6) && running.count(10)) << "data refresh and system windows run";
+    PcLink_UploadRequest = 1;
+    ASSERT_TRUE(OS_TickStep(1500));
+    EXPECT_EQ(PcLink_UploadRequest, 0u);
+    ASSERT_EQ(PcLink_ReplyLength, 13);
+    EXPECT_EQ(std::string(reinterpret_cast<const char *>(PcLink_Reply), 13), "NORECIPEYDATA");
+    EXPECT_EQ(livePriorities(), running);
+    EXPECT_EQ(g_transferState, 0);
+    EXPECT_EQ(MessageWindow_Flag, 0u);
 }
 
 }  // namespace
