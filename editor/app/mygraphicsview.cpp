@@ -1,8 +1,12 @@
 #include "mygraphicsview.h"
 
 #include <QCoreApplication>
+#include <QGraphicsItem>
 #include <QGraphicsScene>
 #include <QKeyEvent>
+#include <QMouseEvent>
+
+#include "tvndrawselecttool.h"
 
 myGraphicsView::~myGraphicsView() = default;
 
@@ -15,4 +19,22 @@ bool myGraphicsView::event(QEvent *event)
         return true;
     }
     return QGraphicsView::event(event);
+}
+
+void myGraphicsView::mousePressEvent(QMouseEvent *event)
+{
+    QGraphicsScene *s = scene();
+    const bool shiftAlone = s && event->button() == Qt::LeftButton && event->modifiers() == Qt::ShiftModifier;
+    const QList<QGraphicsItem *> kept = shiftAlone ? s->selectedItems() : QList<QGraphicsItem *>();
+    QGraphicsView::mousePressEvent(event);
+    if (kept.isEmpty())
+        return;
+    // The select tool keeps the selection when Shift is held on an empty place; the framework's
+    // press and the rubber band it starts would clear it, as they do unless Control is held.
+    TvnDrawTool *tool = TvnDrawTool::findTool(g_currentShapeId);
+    if (!tool || !tool->isSelectTool() || static_cast<TvnDrawSelectTool *>(tool)->m_selectMode != 1)
+        return;
+    for (QGraphicsItem *item : kept)
+        if (item->scene() == s)
+            item->setSelected(true);
 }

@@ -426,4 +426,30 @@ REAL_INPUT_TEST(SameWidthOnAShiftClickedSelection)
     EXPECT_TRUE(near(other->sceneBoundingRect(), O, 0.01)) << text(other->sceneBoundingRect());
 }
 
+// A press on an empty place of the page clears the selection; with Shift held the selection
+// stays, through the framework's press and the view's rubber band that follow the tool's.
+REAL_INPUT_TEST(AShiftPressOnAnEmptyPlaceKeepsTheSelection)
+{
+    QGraphicsItem *left = drawRect({100, 100}, {160, 140});
+    ASSERT_NE(left, nullptr);
+    QGraphicsItem *other = drawRect({250, 100}, {310, 140});
+    ASSERT_NE(other, nullptr);
+    const QPointF empty(500, 300);
+    ASSERT_TRUE(scene()->items(empty).isEmpty());
+    ASSERT_TRUE(clickAt(left->sceneBoundingRect().center()));
+    ASSERT_TRUE(xdo({QStringLiteral("keydown"), QStringLiteral("shift")}));
+    ASSERT_TRUE(clickAt(other->sceneBoundingRect().center()));
+    ASSERT_EQ(scene()->selectedItems().size(), 2);
+
+    ASSERT_TRUE(pressAt(empty));
+    EXPECT_EQ(selectTool()->m_selectMode, 1) << "the press starts a rubber band";
+    EXPECT_TRUE(left->isSelected() && other->isSelected()) << "Shift press on an empty place";
+    ASSERT_TRUE(releaseButton());
+    ASSERT_TRUE(xdo({QStringLiteral("keyup"), QStringLiteral("shift")}));
+    EXPECT_TRUE(left->isSelected() && other->isSelected()) << "after its release";
+
+    ASSERT_TRUE(clickAt(empty));
+    EXPECT_TRUE(scene()->selectedItems().isEmpty()) << "a plain press on an empty place";
+}
+
 } // namespace
