@@ -278,8 +278,11 @@ void DownLoadDlg::on_m_downloadbtn_clicked()
             QMessageBox::Ok, this);
         return;
     }
-    // A running download starts nothing; a compile under way is pointed out.
-    if ((ui->radioUSB->isChecked() || ui->radioPort->isChecked()) && downloadRunning()) {
+    // A download of the chosen kind that runs starts nothing, and a compile under way is pointed
+    // out; the other kind's download may run beside it.
+    const bool usb = ui->radioUSB->isChecked();
+    const bool serial = !usb && ui->radioPort->isChecked();
+    if ((usb && m_pUsbTrd->isRunning()) || (serial && m_pSerialTrd->isRunning())) {
         if (CompileMarker::isHeld())
             box(QMessageBox::Information, title,
                 pickText("有其他组态正在编译中，继续可能会造成文件冲突",
@@ -288,14 +291,13 @@ void DownLoadDlg::on_m_downloadbtn_clicked()
                 QMessageBox::Cancel, this);
         return;
     }
-    if (ui->radioUSB->isChecked()) {
-        if (g_downloadHost)
-            g_downloadHost->compileSystemData();
+    // The running download reads the system-data files: they are rebuilt only while none runs.
+    if ((usb || serial) && !downloadRunning() && g_downloadHost)
+        g_downloadHost->compileSystemData();
+    if (usb) {
         resetLog();
         m_pUsbTrd->start(QThread::InheritPriority);
-    } else if (ui->radioPort->isChecked()) {
-        if (g_downloadHost)
-            g_downloadHost->compileSystemData();
+    } else if (serial) {
         resetLog();
         m_pSerialTrd->setComPort(ui->Port_Com->currentIndex());
         m_pSerialTrd->setDownloadMode(0, QString(), false, false);

@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
+#include <QSemaphore>
 #include <QTemporaryDir>
 
 #include <cstdlib>
@@ -133,18 +134,31 @@ TEST_F(SerialDialogs, APortWithoutAPanelIsReportedInTheLog)
     EXPECT_EQ(child<QProgressBar>(download.get(), "m_progress")->value(), 0);
 }
 
-// While a serial download runs, Download starts nothing over either link and, while a compile
-// is under way, says so.
-TEST_F(SerialDialogs, DownloadDuringASerialDownloadStartsNothing)
+// While a serial download runs, Download over the port starts nothing and, while a compile is
+// under way, says so; a USB download starts beside it. Closing then, answered OK, stops both and
+// restarts the panel over the port only.
+TEST_F(SerialDialogs, BesideASerialDownloadAUsbDownloadStartsAndTheCloseRestartsOverThePortOnly)
 {
     project(0, true);
     QDir::setCurrent(dir.path()); // where the compile marker goes
-    FakeSerialPanel panel(0);
-    panel.silentFromBlock = 0; // the download stays in its model check
-    ::setenv("TOLVANE_COM1", panel.path().c_str(), 1);
+    FakeSerialPanel serialPanel(0);
+    serialPanel.silentFromBlock = 0; // the download stays in its model check
+    ::setenv("TOLVANE_COM1", serialPanel.path().c_str(), 1);
+    FakePanel usbPanel(0);
+    usbPanel.modelCode = 0; // the fixture's panel model
+    QSemaphore held, release;
+    // The USB download is held at the system parameters' block until released.
+    usbPanel.afterWrite = [&](int index) {
+        if (index == 4) {
+            held.release();
+            release.acquire();
+        }
+    };
     openDownload();
     download->serialThread()->setReadAttemptMs(200);
+    download->usbThread()->setConnectPassDelayMs(1);
     download->show();
+    child<QCheckBox>(download.get(), "isDownLoadWord")->click(); // the fixture's model has no font
     child<QRadioButton>(download.get(), "radioPort")->click();
     child<QComboBox>(download.get(), "Port_Com")->setCurrentIndex(0);
     child<QPushButton>(download.get(), "m_downloadbtn")->click();
@@ -155,15 +169,31 @@ TEST_F(SerialDialogs, DownloadDuringASerialDownloadStartsNothing)
     EXPECT_TRUE(boxes.isEmpty());
     CompileMarker::create(); // a compile of this editor under way
     child<QPushButton>(download.get(), "m_downloadbtn")->click();
+    EXPECT_EQ(boxes, QStringList{compiling});
     child<QRadioButton>(download.get(), "radioUSB")->click();
     child<QPushButton>(download.get(), "m_downloadbtn")->click();
-    EXPECT_EQ(boxes, (QStringList{compiling, compiling}));
-    EXPECT_FALSE(download->usbThread()->isRunning());
-    EXPECT_EQ(log().count(QStringLiteral("DownLoad Project")), 1);
+    EXPECT_EQ(boxes, QStringList{compiling});
+    QElapsedTimer clock;
+    clock.start();
+    bool usbHeld = false;
+    while (!(usbHeld = held.tryAcquire(1, 10)) && clock.elapsed() < 30000)
+        QCoreApplication::processEvents();
+    ASSERT_TRUE(usbHeld) << "the USB download did not start beside the serial one";
+    ASSERT_TRUE(download->serialThread()->isRunning());
     boxes.clear();
-    download->close(); // answered OK: the download stops
-    waitForDownload();
+    download->close(); // answered OK: both downloads stop
+    EXPECT_EQ(boxes, QStringList{QStringLiteral("DownLoading,is it mandatory to end?")});
+    EXPECT_FALSE(download->isVisible());
+    release.release();
+    clock.restart();
+    while ((download->serialThread()->isRunning() || download->usbThread()->isRunning()) && clock.elapsed() < 60000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     EXPECT_FALSE(download->serialThread()->isRunning());
+    EXPECT_FALSE(download->usbThread()->isRunning());
+    serialPanel.settle();
+    EXPECT_EQ(serialPanel.transcript().count(QStringLiteral("1A")), 1);
+    EXPECT_TRUE(usbPanel.blocksWithCode(PanelCmd::RebootCMD).isEmpty());
+    EXPECT_TRUE(usbPanel.blocksWithCode(PanelCmd::DownloadEndCMD).isEmpty());
     EXPECT_FALSE(QFile::exists(QStringLiteral("gEKip")));
 }
 
