@@ -874,6 +874,8 @@ private:
     // missing from the catalogue), the scene itself, the fresh project objects, the discard of
     // the open project and the steps after the wizard's Done.
     bool newSceneGeometry(int &orientation, int &first, int &second);
+    // Whether a stored display direction text names the vertical direction.
+    static bool isVerticalDirection(const QString &direction);
     TvnDrawScene *makeScene(int orientation, int first, int second);
     void startFreshProject();
     void discardProject();

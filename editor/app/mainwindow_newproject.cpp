@@ -51,15 +51,18 @@ bool MainWindow::newSceneGeometry(int &orientation, int &first, int &second)
         emitInformation(QNewProjectWizard::pixelsRefusal(model, it->Pixels), MSG_ERROR);
         return false;
     }
-    const QString direction = m_pNewProjectInfo ? m_pNewProjectInfo->orientationText : QString();
-    // The text the wizard's direction box held, or the one the system settings stored; the
-    // English interface holds their English texts ("vertical" and "Vertical").
-    const QString vertical = QCoreApplication::translate("MainWindow", "垂直");
-    orientation = (direction == vertical || direction.compare(QLatin1String("vertical"), Qt::CaseInsensitive) == 0
-                   || direction == QString::fromUtf8("垂直"))
-        ? 1
-        : 0;
+    orientation = isVerticalDirection(m_pNewProjectInfo ? m_pNewProjectInfo->orientationText : QString()) ? 1 : 0;
     return true;
+}
+
+bool MainWindow::isVerticalDirection(const QString &direction)
+{
+    // The text the wizard's direction box held, or the one the system settings stored, in
+    // either interface language ("垂直", "vertical", "Vertical"), whichever language the
+    // project is opened in.
+    const QString vertical = QCoreApplication::translate("MainWindow", "垂直");
+    return direction == vertical || direction.compare(QLatin1String("vertical"), Qt::CaseInsensitive) == 0
+        || direction == QString::fromUtf8("垂直");
 }
 
 TvnDrawScene *MainWindow::makeScene(int orientation, int first, int second)

@@ -867,8 +867,8 @@ void MainWindow::newWindowScene(int width, int height)
 {
     // A portrait project's window starts with its width and height swapped; the dialog then
     // gives it the page it asked for.
-    const QString direction = m_pNewProjectInfo ? m_pNewProjectInfo->orientationText : QString();
-    const int orientation = direction == QString::fromUtf8("垂直") ? 1 : 0;
+    const int orientation =
+        isVerticalDirection(m_pNewProjectInfo ? m_pNewProjectInfo->orientationText : QString()) ? 1 : 0;
     TvnDrawScene *scene = makeScene(orientation, width, height);
     scene->m_kind = 1;
     m_sceneList.append(scene);
