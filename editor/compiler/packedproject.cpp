@@ -77,11 +77,12 @@ void unpackResourceFiles(QDataStream &in, const QString &workDir, const Progress
 {
     QString folder;
     in >> folder;
-    // Only a folder of its own below "Picture": anything else would write over files of the
-    // program folder or outside it.
+    // Only a folder of its own below "Picture", or "Picture" itself for a project whose name is
+    // empty (one opened from a file named only by its extension): anything else would write
+    // over files of the program folder or outside it.
     const QStringList parts = folder.split(QLatin1Char('/'));
     if (in.status() != QDataStream::Ok || parts.size() != 2 || parts.at(0) != QLatin1String("Picture")
-        || !isPlainName(parts.at(1))) {
+        || (!parts.at(1).isEmpty() && !isPlainName(parts.at(1)))) {
         result.folderRefused = in.status() == QDataStream::Ok;
         return;
     }

@@ -302,8 +302,14 @@ void TvnDrawScene::compileItem(QGraphicsItem *item, int index, int *passOn, int 
 bool TvnDrawScene::compileScreens(int index)
 {
     const bool window = m_kind == 1;
-    if (m_kind != 0 && !window)
+    if (m_kind != 0 && !window) {
+        // A custom keyboard (or any scene of another kind a file holds) has had its background,
+        // item pictures and item records written like a screen's, and the panel finds every
+        // sheet's records and pictures by its place in the screen table: without an entry of
+        // its own, every later scene would be read from its neighbour's place. It says nothing.
+        compileScreen(index);
         return true;
+    }
     const QString start = window ? (g_bEnglish ? tr("Start Compile window:%1") : tr("开始编译窗口：%1"))
                                  : (g_bEnglish ? tr("Start Compile Screen:%1") : tr("开始编译画面：%1"));
     const QString stop = window ? (g_bEnglish ? tr("Stop Compile window:%1") : tr("结束编译窗口：%1"))

@@ -93,7 +93,7 @@ TEST_F(PackedProjectFile, WrittenRecordsAreTheStreamsOwnEncodings)
 
 TEST_F(PackedProjectFile, HostilePictureFoldersWriteNothingOutsideThePictureFolder)
 {
-    const char *folders[] = {"/tmp/abs", "Picture/..", "Picture/.", "", "Picture/", "Picture/a/b",
+    const char *folders[] = {"/tmp/abs", "Picture/..", "Picture/.", "", "Picture/a/b",
                              "../Picture/x", "Picture/..\\..", "picture/x", "Picture//x"};
     for (const char *folder : folders) {
         QTemporaryDir root;
@@ -113,6 +113,28 @@ TEST_F(PackedProjectFile, HostilePictureFoldersWriteNothingOutsideThePictureFold
         EXPECT_EQ(r.pictures, 0) << folder;
         EXPECT_EQ(filesBelow(root.path()), (QStringList{"bin/p.xdh", "in.tvr"})) << folder;
     }
+}
+
+// A project without a name packs its pictures under "Picture/" alone: they go into the picture
+// folder itself, each under the last part of its name.
+TEST_F(PackedProjectFile, ThePictureFolderOfAProjectWithoutANameIsThePictureFolderItself)
+{
+    QTemporaryDir root;
+    ASSERT_TRUE(root.isValid());
+    const QString program = root.path() + QStringLiteral("/bin");
+    ASSERT_TRUE(QDir().mkpath(program));
+    PackedFixture f;
+    f.out << QStringLiteral("begin save project") << QByteArray("prj") << QStringLiteral("end save project")
+          << QStringLiteral("Picture/") << qint32(2) << QStringLiteral("resource/pump.png") << QByteArray("pump")
+          << QStringLiteral("resource/../../escape.png") << QByteArray("x");
+    ASSERT_TRUE(writeFile(root.path() + QStringLiteral("/in.tvr"), f.compressed()));
+    const UnpackResult r =
+        unpack(root.path() + QStringLiteral("/in.tvr"), program + QStringLiteral("/p.xdh"), program, nullptr);
+    EXPECT_TRUE(r.projectWritten);
+    EXPECT_FALSE(r.folderRefused);
+    EXPECT_EQ(r.pictures, 2);
+    EXPECT_EQ(filesBelow(root.path()),
+              (QStringList{"bin/Picture/escape.png", "bin/Picture/pump.png", "bin/p.xdh", "in.tvr"}));
 }
 
 TEST_F(PackedProjectFile, PictureNamesAreCutToTheirLastPartAndEmptyRecordsCarryNoBytes)

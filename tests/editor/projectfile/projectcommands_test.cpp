@@ -920,6 +920,33 @@ TEST_F(ProjectCommandsTest, EveryOpenPathSavesAndPacksUnderTheProjectsOwnName)
     }
 }
 
+// A file named only by the extension opens as a project without a name; packed from there, it
+// unpacks with its pictures into the picture folder itself.
+TEST_F(ProjectCommandsTest, AProjectFileNamedOnlyByItsExtensionPacksIntoAFileItsUnpackerReads)
+{
+    makeProject();
+    ASSERT_TRUE(writePicture(path("art/back.png"), 40, 30, Qt::red));
+    window->m_sceneList.first()->m_sPicturePath = path("art/back.png");
+    const QString file = path(".xdh");
+    ASSERT_TRUE(window->SaveProjectToFile(file, 1));
+    window->m_bSaved = true;
+    window->closeProject();
+    {
+        ModalAnswers answers;
+        window->createopenprodlg(file);
+        ASSERT_FALSE(window->m_bNoProject) << answers.seen.join(QLatin1Char('\n')).toStdString();
+    }
+    EXPECT_EQ(window->m_pNewProjectInfo->projectName, QString());
+
+    ASSERT_TRUE(window->packProject(path("nameless.tvr")));
+    ASSERT_TRUE(QDir().mkpath(path("unpacked")));
+    EXPECT_EQ(window->readPackedProject(path("nameless.tvr"), path("unpacked/nameless.xdh")), QString());
+    EXPECT_FALSE(readFile(path("unpacked/nameless.xdh")).isEmpty());
+    EXPECT_EQ(QImage(path("Picture/back.PNG")).pixelColor(5, 5), QColor(Qt::red));
+    window->m_bSaved = true;
+    window->closeProject();
+}
+
 // The packer's copy (save kind 0) carries 0 and counts as no save: the flags, the Save command
 // and the recent list stay as they were.
 TEST_F(ProjectCommandsTest, ThePackersCopyIsNoSave)

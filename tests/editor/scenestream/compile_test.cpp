@@ -149,6 +149,8 @@ TEST_F(CompileTest, EntryFieldsByCase)
         {1, false, {700, 400}, "0", "w", 12, 34, 0, "w"},
         {0, true, {300, 200}, "7", QString::fromLatin1(long45), 0, 0, 7, long45.left(40)},
         {1, true, {900, 500}, "1", "big", quint16(-50), quint16(-10), 1, "big"},
+        // A custom keyboard takes its place in the table as a screen does, under its own kind.
+        {2, true, {100, 100}, "5", "Keys", 0, 0, 5, "Keys"},
     };
     for (const Case &c : cases) {
         QFile::remove(CompileFileNames::SHEETPARA_FILE);
@@ -170,16 +172,21 @@ TEST_F(CompileTest, EntryFieldsByCase)
         QByteArray field = c.nameField;
         field.append(QByteArray(40 - field.size(), '\0'));
         EXPECT_EQ(e.mid(6, 40), field);
-        if (c.kind == 0) {
+        EXPECT_EQ(p[0], c.kind);
+        if (c.kind != 1) {
             EXPECT_EQ(p[2] + p[4] + p[5], 0);
         }
     }
-    // A keyboard compiles nothing and says nothing.
+    // A keyboard says nothing while its entry is written.
     QFile::remove(CompileFileNames::SHEETPARA_FILE);
     fake.messages.clear();
+    fake.itemCount = 3;
     scene.m_kind = 2;
     scene.compileScreens(0);
-    EXPECT_FALSE(QFile::exists(CompileFileNames::SHEETPARA_FILE));
+    const QByteArray keys = readFile(CompileFileNames::SHEETPARA_FILE);
+    ASSERT_EQ(keys.size(), 60);
+    EXPECT_EQ(keys.at(0), 2);
+    EXPECT_EQ(keys.at(1), 3);
     EXPECT_TRUE(fake.messages.isEmpty());
 }
 
