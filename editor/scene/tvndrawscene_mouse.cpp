@@ -762,6 +762,11 @@ void TvnDrawScene::emitEditResult(TvnDrawScene *scene, QGraphicsSceneMouseEvent 
             emit itemResize(scene, first, m_editOldSize, m_editOldTopLeft);
         } else if (!samePositions(m_editOldPositions, m_editNewPositions)) {
             emit itemsMoved(scene, m_editItems, m_editOldPositions);
+        } else if (!TvnDrawTool::samePoint(first->sceneBoundingRect().topLeft(), m_editOldTopLeft)) {
+            // A handle dragged past the opposite edge can leave the item at its old size in
+            // another place without moving its position: only the resize's step, which puts the
+            // old top-left back with the old size, can take that back.
+            emit itemResize(scene, first, m_editOldSize, m_editOldTopLeft);
         }
     }
     m_editOldPositions.clear();

@@ -236,6 +236,29 @@ REAL_INPUT_TEST(AHandleDraggedPastTheOppositeEdgeTurnsTheShapeOverAndIsOneUndoSt
     EXPECT_TRUE(near(rect->sceneBoundingRect(), resized, 0.01)) << text(rect->sceneBoundingRect());
 }
 
+// The right-edge handle dragged past the left edge by the rectangle's own width leaves it at its
+// size beside where it was: that drag too is one undo step, which puts it back.
+REAL_INPUT_TEST(AHandleDragThatTurnsTheShapeOverToItsOwnSizeIsOneUndoStep)
+{
+    QGraphicsItem *rect = drawRect({200, 150}, {320, 230});
+    ASSERT_NE(rect, nullptr);
+    ASSERT_TRUE(clickAt(rect->sceneBoundingRect().center()));
+    ASSERT_TRUE(rect->isSelected());
+    const QRectF R = rect->sceneBoundingRect();
+    const int steps = stack()->count();
+
+    const double y = R.center().y();
+    ASSERT_TRUE(dragFromTo({R.right(), y}, {{R.right() - 40, y}, {R.left() - 40, y}, {R.left() - R.width(), y}}));
+    const QRectF turned = rect->sceneBoundingRect();
+    ASSERT_TRUE(near(turned, R.translated(-R.width(), 0))) << text(turned);
+
+    ASSERT_EQ(stack()->count(), steps + 1) << "the drag left nothing to undo";
+    stack()->undo();
+    EXPECT_TRUE(near(rect->sceneBoundingRect(), R, 0.01)) << text(rect->sceneBoundingRect());
+    stack()->redo();
+    EXPECT_TRUE(near(rect->sceneBoundingRect(), turned, 0.01)) << text(rect->sceneBoundingRect());
+}
+
 // A rounded rectangle whose frame is drawn without a line keeps its frame's width: a drag of its
 // right-edge handle widens it by the drag and leaves its height, and a second drag does the same,
 // so the frame does not shrink with each resize.
