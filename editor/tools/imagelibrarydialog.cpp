@@ -437,9 +437,10 @@ bool ImageLibraryDialog::generaSvg(const QString &source, const QString &destina
         if (!QFile::copy(source, tvgPath))
             return false;
     } else {
+        // A source that is no readable picture still gives a drawing, one with nothing in it:
+        // the gallery keeps a place for every file it was given.
         QPixmap picture;
-        if (!picture.load(source))
-            return false;
+        picture.load(source);
         // The picture fills the mode's box, stretched to it: 80 by 60 for a folder's pictures,
         // 640 by 480 for a single one.
         const QSize size = mode == 1 ? QSize(80, 60) : QSize(640, 480);
@@ -456,7 +457,8 @@ bool ImageLibraryDialog::generaSvg(const QString &source, const QString &destina
                 out.cancelWriting();
                 return false;
             }
-            painter.drawPixmap(QRect(QPoint(0, 0), size), picture);
+            if (!picture.isNull())
+                painter.drawPixmap(QRect(QPoint(0, 0), size), picture);
             painter.end();
         }
         // A full disk shows here; the gallery keeps no half-written picture.

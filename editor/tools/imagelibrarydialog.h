@@ -40,8 +40,8 @@ public:
 
     // Converts source into the custom gallery under destination's name with ".tvg": an SVG
     // source is copied byte for byte (an existing copy is not replaced), anything else is drawn
-    // as a picture of 80 by 60 (mode 1) or 640 by 480. Mode 0 adds a category for the result.
-    // False when nothing usable was written.
+    // as a picture of 80 by 60 (mode 1) or 640 by 480, an empty drawing when it is no readable
+    // picture. Mode 0 adds a category for the result. False when no file was written.
     bool generaSvg(const QString &source, const QString &destination, int mode);
     // Writes a custom page's layout file: one picture for a single-file entry, else every
     // listed file but "layout.xml" on a grid of five columns, as many rows as it takes.

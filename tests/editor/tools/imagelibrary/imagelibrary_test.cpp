@@ -509,13 +509,21 @@ TEST_F(ImageLibraryTest, ConvertedPicturesAreCopiesOrDrawingsOfTheirMode)
         }
     }
 
-    // A source that is no picture, and a place that cannot be written, give nothing.
-    const int before = dialog.m_pCustomRoot->childCount();
+    // A source that is no readable picture gives a drawing that holds none, and its category;
+    // a place that cannot be written gives nothing.
     writeFile(pics + QStringLiteral("/notes.txt"), "not a picture");
-    EXPECT_FALSE(dialog.generaSvg(pics + QStringLiteral("/notes.txt"), custom() + QStringLiteral("/notes.txt"), 0));
-    EXPECT_FALSE(QFileInfo::exists(custom() + QStringLiteral("/notes.tvg")));
+    for (const char *name : {"notes.txt", "missing.png"}) {
+        SCOPED_TRACE(name);
+        const int before = dialog.m_pCustomRoot->childCount();
+        const QString destination = custom() + QLatin1Char('/') + QLatin1String(name);
+        ASSERT_TRUE(dialog.generaSvg(pics + QLatin1Char('/') + QLatin1String(name), destination, 0));
+        const QDomElement root = readXml(ImageLibraryDialog::tvgPathFor(destination)).documentElement();
+        EXPECT_EQ(root.tagName(), QStringLiteral("svg"));
+        EXPECT_EQ(root.elementsByTagName("image").size(), 0);
+        EXPECT_EQ(dialog.m_pCustomRoot->childCount(), before + 1);
+    }
+    const int before = dialog.m_pCustomRoot->childCount();
     EXPECT_FALSE(dialog.generaSvg(pics + QStringLiteral("/large.png"), custom() + QStringLiteral("/gone/large.png"), 0));
-    EXPECT_FALSE(dialog.generaSvg(pics + QStringLiteral("/missing.png"), custom() + QStringLiteral("/missing.png"), 0));
     EXPECT_EQ(dialog.m_pCustomRoot->childCount(), before);
 
     EXPECT_EQ(ImageLibraryDialog::tvgPathFor(QStringLiteral("/a/Tanks 2.0/README")),
