@@ -369,8 +369,12 @@ void SwitchDlg::functionChanged(int id)
             break;
         case 1:
             m_monitorWidget->hideLamp();
-            if (m_isNewItem)
+            // The hidden lamp group keeps its check; a new word switch shows no monitor and
+            // must not store one.
+            if (m_isNewItem) {
+                m_monitorWidget->setLampChecked(false);
                 m_monitorWidget->on_groupBox_clicked(false);
+            }
             makeOperationPage(m_wordWidget);
             connect(m_wordWidget, &WordWidget::AddrChanged, this, &SwitchDlg::changeAddr);
             changeAddr(m_wordWidget->addressText());

@@ -309,7 +309,7 @@ TEST(SwitchDialog, AnIndicatorChosenOnAnySwitchStoresNoMacroFlag)
     }
 }
 
-// A new switch changed to a screen or function operation stores no monitor; an existing switch
+// A new switch changed to a word, screen or function operation stores no monitor; an existing switch
 // changed to a word, screen or function operation keeps the monitor it was loaded with. Opening
 // an existing bit switch keeps the bit page the dialog was built with.
 TEST(SwitchDialog, AnOperationChangeResetsTheMonitorOfANewSwitchOnly)
@@ -317,12 +317,16 @@ TEST(SwitchDialog, AnOperationChangeResetsTheMonitorOfANewSwitchOnly)
     std::unique_ptr<MainWindow> window = projectWindow();
     for (int id : {int(SwitchItem::WordSwitch), int(SwitchItem::ScreenSwitch), int(SwitchItem::FunctionSwitch)}) {
         SCOPED_TRACE(id);
-        if (id != SwitchItem::WordSwitch) {
+        {
+            // The operation's button, as the user chooses it: the monitor page hides or drops
+            // its lamp, and the new switch stores none, with the one state its look shows.
             SwitchDlg fresh(nullptr, window.get());
-            fresh.functionChanged(id);
+            fresh.findChild<QButtonGroup *>(QStringLiteral("buttonGroup"))->button(id)->click();
             fresh.accept();
             ASSERT_EQ(fresh.result(), QDialog::Accepted);
             EXPECT_EQ(fresh.item()->m_monitor.nKind, 0);
+            EXPECT_EQ(fresh.item()->m_monitor.nStateCount, 1);
+            EXPECT_EQ(fresh.item()->m_pictures.size(), 1);
         }
 
         QGraphicsScene screen;
