@@ -253,7 +253,9 @@ TEST_F(DataTransList, NewStopsAtTwentyWithTheListsOwnText)
     g_bEnglish = 0;
 }
 
-TEST_F(DataTransList, ALongerListFromAFileIsKeptWhole)
+// The project reader keeps the first 20 transfers of a file, so a longer list never comes from
+// one; the dialog still shows whatever the list holds and gives it back whole.
+TEST_F(DataTransList, AListOfMoreThanTwentyIsShownAndGivenBackWhole)
 {
     window->m_pProjectSysData->dataTrans = numbered(25);
     const QStringList before = sources(window->m_pProjectSysData->dataTrans);
