@@ -7,7 +7,8 @@
 
 namespace {
 
-// A chunk of exactly this length completes nothing, unless it brings the awaited reply whole.
+// A chunk of exactly this length completes nothing; of a PLC reply, only one that brings the
+// awaited reply whole.
 constexpr int kShortChunk = 14;
 
 bool isType(const LinkSettings &s, int type, int subtype)
