@@ -7,7 +7,9 @@
 
 namespace {
 
-constexpr int kShortChunk = 14;  // a chunk of exactly this length completes nothing
+// A chunk of exactly this length completes nothing; of a PLC reply, only one that brings the
+// awaited reply whole.
+constexpr int kShortChunk = 14;
 
 bool isType(const LinkSettings &s, int type, int subtype)
 {
@@ -65,7 +67,10 @@ bool replyWhole(const LinkChannel &link)
 }
 
 // A chunk of a PLC reply: appended, and tested for completeness unless it is a chunk of exactly
-// 14 bytes. Every protocol but PLC type 2 takes the bytes received as the reply's length.
+// 14 bytes that leaves the reply short of its awaited length. A reply of 14 bytes (a Modbus read
+// of 65 to 72 coils) comes in one such chunk: left untested it was never taken, and the station
+// that answered every time went into the error state. Every protocol but PLC type 2 takes the
+// bytes received as the reply's length.
 void plcReply(LinkChannel &link, const uint8_t *bytes, int count)
 {
     PlcRequest &r = link.request;
@@ -74,7 +79,9 @@ void plcReply(LinkChannel &link, const uint8_t *bytes, int count)
         r.restartReply = 0;
     }
     appendHeld(link, bytes, count, LINK_REPLY_KEEP);
-    if (!inFlight(r) || count == kShortChunk)
+    if (!inFlight(r))
+        return;
+    if (count == kShortChunk && r.receivedLength != replyLengthAt(r, r.frameIndex))
         return;
     const LinkSettings &s = Link_Settings(link);
     if (replyWhole(link)) {

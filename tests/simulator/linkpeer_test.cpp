@@ -487,6 +487,25 @@ TEST_F(OnlineSimulator, EveryWordAreaOfTheModbusDriverReadsTheSlavesValue)
             << areas[k].letter << " shows " << Item_Attr[k].addr(260)->value;
 }
 
+// A read of 65 to 72 coils is answered in 14 bytes, which arrive in one read of the line: the
+// reply is whole and taken, and the coil is shown; the station is not reported as silent.
+TEST_F(OnlineSimulator, ACoilReadAnsweredInFourteenBytesIsTaken)
+{
+    LineBridge line;
+    ASSERT_TRUE(line.ok());
+    ModbusSlave slave(line.peerPath(), 1);
+    ASSERT_TRUE(slave.start()) << slave.error();
+    constexpr uint32_t kLastCoil = 70;
+    slave.setCoil(10000 + int(kLastCoil), true);
+    Bytes lamp = bitSwitch();
+    putU32(lamp, 188, kLastCoil);
+    startSimulator(line.simulatorPath(), 27, 0, {lamp}, {addrParaEntry('Y', 72, 0)});
+    EXPECT_TRUE(waitFor([] { return Item_Attr[0].addr(180)->value == 1.0; }, 6000))
+        << Item_Attr[0].addr(180)->value;
+    EXPECT_EQ(Com1_Link.request.busy, 0);
+    EXPECT_EQ(CommError_Pending, 0);
+}
+
 TEST_F(OnlineSimulator, FxProgrammingPortPlcIsRead)
 {
     PtyPair pty;
