@@ -7,7 +7,9 @@
 
 namespace {
 
-constexpr int kShortChunk = 14;  // a chunk of exactly this length completes nothing
+// A chunk of exactly this length completes no reply but one at its expected length, and raises
+// no pass-through or Modbus-slave message.
+constexpr int kShortChunk = 14;
 
 bool isType(const LinkSettings &s, int type, int subtype)
 {
@@ -48,24 +50,30 @@ bool startsWithAck(const uint8_t *b, int got)
     return got >= 6 && std::memcmp(b, ack, sizeof ack) == 0;
 }
 
+bool atExpectedLength(const PlcRequest &r)
+{
+    return r.receivedLength == replyLengthAt(r, r.frameIndex);
+}
+
 // The reply to the frame in flight is whole by the rules of the link's protocol.
 bool replyWhole(const LinkChannel &link)
 {
     const LinkSettings &s = Link_Settings(link);
     const PlcRequest &r = link.request;
-    const int expected = replyLengthAt(r, r.frameIndex);
-    const int got = r.receivedLength;
-    if (got == expected)
+    if (atExpectedLength(r))
         return true;
     if (link.number == 1 && isType(s, 2, 0))
         return true;
     if (s.plcType == 9)
-        return got >= expected - 1;
+        return r.receivedLength >= replyLengthAt(r, r.frameIndex) - 1;
     return false;
 }
 
-// A chunk of a PLC reply: appended, and tested for completeness unless it is a chunk of exactly
-// 14 bytes. Every protocol but PLC type 2 takes the bytes received as the reply's length.
+// A chunk of a PLC reply: appended, and tested for completeness. A chunk of exactly 14 bytes
+// completes a reply only at the reply's expected length: a reply of 14 bytes comes off the line
+// in one such chunk, and left untested it would be thrown away at the time-out and its request
+// retried into the communication error though the PLC had answered. Every protocol but PLC
+// type 2 takes the bytes received as the reply's length.
 void plcReply(LinkChannel &link, const uint8_t *bytes, int count)
 {
     PlcRequest &r = link.request;
@@ -74,15 +82,17 @@ void plcReply(LinkChannel &link, const uint8_t *bytes, int count)
         r.restartReply = 0;
     }
     appendHeld(link, bytes, count, LINK_REPLY_KEEP);
-    if (!inFlight(r) || count == kShortChunk)
+    if (!inFlight(r))
         return;
+    const bool shortChunk = count == kShortChunk;
     const LinkSettings &s = Link_Settings(link);
-    if (replyWhole(link)) {
+    if (shortChunk ? atExpectedLength(r) : replyWhole(link)) {
         if (s.plcType != 2 && r.frameIndex < 100)
             r.replyLength[r.frameIndex] = r.receivedLength;
         link.state.frameKind = 0;
         Link_MarkReplyComplete(link);
-    } else if (link.number == 2 && isType(s, 2, 0) && startsWithAck(link.replyBuffer, r.receivedLength)) {
+    } else if (!shortChunk && link.number == 2 && isType(s, 2, 0) &&
+               startsWithAck(link.replyBuffer, r.receivedLength)) {
         Link_MarkReplyComplete(link);
     }
 }

@@ -477,7 +477,7 @@ TEST_F(LinkEngine, ScreenReadsStoreItemValuesOnlyWhenNoWriteWaitsOrAfterABurst)
     EXPECT_EQ(double(Item_Attr[0].addr(260)->value), 7.0);
 }
 
-TEST_F(LinkEngine, AFourteenByteChunkNeverCompletesAReply)
+TEST_F(LinkEngine, AFourteenByteChunkShortOfTheReplysLengthLeavesItOpen)
 {
     fake().setFrames(0, 8, 20, 1);
     addPlanEntry('D', 1, 1, 1, 5);
@@ -493,11 +493,11 @@ TEST_F(LinkEngine, AFourteenByteChunkNeverCompletesAReply)
     EXPECT_EQ(Com1_Link.state.frameKind, 0);
 }
 
-// When the reply to the frame in flight counts as complete, by link and PLC type, tested with
-// each chunk but one of exactly 14 bytes: at its expected length always; a PLC type 9 reply one
-// byte short too; on type 2 subtype 0 COM1 takes any chunk, COM2 only a reply that begins
-// 10 00 02 02 04 16 (without taking its count as the reply's length); any other reply waits for
-// its length or the time-out.
+// When the reply to the frame in flight counts as complete, by link and PLC type: at its
+// expected length always, in a chunk of exactly 14 bytes too; with any other chunk a PLC type 9
+// reply one byte short too; on type 2 subtype 0 COM1 takes any chunk, COM2 only a reply that
+// begins 10 00 02 02 04 16 (without taking its count as the reply's length); any other reply
+// waits for its length or the time-out.
 TEST_F(LinkEngine, RepliesCompleteByTheRulesOfTheirPlcType)
 {
     struct Case {
@@ -513,7 +513,9 @@ TEST_F(LinkEngine, RepliesCompleteByTheRulesOfTheirPlcType)
         {1, 1, 0, 10, {4, 6}, true, 10},
         {1, 1, 0, 10, {9}, false, 10},
         {1, 1, 0, 20, {14}, false, 20},
-        {1, 1, 0, 14, {14}, false, 14},  // a chunk of 14 bytes is not tested, at its length too
+        {1, 1, 0, 14, {14}, true, 14},   // a reply of 14 bytes comes in one chunk of 14
+        {2, 1, 0, 14, {14}, true, 14},
+        {1, 9, 0, 15, {14}, false, 15},  // one byte short counts for other chunks only
         {2, 1, 0, 10, {3, 7}, true, 10},
         {1, 9, 0, 10, {9}, true, 9},
         {1, 9, 0, 10, {8}, false, 10},
