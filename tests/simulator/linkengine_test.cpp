@@ -514,6 +514,7 @@ TEST_F(LinkEngine, RepliesCompleteByTheRulesOfTheirPlcType)
         {1, 1, 0, 10, {9}, false, 10},
         {1, 1, 0, 20, {14}, false, 20},
         {1, 1, 0, 14, {14}, true, 14},   // a chunk of 14 bytes that brings the reply whole
+        {2, 1, 0, 14, {14}, true, 14},
         {1, 9, 0, 15, {14}, false, 15},  // one short: not tested
         {2, 1, 0, 10, {3, 7}, true, 10},
         {1, 9, 0, 10, {9}, true, 9},

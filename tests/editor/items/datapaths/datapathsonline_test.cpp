@@ -280,6 +280,25 @@ TEST_F(DataPathsOnline, ABitAlarmOnTheBitsOfWordsRaisesTheAlarmOfItsBit)
         << alarmValue(8) << " " << alarmValue(0);
 }
 
+// A zone of 64 coils: its read asks for nine bytes, and the slave's reply of 14 bytes, which
+// comes off the line in one piece, is taken like any other.
+TEST_F(DataPathsOnline, ABitAlarmZoneWhoseReplyIsFourteenBytesLongTakesIt)
+{
+    ASSERT_NO_FATAL_FAILURE(startSlave());
+    slave->setCoil(10000 + 5, true);
+    slave->setCoil(10000 + 63, true);
+    auto f = projectWith(dir, modbusDevice());
+    bitAlarmZone(*f, deviceAddr(QStringLiteral("Y"), 0, false), 0, 64);
+    compileProject(*f);
+    startSimulator(line.simulatorPath());
+    ASSERT_TRUE(waitFor([] { return alarmValue(5) == 1.0 && alarmValue(63) == 1.0; }, 8000))
+        << alarmValue(5) << " " << alarmValue(63);
+    for (int r : {0, 4, 6, 62})
+        EXPECT_EQ(alarmValue(r), 0.0) << "alarm " << r;
+    slave->setCoil(10000 + 5, false);
+    EXPECT_TRUE(waitFor([] { return alarmValue(5) == 0.0; }, 3000));
+}
+
 // A zone on the inputs of an FX computer-link station from X10: alarm k is input X10 + k, counted
 // in octal points.
 TEST_F(DataPathsOnline, AnOctalZoneFromX10RaisesItsAlarmsFromX10On)
