@@ -7,8 +7,8 @@
 
 namespace {
 
-// A chunk of exactly this length completes nothing; of a PLC reply, only one that brings the
-// awaited reply whole.
+// A chunk of exactly this length completes nothing; of a PLC reply or a Modbus master's frame,
+// only one that brings it whole.
 constexpr int kShortChunk = 14;
 
 bool isType(const LinkSettings &s, int type, int subtype)
@@ -94,8 +94,29 @@ void plcReply(LinkChannel &link, const uint8_t *bytes, int count)
     }
 }
 
+// The master's frame collected so far is whole: a Modbus RTU request is as long as its function
+// names (a read or a single write 8 bytes, a multiple write 9 and its byte count), an ASCII one
+// runs from ':' to CR LF.
+bool masterFrameWhole(const LinkChannel &link)
+{
+    const uint8_t *b = link.replyBuffer;
+    const int got = link.slaveCount;
+    if (Link_Settings(link).plcSubtype == 1)
+        return got >= 3 && b[0] == ':' && b[got - 2] == '\r' && b[got - 1] == '\n';
+    if (got < 2)
+        return false;
+    const uint8_t function = b[1];
+    if (function >= 1 && function <= 6)
+        return got == 8;
+    if ((function == 15 || function == 16) && got >= 7)
+        return got == 9 + b[6];
+    return false;
+}
+
 // A chunk of a Modbus master's frame: the frame is taken with it unless it is a chunk of
-// exactly 14 bytes; a frame that would reach 4096 bytes is dropped whole.
+// exactly 14 bytes that leaves the frame short. A request of 14 bytes (a write of 33 to 40
+// coils) comes in one such chunk: left untaken it was never answered. A frame that would reach
+// 4096 bytes is dropped whole.
 void slaveReceive(LinkChannel &link, const uint8_t *bytes, int count)
 {
     PlcRequest &r = link.request;
@@ -111,7 +132,7 @@ void slaveReceive(LinkChannel &link, const uint8_t *bytes, int count)
     }
     std::memcpy(link.replyBuffer + link.slaveCount, bytes, size_t(count));
     link.slaveCount = uint16_t(link.slaveCount + count);
-    if (count == kShortChunk)
+    if (count == kShortChunk && !masterFrameWhole(link))
         return;
     r.receivedLength = link.slaveCount;
     link.slaveCount = 0;

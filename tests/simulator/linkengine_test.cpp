@@ -9,6 +9,7 @@
 #include "datatrans.h"
 #include "debugprintf.h"
 #include "linkfake/fakedriver.h"
+#include "linebridge.h"
 #include "itemrecord.h"
 #include "linkdriver.h"
 #include "linkelements.h"
@@ -33,6 +34,7 @@
 #include "writequeue.h"
 
 #include <gtest/gtest.h>
+#include <modbus.h>
 
 #include <algorithm>
 #include <atomic>
@@ -881,6 +883,76 @@ TEST_F(LinkEngine, AModbusSlaveLinkAnswersEachCompleteMasterFrame)
         Link_OnReceive(Com1_Link, part.data(), 14);
     EXPECT_EQ(Com1_Link.state.slaveFramePending, 0);
     EXPECT_EQ(Com1_Link.slaveCount, 0);
+}
+
+// A Modbus master (libmodbus) on the line of a panel that is a Modbus RTU slave: each request
+// is taken once it is whole, with all its bytes, also a write of 33 to 40 coils, whose 14 bytes
+// come in one read; a 14-byte chunk that leaves a request short takes nothing.
+TEST_F(LinkEngine, AMasterRequestOfFourteenBytesIsTakenWhenItIsWhole)
+{
+    std::filesystem::create_symlink(TVN_FAKE_DRIVER, dir.path() + "/PlcDll/Modbus_RTU_Slaver.so");
+    LineBridge line;
+    ASSERT_TRUE(line.ok());
+    ::setenv("TOLVANE_COM1", line.simulatorPath().c_str(), 1);
+    Com1_Settings.plcType = 1;
+    Com1_Settings.plcSubtype = 3;
+    Link_OpenPort(Com1_Link);
+    modbus_t *master = modbus_new_rtu(line.peerPath().c_str(), 115200, 'N', 8, 1);
+    ASSERT_NE(master, nullptr);
+    modbus_set_slave(master, 1);
+    modbus_set_response_timeout(master, 0, 300000);
+    ASSERT_EQ(modbus_connect(master), 0) << modbus_strerror(errno);
+    struct Case {
+        const char *what;
+        int coils;  // 0: a read of two registers
+        int length;
+    };
+    const Case cases[] = {
+        {"a read of two registers", 0, 8},
+        {"a write of 8 coils", 8, 10},
+        {"a write of 33 coils", 33, 14},
+        {"a write of 40 coils", 40, 14},
+        {"a write of 41 coils", 41, 15},
+    };
+    uint8_t bits[64] = {1, 0, 1};
+    uint16_t words[2];
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        Com1_Link.slaveCount = 0;
+        Com1_Link.request.receivedLength = 0;
+        __atomic_store_n(&Com1_Link.state.slaveFramePending, uint8_t(0), __ATOMIC_RELEASE);
+        Com1_Link.state.slaveMode = 1;
+        // No answer comes from the recording driver's link task here: the master gives up.
+        if (c.coils)
+            modbus_write_bits(master, 0, c.coils, bits);
+        else
+            modbus_read_registers(master, 0, 2, words);
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+        while (!__atomic_load_n(&Com1_Link.state.slaveFramePending, __ATOMIC_ACQUIRE) &&
+               std::chrono::steady_clock::now() < end)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        ASSERT_EQ(__atomic_load_n(&Com1_Link.state.slaveFramePending, __ATOMIC_ACQUIRE), 1);
+        EXPECT_EQ(Com1_Link.request.receivedLength, c.length);
+        EXPECT_EQ(Com1_Link.replyBuffer[1], c.coils ? 15 : 3);
+    }
+    modbus_close(master);
+    modbus_free(master);
+    Link_ClosePorts();
+    ::unsetenv("TOLVANE_COM1");
+
+    // A request of 19 bytes (five registers) whose first 14 come in one chunk waits for the rest.
+    Com1_Link.state.slaveMode = 1;
+    Com1_Link.state.slaveFramePending = 0;
+    Com1_Link.slaveCount = 0;
+    const uint8_t head[14] = {1, 16, 0, 0, 0, 5, 10, 0, 1, 0, 2, 0, 3, 0};
+    Link_OnReceive(Com1_Link, head, 14);
+    EXPECT_EQ(Com1_Link.state.slaveFramePending, 0);
+    const uint8_t rest[5] = {4, 0, 5, 0x12, 0x34};
+    Link_OnReceive(Com1_Link, rest, 5);
+    EXPECT_EQ(Com1_Link.state.slaveFramePending, 1);
+    EXPECT_EQ(Com1_Link.request.receivedLength, 19);
+    Com1_Link.state.slaveMode = 0;
+    Com1_Link.state.slaveFramePending = 0;
 }
 
 TEST_F(LinkEngine, ATransparentPortPassesMessagesToThePlcAndItsAnswersBack)
