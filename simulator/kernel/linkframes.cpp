@@ -315,22 +315,23 @@ void Link_OnReceive(LinkChannel &link, const uint8_t *bytes, int count)
     switch (receiveMode(link)) {
     case Receive::Dropped: return;
     case Receive::FromPc:
+        // The panel knows no protocol passing through it, so it cannot tell whether a chunk of
+        // 14 bytes ends a message: each chunk (a read ends after a pause on the line) is handed
+        // on, or a message or answer of exactly 14 bytes would never reach the other side.
         if (link.number == 1) {
             appendHeld(link, bytes, count, LINK_PASS_KEEP);
-            if (count != kShortChunk && r.receivedLength < LINK_PASS_KEEP)
+            if (r.receivedLength < LINK_PASS_KEEP)
                 other.state.passState = 1;
         } else if (other.state.passState == 0) {
             if (r.receivedLength >= LINK_PASS_KEEP)
                 r.receivedLength = 0;
             appendHeld(link, bytes, count, LINK_PASS_KEEP);
-            if (count != kShortChunk)
-                other.state.passState = 1;
+            other.state.passState = 1;
         }
         return;
     case Receive::PlcAnswer:
         appendHeld(link, bytes, count, LINK_PASS_KEEP);
-        if (count != kShortChunk)
-            link.state.passState = 5;
+        link.state.passState = 5;
         return;
     case Receive::Slave: slaveReceive(link, bytes, count); return;
     case Receive::Whole:

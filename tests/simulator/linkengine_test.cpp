@@ -979,6 +979,35 @@ TEST_F(LinkEngine, ATransparentPortPassesMessagesToThePlcAndItsAnswersBack)
     EXPECT_TRUE(fake().builds(Com1_Link).empty());
 }
 
+// A message or an answer of exactly 14 bytes through the transparent port comes in one chunk of
+// that length; it is handed on like any other, or the other side would wait for it for ever.
+TEST_F(LinkEngine, ATransparentPortPassesMessagesAndAnswersOfFourteenBytes)
+{
+    Com2_Settings.plcType = 0;
+    Com2_Settings.plcSubtype = 1;  // COM2 faces the PC
+    struct Case {
+        std::string fromPc, answer;
+    };
+    const Case cases[] = {
+        {"PCMESSAGE14BYT", "SHORT"},
+        {"PCMSG", "ANSWER14BYTES!"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.fromPc + " / " + c.answer);
+        Link_OnReceive(Com2_Link, reinterpret_cast<const uint8_t *>(c.fromPc.data()), int(c.fromPc.size()));
+        ASSERT_EQ(Com1_Link.state.passState, 1) << "the PC's message was not handed on";
+        Link_Turn(Com1_Link);
+        const std::vector<uint8_t> toPlc = written(pty);
+        EXPECT_EQ(std::string(toPlc.begin(), toPlc.end()), c.fromPc);
+        Link_OnReceive(Com1_Link, reinterpret_cast<const uint8_t *>(c.answer.data()), int(c.answer.size()));
+        ASSERT_EQ(Com1_Link.state.passState, 5) << "the PLC's answer was not handed on";
+        Link_Turn(Com2_Link);
+        const std::vector<uint8_t> toPc = written(pty2);
+        EXPECT_EQ(std::string(toPc.begin(), toPc.end()), c.answer);
+        EXPECT_EQ(Com1_Link.state.passState, 0);
+    }
+}
+
 TEST_F(LinkEngine, AMomentaryResetWaitsForOneWholePassOverTheTable)
 {
     addPlanEntry('D', 2, 1, 1, 5);  // read in this pass although it is COM2's
