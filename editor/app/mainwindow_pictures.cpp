@@ -111,13 +111,10 @@ void MainWindow::writeLogoBitmap()
             if (!storePicture(picture, m_pixelBuffer, kScreenPixelsSize, path, path, nullptr))
                 emitInformation(pickText("启动画面图片无法编译", "The start screen's picture cannot be compiled"),
                                 MSG_ERROR);
-            // Raw pictures leave no lengths to write, so no worker waits for the marker: it
-            // stays until the next compile makes it anew.
-            if (m_pCompileThrd->m_modelParam.USB == 0)
-                return;
         }
     }
-    // Last: a worker that writes the picture lengths waits for the marker to go.
+    // Last on every path: a worker that writes the picture lengths waits for the marker to go,
+    // and after a raw picture, which nothing waits for, no stale marker is left behind.
     QFile::remove(marker);
 }
 

@@ -310,9 +310,8 @@ TEST_F(CompileRunTest, TheStartScreenPictureShowsItsComponentsInEitherForm)
         ASSERT_TRUE(f.waitForCompile());
         ASSERT_TRUE(f.outputLines().contains(QStringLiteral("Compile Success...")))
             << f.outputLines().join(QLatin1Char('\n')).toStdString();
-        // The hand-shake file goes once the compressed picture is written; after a raw one,
-        // which nothing waits for, it stays.
-        EXPECT_EQ(QFile::exists(path("gSingle")), usb == 0);
+        // The hand-shake file goes once the start picture is written, in either form.
+        EXPECT_FALSE(QFile::exists(path("gSingle")));
 
         const QByteArray file = readAll(path("compile/LogoPixel.dat"));
         const std::size_t raw = 120 * 80 * 2;
