@@ -114,9 +114,8 @@ void SceneListEdit::saveRefs()
     QVector<TvnDrawScene *> *scenes = mw ? mw->scenes() : nullptr;
     if (!scenes)
         return;
-    QVector<TvnDrawScene *> others = *scenes;
-    others.removeAll(m_scene);
-    m_savedRefs = idLists(others);
+    // The removed scene is still in the list: its own jumps are rewritten too.
+    m_savedRefs = idLists(*scenes);
     if (SysParameter *sys = mw->sysParam()) {
         m_startRefs[0] = sys->options.screenRefA;
         m_startRefs[1] = sys->options.screenRefB;
@@ -156,15 +155,17 @@ bool SceneListEdit::remove()
     QStringList namesBefore;
     for (const TvnDrawScene *scene : std::as_const(*scenes))
         namesBefore << (scene ? scene->m_sName : QString());
+
+    saveRefs();
+    // Reads the removed scene's entry at the current index, with the scene still in the list:
+    // a jump to the first scene that is itself removed takes that scene's name. Jump buttons
+    // name screens and windows by number; a custom keyboard has none.
+    if (m_kind != 2)
+        mw->updateScreenSwitchRefs();
+
     scenes->remove(i);
     if (m_kind != 2)
         repointNamedSettings(namesBefore, i);
-
-    saveRefs();
-    // Still reads the removed scene's entry at the current index. Jump buttons name screens
-    // and windows by number; a custom keyboard has none.
-    if (m_kind != 2)
-        mw->updateScreenSwitchRefs();
 
     entries->remove(i);
     m_entry = entry;

@@ -457,6 +457,7 @@ TEST_F(ScreensTest, DeleteLeavesEveryOtherReferenceOnItsScreenAndUndoPutsThemBac
     EXPECT_EQ(toB->data(ItemIdListKey).toStringList(), bBefore);
     w->m_pUndoStack->redo();
     EXPECT_EQ(toB->data(ItemIdListKey).toStringList().at(48), u("0"));
+
     expectInStep();
 }
 
@@ -500,19 +501,27 @@ TEST_F(ScreensTest, DeletingAScreenLeadsTheSettingsThatNamedItToTheFirstScreenAn
     expectInStep();
 }
 
-TEST_F(ScreensTest, RemovingTheFirstSceneLeadsItsReferencesToTheNextScreen)
+// The first scene of the list is still in it when the first screen's name is taken: a jump to
+// it is named after that scene itself; undo puts the jump back as it was.
+TEST_F(ScreensTest, RemovingTheFirstSceneNamesItsReferencesAfterThatScene)
 {
     newScreen(u("A"));
     newScreen(u("B"));
     auto *toA = new QRectItem(QRectF(0, 0, 10, 10), nullptr);
-    toA->setData(ItemIdListKey, jumpIds(QStringLiteral("SB0001"), 0, u("A")));
+    toA->setData(ItemIdListKey, jumpIds(QStringLiteral("SB0001"), 0, u("B")));
     w->m_sceneList.at(1)->addItem(toA);
+    const QStringList before = toA->data(ItemIdListKey).toStringList();
     w->m_nCurScene = 0;
     w->m_projectTree->setCurrentItem(w->screensBranchShown->child(0));
     answer = u("是");
     w->newscreen_delete();
     ASSERT_EQ(sceneNames(), QStringList{u("B")});
-    EXPECT_EQ(toA->data(ItemIdListKey).toStringList().at(56), u("B"));
+    const QStringList after = toA->data(ItemIdListKey).toStringList();
+    EXPECT_EQ(after.at(48), u("0"));
+    EXPECT_EQ(after.at(56), u("A"));
+    w->m_pUndoStack->undo();
+    ASSERT_EQ(sceneNames(), (QStringList{u("A"), u("B")}));
+    EXPECT_EQ(toA->data(ItemIdListKey).toStringList(), before);
 }
 
 // A rename through the property dialogs follows into every item that names the screen or
