@@ -7,8 +7,8 @@
 
 namespace {
 
-// A chunk of exactly this length completes nothing; of a PLC reply or a Modbus master's frame,
-// only one that brings it whole.
+// A chunk of exactly this length completes a PLC reply or a Modbus master's frame only when it
+// brings it whole; a message through the transparent port is handed on with it like any other.
 constexpr int kShortChunk = 14;
 
 bool isType(const LinkSettings &s, int type, int subtype)
