@@ -136,6 +136,46 @@ TEST(AlarmTablesInTheSimulator, ABitAlarmShowsInBothTables)
     g_projectLoaded = 0;
 }
 
+// A table left showing its second language: the compile pictures it in every language and
+// gives it back that language, which its record tells the panel and its project file keeps.
+TEST(AlarmTablesInTheSimulator, TheRecordCarriesTheLanguageTheTableShows)
+{
+    SimWorkDir dir;
+    CompileFixture f(1, QString::fromStdString(dir.path()));
+    f.window->m_modelParamMap[QStringLiteral("TestPanel")].addrRange = 9999;
+    useOneBitAlarm(f);
+    ModelSetup &m = f.window->m_pSysParameter->model;
+    m.languageNames = {QStringLiteral("L0"), QStringLiteral("L1")};
+    m.languageCount = 2;
+    m.currentLanguage = 0;
+    AlarmListDlg dialog(nullptr, 1);
+    dialog.m_pGenDlg->findChild<QComboBox *>(QStringLiteral("lanCombox"))->setCurrentIndex(1);
+    dialog.accept();
+    auto *table = static_cast<AlarmTableItem *>(dialog.takeResultItem());
+    f.screenA->addItemEx(table, 11);
+    table->setPos(0, 20);
+    ASSERT_EQ(table->getCurLanguage(), 1);
+
+    ASSERT_TRUE(f.window->StartCompileThread()) << f.boxTexts.join(QLatin1Char('\n')).toStdString();
+    ASSERT_TRUE(f.waitForCompile());
+    ASSERT_TRUE(f.outputLines().contains(pickText("编译成功...", "Compile Success...")))
+        << f.outputLines().join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(table->getCurLanguage(), 1);
+
+    startScreenRuntime();
+    loadAlarmProject(dir);
+    Screen_Change(0);
+    int records = 0;
+    for (int j = 0; j < Sheet_ItemCount[0]; ++j) {
+        if (Item_Attr[j].konglx() != KIND_ALARM)
+            continue;
+        ++records;
+        EXPECT_EQ(Item_Attr[j].u32(248), 1u);
+    }
+    EXPECT_EQ(records, 1);
+    g_projectLoaded = 0;
+}
+
 namespace {
 
 // The model catalogue the model change reads, beside the project.
