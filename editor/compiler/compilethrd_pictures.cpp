@@ -108,16 +108,20 @@ Steps picturePlan(QItemGroup *item, int kind, const Languages &lang, bool dataHL
     case KIND_TREND:
         s << picture(0, 0) << render() << picture(1, 0);
         break;
-    case KIND_ALARM:
-    case KIND_HIS_ALARM: {
-        // The table goes back to the language it showed: the language switch also sets the
-        // language its record carries and its project file keeps.
+    case KIND_ALARM: {
+        // The alarm table goes back to the language it showed: the language switch also sets
+        // the language its record carries and its project file keeps.
         const int shown = item->getCurLanguage();
         for (int l = 0; l < lang.count; ++l)
             s << look(0, l) << renderWithMargin();
         s << look(0, shown >= 0 && shown < lang.count ? shown : lang.current);
         break;
     }
+    case KIND_HIS_ALARM:
+        for (int l = 0; l < lang.count; ++l)
+            s << look(0, l) << renderWithMargin();
+        s << look(0, lang.current);
+        break;
     case KIND_ALARM_BAR:
         s << picture(0, 0) << render() << look(0, 0);
         break;
