@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 
+#include "addresschecks.h"
 #include "addressinputdialog.h"
 #include "chartrangepatterns.h"
 #include "language.h"
@@ -86,6 +87,9 @@ bool QDataGroupChartXYDlg::checkData()
     auto fails = [&](QLineEdit *edit, const char *chinese, const char *english) {
         box.setText(pickText(chinese, english));
         box.exec();
+        // OK may have been pressed on another tab of the dialog: a field on a tab not on view
+        // takes no focus, so its tab comes to view first.
+        showTabsOf(edit);
         edit->setFocus();
         edit->selectAll();
         return false;

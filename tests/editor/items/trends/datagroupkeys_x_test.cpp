@@ -2,12 +2,14 @@
 // and answer it, typed with real input on an X server of the test's own.
 #include "../../../support/keysdelivered.h"
 #include "../../../support/ownxserver.h"
+#include "../../../support/realinput.h"
 
 #include <gtest/gtest.h>
 
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTabBar>
@@ -16,6 +18,7 @@
 
 #include "../movetrack/dialogharness.h"
 #include "datagroupgendlg.h"
+#include "qdatagroupchartxydlg.h"
 #include "qdatagroup.h"
 #include "qtrenddatagroupattr.h"
 #include "switchfake.h"
@@ -153,6 +156,48 @@ OWN_X_SERVER_TEST(kOnX, DataGroupDialogOnX, ReturnAfterACountBelowTheRangeIsOkWi
     EXPECT_EQ(dialog->item()->m_nSampleCount, 100);
     EXPECT_TRUE(watcher.texts.isEmpty()) << watcher.texts.join(QLatin1Char(' ')).toStdString();
     dialog.reset();
+}
+
+// OK pressed on the channel tab, the tab the dialog opens with, while a range of the display tab
+// is wrong: once the warning is answered, the display tab is on view with the range field
+// focused and its text selected, so that what the user types next replaces it.
+OWN_X_SERVER_TEST(kOnX, DataGroupDialogOnX, ARangeRefusedFromTheChannelTabIsFocusedOnTheDisplayTab)
+{
+    struct Case {
+        const char *field;
+        const char *text;
+        const char *message;
+    } cases[] = {
+        {"Y_Min", "0.5", "显示界面Y轴最小值为无效值"},
+        {"Y_Max", "12.5", "显示界面Y轴最大值为无效值"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.field);
+        open();
+        auto *tabs = dialog->findChild<QTabWidget *>(QStringLiteral("tabWidget"));
+        auto *field = dialog->m_pXYDlg->findChild<QLineEdit *>(QLatin1String(c.field));
+        auto *ok = dialog->findChild<QPushButton *>(QStringLiteral("accept"));
+        ASSERT_TRUE(tabs && field && ok);
+        ASSERT_EQ(tabs->currentIndex(), 0);
+        field->setText(QString::fromUtf8(c.text));
+
+        QTimer watch;
+        RealInput::ShownBox shown;
+        RealInput::noteNextBox(watch, shown);
+        ASSERT_TRUE(clickOn(ok));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !shown.text.isEmpty() && !QApplication::activeModalWidget(); },
+                                    60000));
+        EXPECT_EQ(shown.text, QString::fromUtf8(c.message));
+        EXPECT_TRUE(dialog->isVisible());
+        EXPECT_EQ(tabs->currentWidget(), dialog->m_pXYDlg);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == field; }, 30000))
+            << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() : "none");
+        EXPECT_EQ(field->selectedText(), QString::fromUtf8(c.text));
+        ASSERT_TRUE(key("7"));
+        EXPECT_TRUE(QTest::qWaitFor([field] { return field->text() == QLatin1String("7"); }, 30000))
+            << field->text().toStdString();
+        dialog.reset();
+    }
 }
 
 } // namespace
