@@ -2,9 +2,12 @@
 
 #include <Qsci/qscicommandset.h>
 
+#include <QApplication>
+#include <QClipboard>
 #include <QContextMenuEvent>
 #include <QKeySequence>
 #include <QMenu>
+#include <QMimeData>
 #include <QMouseEvent>
 
 QsciScintillaEx::QsciScintillaEx(QWidget *parent) : QsciScintilla(parent) {}
@@ -46,7 +49,10 @@ QMenu *QsciScintillaEx::createStandardContextMenu()
     if (!readOnly) {
         a = menu->addAction(tr("粘贴"), this, &QsciScintilla::paste);
         setActionShortcut(a, QsciCommand::Paste);
-        a->setEnabled(SendScintilla(SCI_CANPASTE) != 0);
+        // The editor's own query only says whether the text takes a paste; what the clipboard
+        // holds decides whether there is anything to paste.
+        const QMimeData *clip = QApplication::clipboard()->mimeData();
+        a->setEnabled(SendScintilla(SCI_CANPASTE) != 0 && clip && canInsertFromMimeData(clip));
         a = menu->addAction(tr("删除"), this, &QsciScintillaEx::delete_selection);
         a->setEnabled(selected);
     }

@@ -40,25 +40,31 @@ struct MenuCase {
     const char *text;
     bool select;
     bool edited; // one undoable edit made
+    const char *clipboard; // nullptr: the clipboard is empty
     QStringList expected;
 };
 
 TEST(QsciScintillaExTest, MenuEntriesFollowTheEditorState)
 {
-    QApplication::clipboard()->setText(QStringLiteral("clip"));
     const QString find = QStringLiteral("查找");
     const MenuCase cases[] = {
-        {"read-only", true, "abc", false, false, {"(复制)", "-", "全选", "-", find}},
-        {"read-only selection", true, "abc", true, false, {"复制", "-", "全选", "-", find}},
-        {"empty", false, "", false, false,
+        {"read-only", true, "abc", false, false, "clip", {"(复制)", "-", "全选", "-", find}},
+        {"read-only selection", true, "abc", true, false, "clip", {"复制", "-", "全选", "-", find}},
+        {"empty", false, "", false, false, "clip",
          {"(撤销)", "(恢复)", "-", "(剪切)", "(复制)", "粘贴", "(删除)", "-", "(全选)", "-", find}},
-        {"selection", false, "abc", true, false,
+        {"empty, nothing to paste", false, "", false, false, nullptr,
+         {"(撤销)", "(恢复)", "-", "(剪切)", "(复制)", "(粘贴)", "(删除)", "-", "(全选)", "-", find}},
+        {"selection", false, "abc", true, false, "clip",
          {"(撤销)", "(恢复)", "-", "剪切", "复制", "粘贴", "删除", "-", "全选", "-", find}},
-        {"undo available", false, "abc", false, true,
+        {"undo available", false, "abc", false, true, "clip",
          {"撤销", "(恢复)", "-", "(剪切)", "(复制)", "粘贴", "(删除)", "-", "全选", "-", find}},
     };
     // Nothing listens for the find entry here: it is offered all the same.
     for (const MenuCase &c : cases) {
+        if (c.clipboard)
+            QApplication::clipboard()->setText(QString::fromUtf8(c.clipboard));
+        else
+            QApplication::clipboard()->clear();
         QsciScintillaEx editor;
         editor.setText(QString::fromUtf8(c.text));
         if (c.edited)
