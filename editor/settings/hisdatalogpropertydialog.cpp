@@ -43,6 +43,14 @@ void warn(QDialog *dialog, const QString &text)
     runModalDialog(&box);
 }
 
+// OK may have been pressed on the channel tab: a field on a tab not on view takes no focus, so
+// its tab comes to view first.
+void focusRefused(QWidget *field)
+{
+    showTabsOf(field);
+    field->setFocus();
+}
+
 } // namespace
 
 HisdatalogPropertyDialog::HisdatalogPropertyDialog(QWidget *parent, DataLogGroup *group, int index)
@@ -314,13 +322,13 @@ void HisdatalogPropertyDialog::accept()
     const QString model = sys ? sys->model.modelName : QString();
     if (sampleMemoryBytes(ui->nSampleLen->value(), ui->nSampleSize->value()) > sampleMemoryLimit(model)) {
         warn(this, QString::fromUtf8("数据长度越界"));
-        ui->nSampleMemorySize->setFocus();
+        focusRefused(ui->nSampleMemorySize);
         return;
     }
     const QString name = ui->sHisdatalogName->text();
     if (name.isEmpty()) {
         warn(this, pickText("数据采集名称不能为空", "Data collection name cannot be empty"));
-        ui->sHisdatalogName->setFocus();
+        focusRefused(ui->sHisdatalogName);
         return;
     }
     if (ProjectSysData *data = g_projectRecords ? g_projectRecords->projectData() : nullptr) {
@@ -328,7 +336,7 @@ void HisdatalogPropertyDialog::accept()
         for (int i = 0; i < groups.size(); ++i) {
             if (i != m_nDataLogIndex && groups.at(i).sHisdatalogName == name) {
                 warn(this, QString::fromUtf8("数据采集‘%1’已经存在。").arg(name));
-                ui->sHisdatalogName->setFocus();
+                focusRefused(ui->sHisdatalogName);
                 return;
             }
         }

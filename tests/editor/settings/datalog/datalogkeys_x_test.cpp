@@ -112,4 +112,43 @@ DATALOG_INPUT_TEST(EscapeLeavesTheGroupAsItWas)
     EXPECT_EQ(group.sHisdatalogName, QStringLiteral("log"));
 }
 
+// OK pressed on the channel tab while a field of the first tab is refused: once the warning is
+// answered, the first tab is on view with the refused field focused, so the user's next keys
+// go to it.
+DATALOG_INPUT_TEST(AFieldRefusedFromTheChannelTabIsFocusedOnItsOwnTab)
+{
+    struct Case {
+        const char *name;
+        int sampleLen, sampleSize;
+        const char *message;
+        const char *field;
+    } cases[] = {
+        {"", 4, 10, "数据采集名称不能为空", "sHisdatalogName"},
+        {"log", 32, 65535, "数据长度越界", "nSampleMemorySize"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.field);
+        dialog.reset();
+        messages.clear();
+        group = DataLogGroup();
+        group.sHisdatalogName = QString::fromUtf8(c.name);
+        group.nSampleLen = c.sampleLen;
+        group.nSampleSize = c.sampleSize;
+        dialog = std::make_unique<HisdatalogPropertyDialog>(nullptr, &group, -1);
+        ASSERT_TRUE(showActive(dialog.get()));
+        auto *field = dialog->findChild<QWidget *>(QLatin1String(c.field));
+        ASSERT_TRUE(field);
+
+        pickRow(1);
+        ASSERT_TRUE(QTest::qWaitFor([this] { return QApplication::focusWidget() == dialog->ui->sAddrName; }, 60000));
+        ASSERT_TRUE(key("Return"));
+        ASSERT_TRUE(QTest::qWaitFor([this] { return !messages.isEmpty(); }, 60000));
+        EXPECT_EQ(messages.first(), QString::fromUtf8(c.message));
+        EXPECT_TRUE(dialog->isVisible());
+        EXPECT_EQ(dialog->ui->tabWidget->currentIndex(), 0);
+        EXPECT_TRUE(QTest::qWaitFor([field] { return QApplication::focusWidget() == field; }, 30000))
+            << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() : "none");
+    }
+}
+
 } // namespace
