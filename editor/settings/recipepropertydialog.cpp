@@ -351,6 +351,9 @@ void RecipePropertyDialog::accept()
     const QString name = ui->sRecipeName->text();
     if (name.isEmpty()) {
         showSettingsWarning(this, pickText("配方名称不能为空。", "Recipe name cannot be empty"));
+        // OK may have been pressed on the table page, where the name field is not on view and
+        // would take no focus.
+        showTabsOf(ui->sRecipeName);
         ui->sRecipeName->setFocus();
         return;
     }
@@ -386,6 +389,7 @@ void RecipePropertyDialog::accept()
             if (i != m_nRecipeIndex && groups.at(i).sRecipeName == name) {
                 warnOk(this, QStringLiteral("Pelrin HMI"),
                        pickText("配方‘%1’已经存在。", "Recipe‘%1 have existed。").arg(name));
+                showTabsOf(ui->sRecipeName);
                 ui->sRecipeName->setFocus();
                 return;
             }

@@ -8,6 +8,8 @@
 #include "recipefixture.h"
 
 #include <QApplication>
+#include <QDialogButtonBox>
+#include <QPushButton>
 #include <QTabBar>
 #include <QTest>
 #include <QTimer>
@@ -106,6 +108,25 @@ OWN_X_SERVER_TEST(kOnXFlag, RecipeTableRealInput, ReturnInTheValueFieldPressesOk
     EXPECT_EQ(record.sRecipeNames, names);
     ASSERT_EQ(record.sRecipeRows.size(), 3);
     EXPECT_EQ(record.sRecipeRows[2], QStringList({QStringLiteral("5"), QStringLiteral("9")}));
+}
+
+// OK clicked on the data page with the recipe's name emptied: once the warning is answered the
+// first page is on view with the name field focused, so what the user types next names the
+// recipe.
+OWN_X_SERVER_TEST(kOnXFlag, RecipeTableRealInput, AnEmptyNameRefusedFromTheDataPageIsFocusedOnItsPage)
+{
+    ui()->sRecipeName->clear();
+    QPushButton *ok = ui()->buttonBox->button(QDialogButtonBox::Ok);
+    ASSERT_TRUE(at(ok->mapToGlobal(ok->rect().center()), {QStringLiteral("click"), QStringLiteral("1")}));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !messages.isEmpty(); }, 60000));
+    EXPECT_EQ(messages.first(), QString::fromUtf8("配方名称不能为空。"));
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_EQ(ui()->tabWidget->currentIndex(), 0);
+    EXPECT_TRUE(QTest::qWaitFor([this] { return QApplication::focusWidget() == ui()->sRecipeName; }, 30000))
+        << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() : "none");
+    ASSERT_TRUE(xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("30"), QStringLiteral("Mix2")}));
+    ASSERT_TRUE(keysDelivered());
+    EXPECT_EQ(ui()->sRecipeName->text(), QStringLiteral("Mix2"));
 }
 
 // The table takes no edits of its own: keys typed while it has the focus change no cell and no
