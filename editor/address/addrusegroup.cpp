@@ -36,13 +36,22 @@ void collectAddrUses(const AddrUseSources &sources, QVector<AddrUseGroup> &group
 {
     if (sources.scenes) {
         for (int i = 0; i < sources.scenes->size(); ++i) {
-            for (QItemGroup *item : topLevelComposites(sources.scenes->at(i))) {
-                AddrUseGroup group;
-                group.item = item;
-                group.sceneIndex = i;
-                group.uses = item->addrList();
-                if (!group.uses.isEmpty())
-                    groups.append(group);
+            for (QItemGroup *top : topLevelComposites(sources.scenes->at(i))) {
+                // A group the user made (Edit > Group) is no item of the panel's: the compile
+                // takes the items inside it, so their addresses are listed like a free item's,
+                // to be checked before the compile, found, replaced and renamed with their link.
+                const QList<QGraphicsItem *> owners = TvnDrawScene::throughUserGroup(top);
+                for (QGraphicsItem *owner : owners) {
+                    if (owner->type() != ItemGroupType)
+                        continue;
+                    auto *item = static_cast<QItemGroup *>(owner);
+                    AddrUseGroup group;
+                    group.item = item;
+                    group.sceneIndex = i;
+                    group.uses = item->addrList();
+                    if (!group.uses.isEmpty())
+                        groups.append(group);
+                }
             }
         }
     }

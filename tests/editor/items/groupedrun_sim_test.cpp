@@ -132,3 +132,39 @@ TEST_F(GroupedItemsRun, AGroupedSwitchAndNumericDisplayAreRecordedDrawnAndTouche
     tap(inSwitch.x(), inSwitch.y());
     EXPECT_EQ(LocalBit[100], 0);
 }
+
+// The compile takes the items inside a group the user made, so their addresses go where a free
+// item's go: an address the panel does not have stops the compile before it starts, with the
+// same rows for a grouped switch as for a free one, and a renamed device renames the addresses
+// of grouped items too.
+TEST(GroupedItemsAddresses, AreCheckedBeforeTheCompileAndRenamedWithTheirDevice)
+{
+    for (const bool grouped : {false, true}) {
+        SCOPED_TRACE(grouped ? "grouped" : "free");
+        SimWorkDir dir;
+        CompileFixture f(1, QString::fromStdString(dir.path()));
+        f.window->m_modelParamMap[QStringLiteral("TestPanel")].addrRange = 100;
+        SwitchItem *s = placeToggle(f.screenA, kGroupedSwitchAt, 500, kGroupedSwitchColour);
+        if (grouped)
+            groupWithAFrame(f, s);
+        ASSERT_EQ(s->parentItem() != nullptr, grouped);
+
+        EXPECT_FALSE(f.window->StartCompileThread());
+        const QStringList rows = f.outputLines();
+        EXPECT_EQ(rows.size(), 2) << rows.join(QLatin1Char('|')).toStdString();
+        for (const QString &row : rows)
+            EXPECT_TRUE(row.contains(QStringLiteral("最大不能超过: 100"))) << row.toStdString();
+        EXPECT_FALSE(QFile::exists(QString::fromStdString(dir.path()) + QStringLiteral("/compile/ControlPara.dat")));
+
+        PlcAddr onDevice;
+        onDevice.sText = QStringLiteral("[Pump]D100");
+        onDevice.sLinkName = QStringLiteral("Pump");
+        onDevice.nAddrType = 0;
+        makeToggleLamp(s, onDevice);
+        f.window->m_sOldProtocolName = QStringLiteral("Pump");
+        f.window->m_sNewProtocolName = QStringLiteral("Mixer");
+        f.window->renameProtocolInAddrs();
+        for (const PlcAddr &a : s->getAddrs())
+            EXPECT_EQ(a.sText, QStringLiteral("[Mixer]D100"));
+    }
+}
