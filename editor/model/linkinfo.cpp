@@ -41,6 +41,7 @@ QDataStream &operator>>(QDataStream &in, LinkInfo &l)
     in >> l.linkFlag >> l.portIndex >> l.role1 >> l.number >> l.baudRate >> l.parityIndex >> l.dataBitsIndex
         >> l.ipPort >> l.hmiStation >> l.stopBitsIndex >> l.rsModeIndex >> l.name >> l.ipAddress >> l.role2
         >> l.role3 >> l.role4;
-    readCountedList(in, l.protocols, [](QDataStream &s, ProtocolInfo &p) { s >> p; });
+    // A device count of zero or below reads as a link without devices.
+    readCountedList(in, l.protocols, [](QDataStream &s, ProtocolInfo &p) { s >> p; }, -1, NegativeCount::Empty);
     return in;
 }
