@@ -41,7 +41,6 @@ QDataStream &operator>>(QDataStream &in, LinkInfo &l)
     in >> l.linkFlag >> l.portIndex >> l.role1 >> l.number >> l.baudRate >> l.parityIndex >> l.dataBitsIndex
         >> l.ipPort >> l.hmiStation >> l.stopBitsIndex >> l.rsModeIndex >> l.name >> l.ipAddress >> l.role2
         >> l.role3 >> l.role4;
-    // A device count of zero or below reads as a link without devices.
-    readCountedList(in, l.protocols, [](QDataStream &s, ProtocolInfo &p) { s >> p; }, -1, NegativeCount::Empty);
+    readCountedList(in, l.protocols, [](QDataStream &s, ProtocolInfo &p) { s >> p; });
     return in;
 }

@@ -52,22 +52,16 @@ void readPolygon(QDataStream &in, QPolygonF &polygon);
 // the library's own moveTo does (its writer never stores two in a row).
 void readPainterPath(QDataStream &in, QPainterPath &path);
 
-// What a negative count of a counted list stands for: damage that fails the stream, or, in the
-// records whose stored form reads it so, an empty list with nothing after the count.
-enum class NegativeCount { Damage, Empty };
-
 // A list whose count the record writes itself as a signed 32-bit number. Zero reads no
-// element; a negative count is never written, so it marks a damaged stream and fails it,
-// unless `negative` reads it as an empty list. `cap` limits the elements kept: the writer stores the full count but
+// element; a negative count is never written, so it marks a damaged stream and fails it. `cap` limits the elements kept: the writer stores the full count but
 // only the first `cap` elements, so the reader reads no more than that either.
 template <typename T, typename ReadOne>
-void readCountedList(QDataStream &in, QVector<T> &list, ReadOne readOne, qint32 cap = -1,
-                     NegativeCount negative = NegativeCount::Damage)
+void readCountedList(QDataStream &in, QVector<T> &list, ReadOne readOne, qint32 cap = -1)
 {
     list.clear();
     qint32 count = 0;
     in >> count;
-    if (count < 0 && negative == NegativeCount::Damage)
+    if (count < 0)
         in.setStatus(QDataStream::ReadCorruptData);
     if (cap >= 0 && count > cap)
         count = cap;

@@ -212,11 +212,6 @@ private:
 
 } // namespace
 
-namespace {
-// The block's lists read a count of zero or below alike: an empty list, no entry after it.
-constexpr NegativeCount kBelowZeroIsEmpty = NegativeCount::Empty;
-} // namespace
-
 bool readSysParameter(QDataStream &in, SysParameter &target, int fileVersion)
 {
     if (in.status() != QDataStream::Ok)
@@ -228,7 +223,7 @@ bool readSysParameter(QDataStream &in, SysParameter &target, int fileVersion)
     in >> s.leadByte >> m.modelName >> m.modelText10 >> m.orientation >> m.modelText1 >> m.pixelText
         >> m.modelText2 >> m.modelText3 >> m.modelText5 >> m.modelText6 >> m.modelText7 >> m.modelText8
         >> m.modelText9 >> m.panelWidth >> m.panelHeight >> m.languageCount >> m.currentLanguage;
-    readCountedList(in, m.languageNames, [](QDataStream &st, QString &name) { st >> name; }, -1, kBelowZeroIsEmpty);
+    readCountedList(in, m.languageNames, [](QDataStream &st, QString &name) { st >> name; });
     in >> o.flag10 >> o.flag1 >> o.flag2 >> o.flag5 >> o.flag4 >> o.flag9 >> o.flag11 >> o.flag3 >> o.flag7
         >> o.flag6 >> o.flag12 >> o.flag13 >> o.flag14 >> o.flag15 >> o.flag16 >> o.flag17 >> o.flag8;
     in >> o.setting1 >> o.setting5 >> o.setting3 >> o.screenRefB >> o.setting4 >> o.setting9 >> o.setting8
@@ -247,9 +242,9 @@ bool readSysParameter(QDataStream &in, SysParameter &target, int fileVersion)
             in >> level;
     }
     readCountedList(in, s.legacyLinks, [](QDataStream &st, LegacyLinkEntry &e) { st >> e; },
-                    SysParameter::kMaxLegacyLinks, kBelowZeroIsEmpty);
+                    SysParameter::kMaxLegacyLinks);
     readCountedList(in, s.initMacros, [](QDataStream &st, InitMacroInfo &e) { st >> e.sMacroName >> e.sFuncName; },
-                    SysParameter::kMaxInitMacros, kBelowZeroIsEmpty);
+                    SysParameter::kMaxInitMacros);
     readCountedList(
         in, s.globalMacros,
         [fileVersion](QDataStream &st, GlobalMacroInfo &e) {
@@ -258,10 +253,9 @@ bool readSysParameter(QDataStream &in, SysParameter &target, int fileVersion)
             if (fileVersion <= 110)
                 e.bCtrl = false;
         },
-        SysParameter::kMaxGlobalMacros, kBelowZeroIsEmpty);
-    readCountedList(in, s.links, [](QDataStream &st, LinkInfo &l) { st >> l; }, -1, kBelowZeroIsEmpty);
-    readCountedList(in, s.variables, [](QDataStream &st, VarRecord &v) { st >> v.sName >> v.addr >> v.nDataType; },
-                    -1, kBelowZeroIsEmpty);
+        SysParameter::kMaxGlobalMacros);
+    readCountedList(in, s.links, [](QDataStream &st, LinkInfo &l) { st >> l; });
+    readCountedList(in, s.variables, [](QDataStream &st, VarRecord &v) { st >> v.sName >> v.addr >> v.nDataType; });
     if (fileVersion > 101)
         in >> s.startLogoEnabled >> s.startLogoPicture >> s.startLogoTime;
     if (in.status() != QDataStream::Ok)

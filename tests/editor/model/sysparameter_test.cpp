@@ -5,7 +5,6 @@
 #include "userpassworddefaults.h"
 
 #include <QSettings>
-#include <functional>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -233,69 +232,13 @@ TEST(SysParameter, DamagedBlocksFailWithoutTouchingTheRecord)
     const QByteArray empty = bytesOf(noLinks);
     const qsizetype linkCountAt = empty.size() - (4 + 4 + 1 + 4 + 2);
     ASSERT_EQ(empty.mid(linkCountAt, 4), QByteArray(4, '\0'));
-    // A count the bytes left cannot hold is damage.
-    QByteArray damaged = empty;
-    damaged.replace(linkCountAt, 4, QByteArray::fromHex("7fffffff"));
-    bool ok = true;
-    readOrFail(damaged, PROJECT_FILE_VERSION, &ok);
-    EXPECT_FALSE(ok);
-}
-
-// Every list of the block reads a count below zero as it reads zero: an empty list, no entry
-// read, and the fields after it read in step, so the project opens.
-TEST(SysParameter, ACountBelowZeroReadsAsAnEmptyList)
-{
-    SysParameter none = sampleProject();
-    none.model.languageNames.clear();
-    none.legacyLinks.clear();
-    none.initMacros.clear();
-    none.globalMacros.clear();
-    none.links[1].protocols.clear();
-    none.variables.clear();
-    const SysParameter full = sampleProject();
-    const struct {
-        const char *list;
-        std::function<void(SysParameter &)> fillOne;
-        std::function<qsizetype(const SysParameter &)> size;
-    } lists[] = {
-        {"language names", [&](SysParameter &s) { s.model.languageNames = full.model.languageNames.mid(0, 1); },
-         [](const SysParameter &s) { return s.model.languageNames.size(); }},
-        {"legacy links", [&](SysParameter &s) { s.legacyLinks = full.legacyLinks; },
-         [](const SysParameter &s) { return s.legacyLinks.size(); }},
-        {"init macros", [&](SysParameter &s) { s.initMacros = full.initMacros; },
-         [](const SysParameter &s) { return s.initMacros.size(); }},
-        {"global macros", [&](SysParameter &s) { s.globalMacros = full.globalMacros; },
-         [](const SysParameter &s) { return s.globalMacros.size(); }},
-        {"devices of a link", [&](SysParameter &s) { s.links[1].protocols = full.links[0].protocols; },
-         [](const SysParameter &s) { return s.links.value(1).protocols.size(); }},
-        {"variables", [&](SysParameter &s) { s.variables = full.variables; },
-         [](const SysParameter &s) { return s.variables.size(); }},
-    };
-    const QByteArray empty = bytesOf(none);
-    for (const auto &l : lists) {
-        SCOPED_TRACE(l.list);
-        // The count's place: the one entry more changes the zero count's last byte first.
-        SysParameter one = none;
-        l.fillOne(one);
-        const QByteArray withOne = bytesOf(one);
-        qsizetype differs = 0;
-        while (differs < empty.size() && empty.at(differs) == withOne.at(differs))
-            ++differs;
-        const qsizetype countAt = differs - 3;
-        ASSERT_EQ(empty.mid(countAt, 4), QByteArray(4, '\0'));
-        ASSERT_EQ(withOne.mid(countAt, 4), QByteArray::fromHex("00000001"));
-        for (const char *count : {"ffffffff", "80000000"}) {
-            SCOPED_TRACE(count);
-            QByteArray below = empty;
-            below.replace(countAt, 4, QByteArray::fromHex(count));
-            bool ok = false;
-            qint64 pos = 0;
-            const SysParameter back = readOrFail(below, PROJECT_FILE_VERSION, &ok, &pos);
-            ASSERT_TRUE(ok);
-            EXPECT_EQ(pos, below.size());
-            EXPECT_EQ(l.size(back), 0);
-            EXPECT_EQ(bytesOf(back), empty);
-        }
+    for (const char *count : {"ffffffff", "80000000", "7fffffff"}) {
+        SCOPED_TRACE(count);
+        QByteArray damaged = empty;
+        damaged.replace(linkCountAt, 4, QByteArray::fromHex(count));
+        bool ok = true;
+        readOrFail(damaged, PROJECT_FILE_VERSION, &ok);
+        EXPECT_FALSE(ok);
     }
 }
 
