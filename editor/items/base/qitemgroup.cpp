@@ -212,6 +212,12 @@ void QItemGroup::load(QDataStream &stream)
     }
     qint32 count = 0;
     stream >> count;
+    // The writer puts the children down in their stacking order, but only some records carry a
+    // z value; a child read without one would drop beneath the siblings before it. Lifting it
+    // to the z of the child read before it keeps the stacking, and with it the child order,
+    // as written (equal z values stack in the order the children are added).
+    bool anyRead = false;
+    qreal previousZ = 0;
     while (count >= 1 && !stream.atEnd() && stream.status() == QDataStream::Ok) {
         --count;
         qint32 number = -1;
@@ -267,6 +273,10 @@ void QItemGroup::load(QDataStream &stream)
             stream.setStatus(QDataStream::ReadCorruptData);
             return;
         }
+        if (anyRead && child->zValue() < previousZ)
+            child->setZValue(previousZ);
+        anyRead = true;
+        previousZ = child->zValue();
         addToGroup(child);
     }
 

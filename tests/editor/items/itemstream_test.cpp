@@ -460,3 +460,30 @@ TEST(ItemStream, VectorPictureRecordEndingEarlyStillFinishesTheGroup)
     EXPECT_EQ(loaded->data(ItemTagKey).toInt(), 0);
     EXPECT_TRUE(loaded->data(ItemNameKey).toString().isEmpty());
 }
+
+// A user's group of a rectangle, a text on it and a grouped pair on top: only the text's record
+// carries a z value, and the pair must still come back above the text, in the order written.
+TEST(ItemStream, ChildrenComeBackInTheOrderTheyWereWrittenAndStacked)
+{
+    QItemGroup source;
+    auto *rect = new QRectItem(QRectF(0, 0, 60, 40), nullptr);
+    rect->setZValue(1);
+    auto *text = new QSimpleTextItem(QRectF(0, 0, 60, 20), "on the rectangle");
+    text->setZValue(2);
+    auto *pair = new QItemGroup();
+    pair->addToGroup(new QRectItem(QRectF(10, 10, 20, 20), nullptr));
+    pair->addToGroup(new QElipseItem(QRectF(30, 10, 20, 20)));
+    pair->setZValue(3);
+    source.addToGroup(rect);
+    source.addToGroup(text);
+    source.addToGroup(pair);
+    const QByteArray saved = saveGroup(source);
+
+    std::unique_ptr<QItemGroup> loaded(loadGroup(saved));
+    QList<int> types;
+    for (QGraphicsItem *k : loaded->childItems())
+        types << k->type();
+    EXPECT_EQ(types, (QList<int>{RectItemType, SimpleTextItemType, ItemGroupType}))
+        << "the pair stays drawn above the text";
+    EXPECT_EQ(saveGroup(*loaded), saved) << "a read group saves the bytes it was read from";
+}
