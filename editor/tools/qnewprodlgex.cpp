@@ -307,6 +307,11 @@ void qNewProDlgEx::on_pushButton_Done_clicked()
     }
     if (device->text().isEmpty()) {
         QMessageBox::about(this, tr("警告"), tr("请填写一个名称"));
+        // The name field is on the link page, not on view from the start-screen page where
+        // Done is pressed: the page comes back to view, or the focus would reach no widget.
+        showPage(2);
+        m_bOnLinkPage = true;
+        m_bOnProjectPage = false;
         device->setFocus();
         return;
     }

@@ -212,6 +212,45 @@ LINK_DIALOGS_ON_X_TEST(TheWizardsLinkPageTakesTheKeys)
     EXPECT_EQ(wizard.result(), QDialog::Rejected);
 }
 
+// Done on the start-screen page with the device name emptied on the link page: the name
+// warning, then the link page is on view again with the focus in the name, where the next keys go.
+LINK_DIALOGS_ON_X_TEST(DoneWithoutADeviceNameBringsTheLinkPageBackWithTheNameFocused)
+{
+    window->m_pNewProjectInfo = new ProjectInfo;
+    window->m_pSysParameter->legacyLinks.append(LegacyLinkEntry());
+    qNewProDlgEx wizard(window.get());
+    ASSERT_TRUE(shownActive(&wizard));
+    ASSERT_TRUE(xdotool({QStringLiteral("type"), QStringLiteral("NoName")}));
+    ASSERT_TRUE(key(QStringLiteral("Return")));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return wizard.m_pLinkPage->isVisible(); }, 60000));
+    QLineEdit *device = wizard.m_pLinkPage->ui->newlinkwizard_linkport_lineEdit;
+    ASSERT_TRUE(key(QStringLiteral("ctrl+a")));
+    ASSERT_TRUE(key(QStringLiteral("BackSpace")));
+    ASSERT_TRUE(keysDelivered());
+    ASSERT_TRUE(device->text().isEmpty());
+    ASSERT_TRUE(key(QStringLiteral("Return")));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return wizard.m_pStartPage->isVisible(); }, 60000));
+    QString warning;
+    QTimer watch;
+    RealInput::answerNextBox(watch, [&](QMessageBox *box) { warning = box->text(); });
+    ASSERT_TRUE(clickOn(wizard.form->pushButton_Done));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !warning.isEmpty(); }, 60000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return wizard.isActiveWindow(); }, 60000));
+    EXPECT_EQ(warning, QString::fromUtf8("请填写一个名称"));
+    EXPECT_TRUE(wizard.isVisible());
+    EXPECT_TRUE(wizard.m_pLinkPage->isVisible());
+    EXPECT_FALSE(wizard.m_pStartPage->isVisible());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == device; }, 60000));
+    ASSERT_TRUE(xdotool({QStringLiteral("type"), QStringLiteral("Dev8")}));
+    ASSERT_TRUE(keysDelivered());
+    EXPECT_EQ(device->text(), QStringLiteral("Dev8"));
+    // Next goes on to the start-screen page, as from a link page reached by Next.
+    ASSERT_TRUE(key(QStringLiteral("Return")));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return wizard.m_pStartPage->isVisible(); }, 60000));
+    ASSERT_TRUE(key(QStringLiteral("Escape")));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !wizard.isVisible(); }, 60000));
+}
+
 // The wizard over Return and Escape alone: Return on an empty name shows the name warning and
 // the focus comes back into the name; Return then goes through the pages, Back with a real
 // click returns to the project page with the focus in the name, and Return on the start-screen
