@@ -91,7 +91,9 @@ QString PictureCopies::copy(const QString &reference, const QSizeF &box)
         return reference;
 
     QDir().mkpath(resourcePath(QStringLiteral("resource")));
-    const QFileInfo info(source);
+    // A reference written with "\" separators, as a project made where they are the
+    // separators holds them, is named by its last part as well.
+    const QFileInfo info(QString(source).replace(QLatin1Char('\\'), QLatin1Char('/')));
     const QString base = info.completeBaseName();
     const QString type = source.contains(QLatin1Char('.')) ? source.section(QLatin1Char('.'), -1).toUpper()
                                                            : source.toUpper();

@@ -81,6 +81,20 @@ TEST_F(ResourceCopies, GifAndVectorCopiesAndTheirNames)
     EXPECT_EQ(copies.copies().size(), 4);
 }
 
+// A reference written with "\\" separators names its copy by its last part, as one written
+// with "/" does; a GIF keeps its bytes.
+TEST_F(ResourceCopies, BackslashReferencesNameTheirCopiesByTheirLastPart)
+{
+    ASSERT_TRUE(writeFile(inWork("C:\\a\\Logo.GIF"), "GIF89a-bytes"));
+    ASSERT_TRUE(writePicture(inWork("C:\\a\\Pump.png"), 20, 20, Qt::darkGreen));
+    PictureCopies copies(work);
+
+    EXPECT_EQ(copies.copy(QStringLiteral("C:\\a\\Logo.GIF"), QSizeF(10, 10)), QStringLiteral("resource/Logo.gif"));
+    EXPECT_EQ(readFile(inWork("resource/Logo.gif")), QByteArray("GIF89a-bytes"));
+    EXPECT_EQ(copies.copy(QStringLiteral("C:\\a\\Pump.png"), QSizeF(50, 50)), QStringLiteral("resource/Pump.PNG"));
+    EXPECT_TRUE(QFile::exists(inWork("resource/Pump.PNG")));
+}
+
 // Asked for again with a larger box in the same packing, only a PNG copy is made anew to cover
 // it; a GIF copy and a vector copy stay as they were first made.
 TEST_F(ResourceCopies, ALargerBoxLaterRewritesOnlyAPngCopy)
