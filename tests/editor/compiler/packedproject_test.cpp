@@ -24,6 +24,20 @@ struct PackedFixture
     QByteArray compressed() const { return qCompress(payload, kCompressionLevel); }
 };
 
+// Unpacks into "<root>/bin" a packed project whose picture folder is `folder`, holding the picture
+// "resource/<name>.png" and one whose name tries to climb out of the folder.
+UnpackResult unpackIntoBin(const QString &root, const QString &folder, const QString &name)
+{
+    const QString program = root + QStringLiteral("/bin");
+    EXPECT_TRUE(QDir().mkpath(program));
+    PackedFixture f;
+    f.out << QStringLiteral("begin save project") << QByteArray("prj") << QStringLiteral("end save project") << folder
+          << qint32(2) << QStringLiteral("resource/%1.png").arg(name) << name.toLatin1()
+          << QStringLiteral("resource/../../escape.png") << QByteArray("x");
+    EXPECT_TRUE(writeFile(root + QStringLiteral("/in.tvr"), f.compressed()));
+    return unpack(root + QStringLiteral("/in.tvr"), program + QStringLiteral("/p.xdh"), program, nullptr);
+}
+
 class PackedProjectFile : public ::testing::Test
 {
 protected:
@@ -98,16 +112,7 @@ TEST_F(PackedProjectFile, HostilePictureFoldersWriteNothingOutsideThePictureFold
     for (const char *folder : folders) {
         QTemporaryDir root;
         ASSERT_TRUE(root.isValid());
-        const QString program = root.path() + QStringLiteral("/bin");
-        ASSERT_TRUE(QDir().mkpath(program));
-        PackedFixture f;
-        f.out << QStringLiteral("begin save project") << QByteArray("prj") << QStringLiteral("end save project")
-              << QString::fromLatin1(folder) << qint32(2) << QStringLiteral("resource/evil.png")
-              << QByteArray("evil") << QStringLiteral("resource/../../escape.png") << QByteArray("x");
-        ASSERT_TRUE(writeFile(root.path() + QStringLiteral("/in.tvr"), f.compressed()));
-
-        const UnpackResult r = unpack(root.path() + QStringLiteral("/in.tvr"), program + QStringLiteral("/p.xdh"),
-                                      program, nullptr);
+        const UnpackResult r = unpackIntoBin(root.path(), QString::fromLatin1(folder), QStringLiteral("evil"));
         EXPECT_TRUE(r.projectWritten) << folder;
         EXPECT_TRUE(r.folderRefused) << folder;
         EXPECT_EQ(r.pictures, 0) << folder;
@@ -121,15 +126,7 @@ TEST_F(PackedProjectFile, ThePictureFolderOfAProjectWithoutANameIsThePictureFold
 {
     QTemporaryDir root;
     ASSERT_TRUE(root.isValid());
-    const QString program = root.path() + QStringLiteral("/bin");
-    ASSERT_TRUE(QDir().mkpath(program));
-    PackedFixture f;
-    f.out << QStringLiteral("begin save project") << QByteArray("prj") << QStringLiteral("end save project")
-          << QStringLiteral("Picture/") << qint32(2) << QStringLiteral("resource/pump.png") << QByteArray("pump")
-          << QStringLiteral("resource/../../escape.png") << QByteArray("x");
-    ASSERT_TRUE(writeFile(root.path() + QStringLiteral("/in.tvr"), f.compressed()));
-    const UnpackResult r =
-        unpack(root.path() + QStringLiteral("/in.tvr"), program + QStringLiteral("/p.xdh"), program, nullptr);
+    const UnpackResult r = unpackIntoBin(root.path(), QStringLiteral("Picture/"), QStringLiteral("pump"));
     EXPECT_TRUE(r.projectWritten);
     EXPECT_FALSE(r.folderRefused);
     EXPECT_EQ(r.pictures, 2);
