@@ -52,7 +52,11 @@ QVector<MacroReferenceRow> macroReferenceErrors(const QVector<MacroLib> &macros,
                                                              : "error:画面 %1 引用的脚本 %2 不存在";
             rows.append({QString::fromUtf8(text).arg(scene->m_sName, entry.sMacroName), nullptr, i});
         }
-        const QList<QGraphicsItem *> items = scene->TopItems();
+        // The items inside a group the user made are compiled like free ones, so their macros
+        // are checked like a free item's.
+        QList<QGraphicsItem *> items;
+        for (QGraphicsItem *top : scene->TopItems())
+            items += TvnDrawScene::throughUserGroup(top);
         for (QGraphicsItem *graphics : items) {
             if (graphics->type() != ItemGroupType)
                 continue;

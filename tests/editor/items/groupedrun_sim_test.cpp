@@ -168,3 +168,25 @@ TEST(GroupedItemsAddresses, AreCheckedBeforeTheCompileAndRenamedWithTheirDevice)
             EXPECT_EQ(a.sText, QStringLiteral("[Mixer]D100"));
     }
 }
+
+// A macro a grouped switch names but the project lacks stops the compile before it starts, with
+// the same row as for the free switch.
+TEST(GroupedItemsMacros, AMissingMacroStopsTheCompileAsForAFreeItem)
+{
+    for (const bool grouped : {false, true}) {
+        SCOPED_TRACE(grouped ? "grouped" : "free");
+        SimWorkDir dir;
+        CompileFixture f(1, QString::fromStdString(dir.path()));
+        SwitchItem *s = placeToggle(f.screenA, kGroupedSwitchAt, 5, kGroupedSwitchColour);
+        s->m_bUseMacro = true;
+        s->m_sMacroName = QStringLiteral("Gone");
+        if (grouped)
+            groupWithAFrame(f, s);
+        ASSERT_EQ(s->parentItem() != nullptr, grouped);
+
+        EXPECT_FALSE(f.window->StartCompileThread());
+        const QStringList rows = f.outputLines();
+        ASSERT_EQ(rows.size(), 1) << rows.join(QLatin1Char('|')).toStdString();
+        EXPECT_TRUE(rows[0].contains(QStringLiteral("“Gone”不存在"))) << rows[0].toStdString();
+    }
+}
